@@ -1,0 +1,62 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace orvane
+{
+// A non-owning view of runtime profile bytes (embedded or held elsewhere).
+struct EmbeddedHrtfProfile
+{
+    const void* data = nullptr;
+    size_t size = 0;
+};
+
+struct RuntimeHeader
+{
+    std::uint32_t sampleRate = 0;
+    std::uint32_t tapCount = 0;
+    std::uint32_t azimuthCount = 0;
+    std::uint32_t elevationCount = 0;
+    std::uint32_t latencySamples = 0;
+    float azimuthStart = 0.0f;
+    float azimuthStep = 0.0f;
+    float elevationStart = 0.0f;
+    float elevationStep = 0.0f;
+};
+
+namespace RuntimeProfileFormat
+{
+inline constexpr size_t headerSize = 48;
+inline constexpr int azimuthCount = 36;
+inline constexpr int elevationCount = 19;
+inline constexpr int directionCount = azimuthCount * elevationCount;
+inline constexpr std::uint32_t writtenSampleRate = 48000;
+inline constexpr std::uint32_t writtenTapCount = 320;
+inline constexpr std::uint32_t writtenLatency = 96;
+inline constexpr float maxMagnitude = 1.0e6f;
+
+// Body values of a profile with the given tap count.
+constexpr size_t bodyValueCount (size_t tapCount) { return (size_t) directionCount * 2 * tapCount; }
+
+// Index of tap t of ear k (0 left, 1 right) at direction d in the body.
+constexpr size_t bodyIndex (size_t direction, int ear, size_t tap, size_t tapCount)
+{
+    return (direction * 2 + (size_t) ear) * tapCount + tap;
+}
+
+// Reads the body value at the given index (little-endian), no bounds check.
+float bodyValue (EmbeddedHrtfProfile profile, size_t index);
+} // namespace RuntimeProfileFormat
+
+// Checks the header and the exact size; fills header as it reads.
+bool parseHeader (EmbeddedHrtfProfile profile, RuntimeHeader& header);
+
+// The full acceptance test: a valid header and every body value finite, |v| <= 1e6.
+bool validateRuntimeProfile (EmbeddedHrtfProfile profile);
+
+// A complete profile (48 kHz, 320 taps, latency 96) around the given body values.
+juce::MemoryBlock encodeRuntimeProfile (const std::vector<float>& body);
+} // namespace orvane

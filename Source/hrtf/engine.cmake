@@ -1,0 +1,2 @@
+# HRTF engine sources (store, preparation, renderer).
+list(APPEND ORVANE_SOURCES)

@@ -1,0 +1,2 @@
+# SOFA conversion sources.
+list(APPEND ORVANE_SOURCES)

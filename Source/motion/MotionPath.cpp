@@ -1,0 +1,229 @@
+#include "MotionPath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvane
+{
+namespace
+{
+constexpr float lengthEpsilon = 1.0e-7f;
+constexpr double beatEpsilon = 1.0e-9;
+constexpr float cornerCosineLimit = 0.995f; // turns under about 5.7 degrees stay sharp
+constexpr float radiusFraction = 0.46f;
+
+MotionPoint lerp (const MotionPoint& a, const MotionPoint& b, float fraction, double beatFraction)
+{
+    return { a.x + (b.x - a.x) * fraction,
+             a.y + (b.y - a.y) * fraction,
+             a.z + (b.z - a.z) * fraction,
+             a.beat + (b.beat - a.beat) * beatFraction };
+}
+
+MotionPoint lerp (const MotionPoint& a, const MotionPoint& b, float fraction)
+{
+    return lerp (a, b, fraction, (double) fraction);
+}
+
+float clamp01 (float v) { return v >= 0.0f ? std::min (v, 1.0f) : 0.0f; } // NaN becomes 0
+
+// The vertex nearest to `position` given the first index k whose table entry is >= it.
+template <typename Table>
+size_t nearestVertex (const Table& entryAt, size_t k, size_t n, double position)
+{
+    if (k >= n)
+        return n - 1;
+
+    return (entryAt (k) - position < position - entryAt (k - 1)) ? k : k - 1;
+}
+
+// Blends the raw sample towards a quadratic Bezier through A, V, B when V is a real corner.
+MotionPoint roundCorner (const MotionPoint& raw, const MotionPoint& a, const MotionPoint& v,
+                         const MotionPoint& b, double t, float h)
+{
+    const float ax = v.x - a.x, ay = v.y - a.y, az = v.z - a.z;
+    const float bx = b.x - v.x, by = b.y - v.y, bz = b.z - v.z;
+    const float lenA = std::sqrt (ax * ax + ay * ay + az * az);
+    const float lenB = std::sqrt (bx * bx + by * by + bz * bz);
+
+    if (lenA <= lengthEpsilon || lenB <= lengthEpsilon)
+        return raw;
+
+    const float cosine = (ax * bx + ay * by + az * bz) / (lenA * lenB);
+
+    if (! (cosine < cornerCosineLimit))
+        return raw;
+
+    const float hs = (3.0f - 2.0f * h) * h * h;
+    const double td = std::clamp (t, 0.0, 1.0);
+    const float tf = (float) td;
+    const float wa = (1.0f - tf) * (1.0f - tf), wv = 2.0f * (1.0f - tf) * tf, wb = tf * tf;
+    const double wad = (1.0 - td) * (1.0 - td), wvd = 2.0 * (1.0 - td) * td, wbd = td * td;
+
+    const float qx = wa * a.x + wv * v.x + wb * b.x;
+    const float qy = wa * a.y + wv * v.y + wb * b.y;
+    const float qz = wa * a.z + wv * v.z + wb * b.z;
+    const double qBeat = wad * a.beat + wvd * v.beat + wbd * b.beat;
+
+    return { std::clamp (raw.x + hs * (qx - raw.x), -1.0f, 1.0f),
+             std::clamp (raw.y + hs * (qy - raw.y), -1.0f, 1.0f),
+             std::clamp (raw.z + hs * (qz - raw.z), -1.0f, 1.0f),
+             raw.beat + (double) hs * (qBeat - raw.beat) };
+}
+
+float distance (const MotionPoint& a, const MotionPoint& b)
+{
+    const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+    return std::sqrt (dx * dx + dy * dy + dz * dz);
+}
+} // namespace
+
+void MotionPath::rebuildGeometry()
+{
+    cumulativeLengths.clear();
+    cumulativeLengths.reserve (points.size());
+
+    if (points.empty())
+        return;
+
+    cumulativeLengths.push_back (0.0f);
+
+    for (size_t i = 1; i < points.size(); ++i)
+        cumulativeLengths.push_back (cumulativeLengths.back() + distance (points[i - 1], points[i]));
+}
+
+MotionPoint MotionPath::sampleRawByProgress (float progress) const
+{
+    const size_t n = points.size();
+    const auto& L = cumulativeLengths;
+
+    if (L.size() != n || L[n - 1] <= lengthEpsilon)
+    {
+        // No usable lengths: interpolate by index.
+        const float f = (float) (n - 1) * progress;
+        const size_t i = std::min (n - 2, (size_t) std::max (0.0f, f));
+        return lerp (points[i], points[i + 1], f - (float) i);
+    }
+
+    const float s = L[n - 1] * progress;
+    const size_t k = (size_t) (std::upper_bound (L.begin(), L.end(), s) - L.begin());
+
+    if (k == 0)
+        return points.front();
+
+    if (k == n)
+        return points.back();
+
+    const float fraction = (s - L[k - 1]) / std::max (L[k] - L[k - 1], lengthEpsilon);
+    return lerp (points[k - 1], points[k], fraction);
+}
+
+MotionPoint MotionPath::sampleByProgress (float progress, float smoothAmount) const
+{
+    const size_t n = points.size();
+
+    if (n == 0)
+        return {};
+
+    if (n == 1)
+        return points.front();
+
+    progress = clamp01 (progress);
+    const float h = clamp01 (smoothAmount);
+    const MotionPoint raw = sampleRawByProgress (progress);
+    const auto& L = cumulativeLengths;
+
+    if (! (progress > 0.0f && progress < 1.0f) || L.size() != n || L[n - 1] <= lengthEpsilon)
+        return raw;
+
+    const float total = L[n - 1];
+    const float s = total * progress;
+    const size_t k = (size_t) (std::lower_bound (L.begin(), L.end(), s) - L.begin());
+
+    if (k == 0)
+        return raw;
+
+    const size_t v = nearestVertex ([&L] (size_t i) { return (double) L[i]; }, k, n, (double) s);
+
+    if (v == 0 || v == n - 1)
+        return raw;
+
+    const size_t reach = (size_t) std::lround (5.0f * h) + 1;
+    const float forward = L[std::min (v + reach, n - 1)] - L[v];
+    const float backward = L[v] - L[v >= reach ? v - reach : 0];
+    const float r = std::min (forward, backward) * radiusFraction * h;
+
+    if (r <= lengthEpsilon || std::abs (s - L[v]) >= r)
+        return raw;
+
+    const MotionPoint a = sampleRawByProgress ((L[v] - r) / total);
+    const MotionPoint b = sampleRawByProgress ((L[v] + r) / total);
+    const double t = (double) ((s - (L[v] - r)) / (2.0f * r));
+    return roundCorner (raw, a, points[v], b, t, h);
+}
+
+MotionPoint MotionPath::rawByBeat (double absoluteBeat) const
+{
+    const auto beatLess = [] (double b, const MotionPoint& p) { return b < p.beat; };
+    const size_t n = points.size();
+    const size_t k = (size_t) (std::upper_bound (points.begin(), points.end(), absoluteBeat, beatLess)
+                               - points.begin());
+
+    if (k == 0)
+        return points.front();
+
+    if (k == n)
+        return points.back();
+
+    const auto& p0 = points[k - 1];
+    const auto& p1 = points[k];
+    const double fraction = (absoluteBeat - p0.beat) / std::max (p1.beat - p0.beat, beatEpsilon);
+    return lerp (p0, p1, (float) fraction, fraction);
+}
+
+MotionPoint MotionPath::sampleByBeat (double beat, float smoothAmount) const
+{
+    const size_t n = points.size();
+
+    if (n == 0)
+        return {};
+
+    if (n == 1)
+        return points.front();
+
+    const double t0 = points.front().beat;
+    const double duration = std::max (points.back().beat - t0, 0.0);
+    const double b = beat >= 0.0 ? std::min (beat, duration) : 0.0; // NaN counts as 0
+    const float h = clamp01 (smoothAmount);
+    const double target = t0 + b;
+    const MotionPoint raw = rawByBeat (target);
+
+    if (! (h > 0.0f && b > 0.0 && b < duration))
+        return raw;
+
+    const auto beatLess = [] (const MotionPoint& p, double value) { return p.beat < value; };
+    const size_t k = (size_t) (std::lower_bound (points.begin(), points.end(), target, beatLess)
+                               - points.begin());
+
+    if (k == 0)
+        return raw;
+
+    const size_t v = nearestVertex ([this] (size_t i) { return points[i].beat; }, k, n, target);
+
+    if (v == 0 || v == n - 1)
+        return raw;
+
+    const size_t reach = (size_t) std::lround (5.0f * h) + 1;
+    const double forward = points[std::min (v + reach, n - 1)].beat - points[v].beat;
+    const double backward = points[v].beat - points[v >= reach ? v - reach : 0].beat;
+    const double r = std::min (forward, backward) * (double) radiusFraction * (double) h;
+
+    if (r <= beatEpsilon || std::abs (target - points[v].beat) >= r)
+        return raw;
+
+    const MotionPoint a = rawByBeat (points[v].beat - r);
+    const MotionPoint bPoint = rawByBeat (points[v].beat + r);
+    const double t = (target - (points[v].beat - r)) / (2.0 * r);
+    return roundCorner (raw, a, points[v], bPoint, t, h);
+}
+} // namespace orvane

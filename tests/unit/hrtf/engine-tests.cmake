@@ -1,0 +1,2 @@
+# HRTF engine tests.
+list(APPEND ORVANE_UNIT_TESTS)

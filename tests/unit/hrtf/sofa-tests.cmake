@@ -1,0 +1,2 @@
+# SOFA conversion tests.
+list(APPEND ORVANE_UNIT_TESTS)

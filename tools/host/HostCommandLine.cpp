@@ -1,0 +1,343 @@
+#include "HostCommandLine.h"
+
+#include "PluginStateBytes.h"
+#include "RenderJob.h"
+#include "SignalSource.h"
+
+#include <unistd.h>
+
+namespace orvanehost
+{
+namespace
+{
+constexpr const char* usageText = R"(usage: orvane-host COMMAND BUNDLE [options]
+
+Commands:
+  info      print the plug-in's name, buses, latency and parameters
+  render    render audio through the plug-in into a WAV file
+
+BUNDLE is the plug-in's .vst3 folder, e.g. build/Orvane_artefacts/Release/VST3/Orvane.vst3
+
+Plug-in options (both commands, applied in this order):
+  --load-state FILE        load plug-in state bytes (a saved state or a preset file)
+  --set ID=VALUE           set a parameter to a raw value (a choice's index, 0/1, or the number)
+  --set-normalised ID=V    set a parameter to a normalised value 0..1
+  --save-state FILE        save the plug-in's state bytes after everything else
+
+Render options:
+  --input FILE.wav         mono or stereo input (its rate is used unless --rate is given)
+  --signal SPEC            generated input: sine:FREQ, sweep:F0:F1, noise, impulse, silence
+  --seconds S              length of a generated signal (default 4)
+  --channels 1|2           channels of a generated signal (default 2)
+  --amplitude A            amplitude of a generated signal (default 0.5)
+  --output FILE.wav        the rendered stereo output, 32-bit float (required)
+  --rate HZ                sample rate (default 48000)
+  --block N                block size (default 512)
+  --stopped                transport stopped (default: playing)
+  --start-ppq Q            transport start in quarter notes (default 0)
+  --bpm B                  tempo (default 120)
+  --time-signature N/D     time signature (default 4/4)
+  --no-tempo, --no-time-signature, --no-position
+                           leave that information out of the transport, as some hosts do
+)";
+
+struct Failure
+{
+    juce::String message;
+    int code = 1;
+};
+
+struct Options
+{
+    juce::String command;
+    juce::File bundle;
+    juce::File loadState, saveState, input, output;
+    juce::StringArray allSets;      // ID=VALUE, in command-line order
+    juce::Array<bool> setIsNormalised;
+    juce::String signal;
+    double seconds = 4.0;
+    int channels = 2;
+    float amplitude = 0.5f;
+    double rate = 0.0;
+    int block = 512;
+    TransportSettings transport;
+};
+
+juce::File fileArgument (const juce::String& text)
+{
+    return juce::File::getCurrentWorkingDirectory().getChildFile (text);
+}
+
+double numberArgument (const juce::String& option, const juce::String& text)
+{
+    const auto trimmed = text.trim();
+    if (trimmed.isEmpty() || ! trimmed.containsOnly ("0123456789.eE+-"))
+        throw Failure { "bad value for " + option + ": '" + text + "'", 2 };
+
+    const double value = trimmed.getDoubleValue();
+    if (! std::isfinite (value))
+        throw Failure { "bad value for " + option + ": '" + text + "'", 2 };
+
+    return value;
+}
+
+Options parseOptions (const juce::StringArray& args)
+{
+    if (args.size() < 2)
+        throw Failure { "missing command or bundle (try --help)", 2 };
+
+    Options o;
+    o.command = args[0];
+    if (o.command != "info" && o.command != "render")
+        throw Failure { "unknown command '" + o.command + "' (info or render)", 2 };
+
+    o.bundle = fileArgument (args[1]);
+
+    for (int i = 2; i < args.size(); ++i)
+    {
+        const auto& a = args[i];
+        const auto next = [&]() -> juce::String
+        {
+            if (i + 1 >= args.size())
+                throw Failure { a + " needs a value", 2 };
+            return args[++i];
+        };
+
+        if (a == "--load-state")                o.loadState = fileArgument (next());
+        else if (a == "--save-state")           o.saveState = fileArgument (next());
+        else if (a == "--set")                  { o.allSets.add (next()); o.setIsNormalised.add (false); }
+        else if (a == "--set-normalised")       { o.allSets.add (next()); o.setIsNormalised.add (true); }
+        else if (a == "--input")                o.input = fileArgument (next());
+        else if (a == "--output")               o.output = fileArgument (next());
+        else if (a == "--signal")               o.signal = next();
+        else if (a == "--seconds")              o.seconds = numberArgument (a, next());
+        else if (a == "--channels")             o.channels = (int) numberArgument (a, next());
+        else if (a == "--amplitude")            o.amplitude = (float) numberArgument (a, next());
+        else if (a == "--rate")                 o.rate = numberArgument (a, next());
+        else if (a == "--block")                o.block = (int) numberArgument (a, next());
+        else if (a == "--stopped")              o.transport.playing = false;
+        else if (a == "--start-ppq")            o.transport.startPpq = numberArgument (a, next());
+        else if (a == "--bpm")                  o.transport.bpm = numberArgument (a, next());
+        else if (a == "--no-tempo")             o.transport.sendsTempo = false;
+        else if (a == "--no-time-signature")    o.transport.sendsTimeSignature = false;
+        else if (a == "--no-position")          o.transport.sendsPosition = false;
+        else if (a == "--time-signature")
+        {
+            const auto sig = next();
+            const auto parts = juce::StringArray::fromTokens (sig, "/", "");
+            if (parts.size() != 2)
+                throw Failure { "bad time signature '" + sig + "' (e.g. 6/8)", 2 };
+            o.transport.numerator = (int) numberArgument (a, parts[0]);
+            o.transport.denominator = (int) numberArgument (a, parts[1]);
+            if (o.transport.numerator < 1 || o.transport.denominator < 1)
+                throw Failure { "bad time signature '" + sig + "'", 2 };
+        }
+        else
+            throw Failure { "unknown option '" + a + "' (try --help)", 2 };
+    }
+
+    if (o.channels != 1 && o.channels != 2)
+        throw Failure { "--channels must be 1 or 2", 2 };
+    if (o.block < 1 || o.block > 65536)
+        throw Failure { "--block must be 1 to 65536", 2 };
+    if (o.rate < 0.0 || (o.rate > 0.0 && (o.rate < 8000.0 || o.rate > 384000.0)))
+        throw Failure { "--rate must be 8000 to 384000", 2 };
+    if (o.seconds <= 0.0 || o.seconds > 3600.0)
+        throw Failure { "--seconds must be above 0 and at most 3600", 2 };
+    if (o.transport.bpm <= 0.0)
+        throw Failure { "--bpm must be positive", 2 };
+
+    return o;
+}
+
+void applyParameterSettings (HostedPlugin& plugin, const Options& o)
+{
+    for (int i = 0; i < o.allSets.size(); ++i)
+    {
+        const auto& assignment = o.allSets[i];
+        const auto id = assignment.upToFirstOccurrenceOf ("=", false, false).trim();
+        const auto valueText = assignment.fromFirstOccurrenceOf ("=", false, false);
+
+        if (! assignment.contains ("=") || id.isEmpty())
+            throw Failure { "bad parameter setting '" + assignment + "' (ID=VALUE)", 2 };
+
+        const auto* p = plugin.findParameter (id);
+        if (p == nullptr)
+            throw Failure { "unknown parameter id '" + id + "'" };
+
+        const double value = numberArgument (id, valueText);
+        float normalised = 0.0f;
+
+        if (o.setIsNormalised[i])
+        {
+            if (value < 0.0 || value > 1.0)
+                throw Failure { "normalised value for '" + id + "' must be 0..1: " + valueText };
+            normalised = (float) value;
+        }
+        else if (! plugin.normalisedFromRaw (*p, value, normalised))
+        {
+            throw Failure { "value out of range for '" + id + "': " + valueText };
+        }
+
+        plugin.setNormalised (*p, normalised);
+    }
+}
+
+juce::String layoutName (const juce::AudioChannelSet& set)
+{
+    if (set.isDisabled())
+        return "none";
+    return set.getDescription().toLowerCase();
+}
+
+void printInfo (HostedPlugin& plugin)
+{
+    auto& instance = plugin.instance();
+    const auto& d = instance.getPluginDescription();
+    std::cout << "plugin: " << d.name << " by " << d.manufacturerName << " (" << d.category << ")\n";
+
+    for (const bool isInput : { true, false })
+        for (int b = 0; b < instance.getBusCount (isInput); ++b)
+            if (auto* bus = instance.getBus (isInput, b))
+                std::cout << (isInput ? "input bus: " : "output bus: ") << bus->getName() << ", "
+                          << layoutName (bus->getCurrentLayout()) << "\n";
+
+    juce::StringArray accepted;
+    for (const int in : { 1, 2 })
+        if (plugin.setInputChannels (in))
+            accepted.add (juce::String (in == 1 ? "mono" : "stereo") + " in / stereo out");
+    plugin.setInputChannels (2);
+    std::cout << "layouts accepted: " << accepted.joinIntoString (", ") << "\n";
+
+    std::cout << "latency: " << instance.getLatencySamples() << " samples\n";
+    std::cout << "parameters: " << plugin.parameters().size() << "\n";
+
+    const auto column = [] (const juce::String& s, int width) { return s.paddedRight (' ', width); };
+    std::cout << "  # " << column ("id", 14) << column ("name", 16) << column ("default", 10) << "value\n";
+
+    int index = 1;
+    for (const auto& p : plugin.parameters())
+    {
+        const auto value = plugin.rawValue (p, p.parameter->getValue());
+        const auto def = plugin.rawValue (p, p.parameter->getDefaultValue());
+        std::cout << juce::String (index++).paddedLeft (' ', 3) << " " << column (p.id, 14)
+                  << column (p.parameter->getName (64), 16) << column (juce::String (def), 10)
+                  << juce::String (value) << " (" << p.parameter->getCurrentValueAsText() << ")\n";
+    }
+}
+
+void printProgress (double fraction)
+{
+    std::cerr << "\rrendering " << juce::roundToInt (fraction * 100.0) << "%" << (fraction >= 1.0 ? "\n" : "")
+              << std::flush;
+}
+
+void render (HostedPlugin& plugin, const Options& o)
+{
+    if (o.output == juce::File())
+        throw Failure { "render needs --output FILE.wav", 2 };
+
+    juce::String error;
+    juce::AudioBuffer<float> input;
+    double rate = o.rate > 0.0 ? o.rate : 48000.0;
+
+    if (o.input != juce::File())
+    {
+        if (o.signal.isNotEmpty())
+            throw Failure { "give either --input or --signal, not both", 2 };
+
+        double fileRate = 0.0;
+        if (! readWavFile (o.input, input, fileRate, error))
+            throw Failure { error };
+        if (o.rate <= 0.0)
+            rate = fileRate;
+        if (rate < 8000.0 || rate > 384000.0)
+            throw Failure { "unsupported sample rate " + juce::String (rate) + " in " + o.input.getFullPathName() };
+    }
+    else
+    {
+        const auto spec = o.signal.isNotEmpty() ? o.signal : juce::String ("sine:440");
+        if (! generateSignal (spec, rate, o.channels, (juce::int64) std::llround (o.seconds * rate), o.amplitude, input, error))
+            throw Failure { error, 2 };
+    }
+
+    RenderSettings settings;
+    settings.sampleRate = rate;
+    settings.blockSize = o.block;
+    settings.transport = o.transport;
+
+    RenderJob job (plugin, settings);
+    if (! job.prepare (input.getNumChannels(), error))
+        throw Failure { error };
+
+    const bool showProgress = isatty (STDERR_FILENO) && input.getNumSamples() > rate * 10.0;
+    const auto output = job.renderAll (input, showProgress ? std::function<void (double)> (printProgress) : nullptr);
+
+    if (! writeWavFile (o.output, output, rate, error))
+        throw Failure { error };
+
+    std::cout << "rendered " << juce::String (input.getNumSamples() / rate, 3) << " s at " << rate << " Hz, "
+              << input.getNumChannels() << " in / 2 out, latency " << plugin.instance().getLatencySamples()
+              << " samples -> " << o.output.getFullPathName() << "\n";
+}
+
+void loadStateFile (HostedPlugin& plugin, const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+    if (! file.existsAsFile() || ! file.loadFileAsData (bytes) || bytes.isEmpty())
+        throw Failure { "cannot read state file " + file.getFullPathName() };
+    plugin.setPluginState (bytes);
+}
+
+void saveStateFile (HostedPlugin& plugin, const juce::File& file)
+{
+    const auto bytes = plugin.getPluginState();
+    if (bytes.isEmpty() || ! file.replaceWithData (bytes.getData(), bytes.getSize()))
+        throw Failure { "cannot write state file " + file.getFullPathName() };
+}
+
+int run (const juce::StringArray& args)
+{
+    const auto o = parseOptions (args);
+    juce::String error;
+    auto plugin = HostedPlugin::load (o.bundle, o.rate > 0.0 ? o.rate : 48000.0, o.block, error);
+
+    if (plugin == nullptr)
+        throw Failure { error };
+
+    if (o.loadState != juce::File())
+        loadStateFile (*plugin, o.loadState);
+
+    applyParameterSettings (*plugin, o);
+
+    if (o.command == "info")
+        printInfo (*plugin);
+    else
+        render (*plugin, o);
+
+    if (o.saveState != juce::File())
+        saveStateFile (*plugin, o.saveState);
+
+    return 0;
+}
+} // namespace
+
+int runCommandLine (const juce::StringArray& args)
+{
+    if (args.contains ("--help") || args.contains ("-h"))
+    {
+        std::cout << usageText;
+        return 0;
+    }
+
+    try
+    {
+        return run (args);
+    }
+    catch (const Failure& f)
+    {
+        std::cerr << "orvane-host: " << f.message << "\n";
+        return f.code;
+    }
+}
+} // namespace orvanehost

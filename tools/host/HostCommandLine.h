@@ -1,0 +1,9 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace orvanehost
+{
+// Runs one invocation of orvane-host; returns the process exit code.
+int runCommandLine (const juce::StringArray& args);
+} // namespace orvanehost

@@ -1,0 +1,79 @@
+#include "RenderJob.h"
+
+namespace orvanehost
+{
+RenderJob::RenderJob (HostedPlugin& p, const RenderSettings& s)
+    : plugin (p), settings (s), hostTransport (s.transport, s.sampleRate)
+{
+}
+
+RenderJob::~RenderJob()
+{
+    if (prepared)
+        plugin.instance().releaseResources();
+
+    plugin.instance().setPlayHead (nullptr);
+}
+
+bool RenderJob::prepare (int numInputChannels, juce::String& error)
+{
+    if (! plugin.setInputChannels (numInputChannels))
+    {
+        error = "the plug-in refuses " + juce::String (numInputChannels) + " input channel(s)";
+        return false;
+    }
+
+    inputChannels = numInputChannels;
+    auto& instance = plugin.instance();
+    instance.setPlayHead (&hostTransport);
+    instance.setRateAndBufferSizeDetails (settings.sampleRate, settings.blockSize);
+    instance.prepareToPlay (settings.sampleRate, settings.blockSize);
+    blockBuffer.setSize (2, settings.blockSize);
+    prepared = true;
+    return true;
+}
+
+void RenderJob::processBlock (const juce::AudioBuffer<float>& input, int startSample, int numSamples,
+                              juce::AudioBuffer<float>& output)
+{
+    jassert (numSamples <= settings.blockSize);
+    blockBuffer.setSize (2, numSamples, false, false, true);
+    blockBuffer.clear();
+
+    for (int ch = 0; ch < inputChannels; ++ch)
+        blockBuffer.copyFrom (ch, 0, input, std::min (ch, input.getNumChannels() - 1), startSample, numSamples);
+
+    midi.clear();
+    plugin.instance().processBlock (blockBuffer, midi);
+    hostTransport.advance (numSamples);
+
+    for (int ch = 0; ch < 2; ++ch)
+        output.copyFrom (ch, startSample, blockBuffer, ch, 0, numSamples);
+}
+
+juce::AudioBuffer<float> RenderJob::renderAll (const juce::AudioBuffer<float>& input,
+                                               const std::function<void (double)>& progress)
+{
+    const int total = input.getNumSamples();
+    juce::AudioBuffer<float> output (2, total);
+    output.clear();
+    const int reportEvery = std::max (1, (int) settings.sampleRate);
+    int nextReport = 0;
+
+    for (int start = 0; start < total; start += settings.blockSize)
+    {
+        processBlock (input, start, std::min (settings.blockSize, total - start), output);
+
+        if (progress && start >= nextReport)
+        {
+            progress ((double) start / total);
+            nextReport += reportEvery;
+        }
+    }
+
+    if (progress)
+        progress (1.0);
+
+    return output;
+}
+} // namespace orvanehost

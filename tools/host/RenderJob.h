@@ -1,0 +1,45 @@
+#pragma once
+
+#include "HostTransport.h"
+#include "HostedPlugin.h"
+
+namespace orvanehost
+{
+struct RenderSettings
+{
+    double sampleRate = 48000.0;
+    int blockSize = 512;
+    TransportSettings transport;
+};
+
+// Drives a hosted plug-in block by block against a simulated transport, as a DAW would.
+class RenderJob
+{
+public:
+    RenderJob (HostedPlugin& plugin, const RenderSettings& settings);
+    ~RenderJob();
+
+    // Sets the bus layout for the input channel count and prepares the plug-in.
+    bool prepare (int inputChannels, juce::String& error);
+
+    // Processes one block of at most blockSize samples and advances the transport.
+    // The input has inputChannels channels; the output buffer receives two.
+    void processBlock (const juce::AudioBuffer<float>& input, int startSample, int numSamples,
+                       juce::AudioBuffer<float>& output);
+
+    // Renders the whole input; progress (0..1) is reported now and then.
+    juce::AudioBuffer<float> renderAll (const juce::AudioBuffer<float>& input,
+                                        const std::function<void (double)>& progress = {});
+
+    HostTransport& transport() { return hostTransport; }
+
+private:
+    HostedPlugin& plugin;
+    RenderSettings settings;
+    HostTransport hostTransport;
+    juce::AudioBuffer<float> blockBuffer;
+    juce::MidiBuffer midi;
+    int inputChannels = 2;
+    bool prepared = false;
+};
+} // namespace orvanehost
