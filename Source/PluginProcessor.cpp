@@ -56,11 +56,15 @@ void OrvaneAudioProcessor::prepareToPlay (double sampleRate, int)
 
 void OrvaneAudioProcessor::releaseResources() {}
 
-void OrvaneAudioProcessor::processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&)
+void OrvaneAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
     const auto transport = orvane::BlockTransport::read (getPlayHead(), lastPpq.load());
     lastPpq = transport.ppq;
     isPlaying = transport.playing;
+
+    // A mono input feeds both output sides.
+    if (getTotalNumInputChannels() == 1 && buffer.getNumChannels() > 1)
+        buffer.copyFrom (1, 0, buffer, 0, 0, buffer.getNumSamples());
 }
 
 double OrvaneAudioProcessor::getTailLengthSeconds() const { return 0.0; }

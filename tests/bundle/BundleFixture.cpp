@@ -1,1 +1,49 @@
-#include <gtest/gtest.h>
+#include "BundleFixture.h"
+
+#include "PluginStateBytes.h"
+
+void BundleTest::SetUp()
+{
+    juce::String error;
+    plugin = orvanehost::HostedPlugin::load (bundleFile(), 48000.0, 512, error);
+    ASSERT_NE (plugin, nullptr) << error;
+}
+
+juce::File BundleTest::bundleFile()
+{
+    return juce::File (ORVANE_TEST_BUNDLE);
+}
+
+double BundleTest::storedValue (const juce::String& id)
+{
+    const auto xml = orvanehost::xmlFromPluginBytes (plugin->getPluginState());
+
+    if (xml == nullptr)
+        return std::numeric_limits<double>::quiet_NaN();
+
+    for (auto* child : xml->getChildWithTagNameIterator ("PARAM"))
+        if (child->getStringAttribute ("id") == id)
+            return child->getDoubleAttribute ("value");
+
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+juce::AudioBuffer<float> BundleTest::render (const juce::AudioBuffer<float>& input,
+                                             const orvanehost::RenderSettings& settings)
+{
+    orvanehost::RenderJob job (*plugin, settings);
+    juce::String error;
+
+    if (! job.prepare (input.getNumChannels(), error))
+    {
+        ADD_FAILURE() << error;
+        return {};
+    }
+
+    return job.renderAll (input);
+}
+
+void BundleTest::runMessageLoop (int milliseconds)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}

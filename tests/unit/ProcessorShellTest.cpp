@@ -1,1 +1,104 @@
+#include "ParameterLayout.h"
+#include "PluginProcessor.h"
+
 #include <gtest/gtest.h>
+
+namespace
+{
+using Set = juce::AudioChannelSet;
+
+juce::AudioProcessor::BusesLayout layoutOf (std::initializer_list<Set> inputs, Set output)
+{
+    juce::AudioProcessor::BusesLayout layout;
+    for (auto in : inputs)
+        layout.inputBuses.add (in);
+    layout.outputBuses.add (output);
+    return layout;
+}
+
+float normalised (OrvaneAudioProcessor& p, const char* id)
+{
+    return p.parameterState.getParameter (id)->getValue();
+}
+
+void setRaw (OrvaneAudioProcessor& p, const char* id, float raw)
+{
+    auto* param = p.parameterState.getParameter (id);
+    param->setValueNotifyingHost (param->convertTo0to1 (raw));
+}
+
+// Records the gestures and changes the processor reports to its host.
+struct HostListener : juce::AudioProcessorListener
+{
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override { changed.add (index); }
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override { begun.add (index); }
+    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override { ended.add (index); }
+    juce::Array<int> changed, begun, ended;
+};
+} // namespace
+
+TEST (ProcessorShell, AcceptsOnlyMonoOrStereoIntoStereo)
+{
+    OrvaneAudioProcessor p;
+    EXPECT_TRUE (p.isBusesLayoutSupported (layoutOf ({ Set::mono() }, Set::stereo())));
+    EXPECT_TRUE (p.isBusesLayoutSupported (layoutOf ({ Set::stereo() }, Set::stereo())));
+    EXPECT_FALSE (p.isBusesLayoutSupported (layoutOf ({ Set::stereo() }, Set::mono())));
+    EXPECT_FALSE (p.isBusesLayoutSupported (layoutOf ({ Set::stereo() }, Set::create5point1())));
+    EXPECT_FALSE (p.isBusesLayoutSupported (layoutOf ({}, Set::stereo())));
+}
+
+TEST (ProcessorShell, StartsWithAnEmptyPublishedPath)
+{
+    OrvaneAudioProcessor p;
+    const auto path = p.pathSnapshot.load();
+    ASSERT_NE (path, nullptr);
+    EXPECT_TRUE (path->points.empty());
+    EXPECT_EQ (path->anchorPpq, 0.0);
+}
+
+TEST (ProcessorShell, PositionGestureWritesAutomationOnlyInLiveDrawWhilePlaying)
+{
+    struct Case { const char* what; float drawMode; bool playing; bool mayWrite; bool writes; };
+    const Case cases[] = {
+        { "path draw", 0, true, true, false },
+        { "live draw, stopped", 1, false, true, false },
+        { "live draw, playing, not allowed", 1, true, false, false },
+        { "live draw, playing", 1, true, true, true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        OrvaneAudioProcessor p;
+        HostListener host;
+        setRaw (p, orvane::ParamIds::drawMode, c.drawMode);
+        p.isPlaying = c.playing;
+        p.addListener (&host);
+
+        p.beginPositionGesture (c.mayWrite);
+        EXPECT_TRUE (p.uiPositionActive.load());
+        p.setPositionFromUi ({ -1.0f, 0.0f, 1.0f, 7.0 });
+        EXPECT_EQ (p.uiPositionX.load(), -1.0f);
+        EXPECT_EQ (p.uiPositionZ.load(), 1.0f);
+
+        if (c.writes)
+        {
+            EXPECT_EQ (normalised (p, orvane::ParamIds::x), 0.0f);
+            EXPECT_EQ (normalised (p, orvane::ParamIds::y), 0.5f);
+            EXPECT_EQ (normalised (p, orvane::ParamIds::z), 1.0f);
+        }
+        else
+        {
+            EXPECT_EQ (normalised (p, orvane::ParamIds::x), 0.5f);
+            EXPECT_EQ (normalised (p, orvane::ParamIds::z), 0.5f);
+            EXPECT_TRUE (host.changed.isEmpty());
+        }
+
+        p.endPositionGesture();
+        EXPECT_FALSE (p.uiPositionActive.load());
+        EXPECT_EQ (host.begun.size(), c.writes ? 3 : 0);
+        EXPECT_EQ (host.ended.size(), c.writes ? 3 : 0);
+        p.removeListener (&host);
+    }
+}

@@ -209,6 +209,7 @@ void printInfo (HostedPlugin& plugin)
     plugin.setInputChannels (2);
     std::cout << "layouts accepted: " << accepted.joinIntoString (", ") << "\n";
 
+    std::cout << "programs: " << plugin.programNames().joinIntoString (", ") << "\n";
     std::cout << "latency: " << instance.getLatencySamples() << " samples\n";
     std::cout << "parameters: " << plugin.parameters().size() << "\n";
 

@@ -2,6 +2,9 @@
 
 #include "PluginStateBytes.h"
 
+#include <pluginterfaces/vst/ivstcomponent.h>
+#include <pluginterfaces/vst/ivstunits.h>
+
 namespace orvanehost
 {
 namespace
@@ -141,6 +144,47 @@ bool HostedPlugin::setInputChannels (int numChannels)
     layout.inputBuses.add (numChannels == 1 ? juce::AudioChannelSet::mono() : juce::AudioChannelSet::stereo());
     layout.outputBuses.add (juce::AudioChannelSet::stereo());
     return plugin->setBusesLayout (layout);
+}
+
+juce::StringArray HostedPlugin::programNames()
+{
+    struct ComponentFinder : juce::ExtensionsVisitor
+    {
+        void visitVST3Client (const VST3Client& client) override { component = client.getIComponentPtr(); }
+        Steinberg::Vst::IComponent* component = nullptr;
+    };
+
+    ComponentFinder finder;
+    plugin->getExtensions (finder);
+    juce::StringArray names;
+
+    if (finder.component == nullptr)
+        return names;
+
+    Steinberg::Vst::IUnitInfo* units = nullptr;
+
+    if (finder.component->queryInterface (Steinberg::Vst::IUnitInfo::iid, (void**) &units) != Steinberg::kResultOk
+        || units == nullptr)
+        return names;
+
+    for (Steinberg::int32 list = 0; list < units->getProgramListCount(); ++list)
+    {
+        Steinberg::Vst::ProgramListInfo info {};
+
+        if (units->getProgramListInfo (list, info) != Steinberg::kResultOk)
+            continue;
+
+        for (Steinberg::int32 i = 0; i < info.programCount; ++i)
+        {
+            Steinberg::Vst::String128 name {};
+
+            if (units->getProgramName (info.id, i, name) == Steinberg::kResultOk)
+                names.add (juce::String (juce::CharPointer_UTF16 ((const juce::CharPointer_UTF16::CharType*) name)));
+        }
+    }
+
+    units->release();
+    return names;
 }
 
 juce::MemoryBlock HostedPlugin::getPluginState()

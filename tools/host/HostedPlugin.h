@@ -34,6 +34,9 @@ public:
     // Mono or stereo input with stereo output; false if the plug-in refuses it.
     bool setInputChannels (int numChannels);
 
+    // The names of the programs the VST3 component publishes in its program list.
+    juce::StringArray programNames();
+
     juce::MemoryBlock getPluginState();
     void setPluginState (const juce::MemoryBlock& pluginBytes);
 

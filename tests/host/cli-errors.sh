@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# orvane-host must refuse bad input with one clear line and a non-zero exit, never a crash.
+set -u
+host=$1
+bundle=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+printf 'not a wav file' > "$work/bad.wav"
+failures=0
+
+expect_error() {
+    local what=$1 pattern=$2
+    shift 2
+    local err code
+    err=$("$host" "$@" 2>&1 >/dev/null)
+    code=$?
+    local lines
+    lines=$(printf '%s\n' "$err" | grep -c .)
+    if [ "$code" -eq 0 ] || [ "$code" -ge 128 ] || [ "$lines" -ne 1 ] || ! printf '%s' "$err" | grep -q -- "$pattern"; then
+        echo "FAIL $what: exit $code, stderr: $err"
+        failures=$((failures + 1))
+    else
+        echo "ok   $what: $err"
+    fi
+}
+
+expect_error "missing bundle"      "no plug-in bundle"      info "$work/none.vst3"
+expect_error "not a bundle"        "not a loadable VST3"    info "$work"
+expect_error "unknown command"     "unknown command"        play "$bundle"
+expect_error "unknown parameter"   "unknown parameter id"   info "$bundle" --set nope=1
+expect_error "non-numeric value"   "bad value"              info "$bundle" --set x=abc
+expect_error "value out of range"  "out of range"           info "$bundle" --set x=1.5
+expect_error "choice out of range" "out of range"           info "$bundle" --set length=11
+expect_error "normalised too big"  "must be 0..1"           info "$bundle" --set-normalised x=2
+expect_error "unreadable WAV"      "cannot read WAV"        render "$bundle" --input "$work/bad.wav" --output "$work/o.wav"
+expect_error "missing WAV"         "cannot read WAV"        render "$bundle" --input "$work/none.wav" --output "$work/o.wav"
+expect_error "missing output"      "needs --output"         render "$bundle" --signal noise
+expect_error "bad signal"          "unknown signal"         render "$bundle" --signal square --output "$work/o.wav"
+expect_error "bad rate"            "--rate"                 render "$bundle" --rate 100 --output "$work/o.wav"
+expect_error "missing state file"  "cannot read state"      info "$bundle" --load-state "$work/none.state"
+
+echo "$((14 - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
