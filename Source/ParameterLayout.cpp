@@ -50,3 +50,22 @@ juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()
                           "HUTUBS - Medium", "HUTUBS - Large", "Custom SOFA" }, 0));
     return layout;
 }
+
+namespace orvane
+{
+RawParameterValues::RawParameterValues (juce::AudioProcessorValueTreeState& state)
+    : drawMode (state.getRawParameterValue (ParamIds::drawMode)),
+      length (state.getRawParameterValue (ParamIds::length)),
+      smoothOn (state.getRawParameterValue (ParamIds::smoothOn)),
+      smoothAmount (state.getRawParameterValue (ParamIds::smoothAmount)),
+      loop (state.getRawParameterValue (ParamIds::loop)),
+      pathOn (state.getRawParameterValue (ParamIds::pathOn)),
+      triggerMode (state.getRawParameterValue (ParamIds::triggerMode)),
+      x (state.getRawParameterValue (ParamIds::x)),
+      y (state.getRawParameterValue (ParamIds::y)),
+      z (state.getRawParameterValue (ParamIds::z)),
+      dryWet (state.getRawParameterValue (ParamIds::dryWet)),
+      binauralHQ (state.getRawParameterValue (ParamIds::binauralHQ))
+{
+}
+} // namespace orvane

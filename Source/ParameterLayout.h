@@ -31,3 +31,26 @@ inline constexpr int customHrtfProfileIndex = 6;
 } // namespace orvane
 
 juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
+
+namespace orvane
+{
+// The raw values of every parameter, looked up once so the audio thread never
+// searches the tree by name.
+struct RawParameterValues
+{
+    explicit RawParameterValues (juce::AudioProcessorValueTreeState& state);
+
+    std::atomic<float>* drawMode;
+    std::atomic<float>* length;
+    std::atomic<float>* smoothOn;
+    std::atomic<float>* smoothAmount;
+    std::atomic<float>* loop;
+    std::atomic<float>* pathOn;
+    std::atomic<float>* triggerMode;
+    std::atomic<float>* x;
+    std::atomic<float>* y;
+    std::atomic<float>* z;
+    std::atomic<float>* dryWet;
+    std::atomic<float>* binauralHQ;
+};
+} // namespace orvane

@@ -19,6 +19,7 @@ OrvaneAudioProcessor::OrvaneAudioProcessor()
                           .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       parameterState (*this, nullptr, "STATE", createParameterLayout()),
       pathSnapshot (std::make_shared<const MotionPath>()),
+      raw (parameterState),
       aliveFlag (std::make_shared<std::atomic<bool>> (true))
 {
     namespace ids = orvane::ParamIds;
@@ -44,6 +45,10 @@ void OrvaneAudioProcessor::prepareToPlay (double sampleRate, int)
     preparing = true;
     ++prepareGeneration;
     currentSampleRate = sampleRate;
+    spatialiser.prepare (sampleRate);
+
+    wetRampSamples = (int) std::floor (sampleRate * 0.02);
+    wetMix.jumpTo (raw.dryWet->load() / 100.0f);
 
     // No binaural renderer is prepared yet, so the plug-in renders in stereo without latency.
     const int latency = 0;
@@ -58,13 +63,103 @@ void OrvaneAudioProcessor::releaseResources() {}
 
 void OrvaneAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
+    const juce::ScopedNoDenormals noDenormals;
+
     const auto transport = orvane::BlockTransport::read (getPlayHead(), lastPpq.load());
     lastPpq = transport.ppq;
     isPlaying = transport.playing;
 
-    // A mono input feeds both output sides.
-    if (getTotalNumInputChannels() == 1 && buffer.getNumChannels() > 1)
-        buffer.copyFrom (1, 0, buffer, 0, 0, buffer.getNumSamples());
+    // Held for the whole block: a path published meanwhile is picked up by the next one.
+    const auto path = pathSnapshot.load();
+    playback.beginBlock (transport, currentSampleRate, readPlaybackSettings(), *path,
+                         consumeRequests (transport.playing));
+    waitingForTrigger = playback.isWaitingForTrigger();
+    pendingTriggerMode = playback.getPendingTriggerMode();
+
+    wetMix.setTarget (raw.dryWet->load() / 100.0f, wetRampSamples);
+    renderBlock (buffer, readPositionSources());
+}
+
+orvane::PlaybackSettings OrvaneAudioProcessor::readPlaybackSettings() const noexcept
+{
+    orvane::PlaybackSettings s;
+    s.pathOn = raw.pathOn->load() > 0.5f;
+    s.live = (int) raw.drawMode->load() == 1;
+    s.lengthIndex = (int) raw.length->load();
+    s.smooth = raw.smoothOn->load() > 0.5f ? raw.smoothAmount->load() / 100.0f : 0.0f;
+    s.loop = raw.loop->load() > 0.5f;
+    s.triggerMode = (int) raw.triggerMode->load();
+    return s;
+}
+
+orvane::MotionPlayback::Requests OrvaneAudioProcessor::consumeRequests (bool playing) noexcept
+{
+    // Requests wait for the transport: a path drawn while stopped restarts at the next play.
+    if (! playing)
+        return {};
+
+    orvane::MotionPlayback::Requests r;
+    r.anchorCapture = anchorCaptureRequested.exchange (false);
+    r.pathChanged = pathChanged.exchange (false);
+    return r;
+}
+
+orvane::MotionPlayback::Sources OrvaneAudioProcessor::readPositionSources() const noexcept
+{
+    orvane::MotionPlayback::Sources s;
+    s.parameters = { raw.x->load(), raw.y->load(), raw.z->load() };
+    s.uiActive = uiPositionActive.load();
+    s.ui = { uiPositionX.load(), uiPositionY.load(), uiPositionZ.load() };
+    s.held = { currentPositionX.load(), currentPositionY.load(), currentPositionZ.load() };
+    return s;
+}
+
+void OrvaneAudioProcessor::renderBlock (juce::AudioBuffer<float>& buffer,
+                                        const orvane::MotionPlayback::Sources& sources) noexcept
+{
+    const int numSamples = buffer.getNumSamples();
+
+    if (numSamples == 0 || buffer.getNumChannels() < 2)
+        return;
+
+    auto* left = buffer.getWritePointer (0);
+    auto* right = buffer.getWritePointer (1);
+    const bool monoInput = getTotalNumInputChannels() < 2;
+    const bool nothingToPlay = playback.nothingToPlay();
+    orvane::MotionPlayback::Sample sample;
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        sample = playback.sampleAt (i, sources);
+        const auto& p = sample.position;
+        const float inL = left[i];
+        const float inR = monoInput ? inL : right[i];
+
+        const auto wet = spatialiser.process (p.x, p.y, p.z, inL, inR);
+        const float w = wetMix.next();
+        const bool atCentre = std::abs (p.x) < 1.0e-5f && std::abs (p.y) < 1.0e-5f && std::abs (p.z) < 1.0e-5f;
+
+        if (nothingToPlay || atCentre)
+        {
+            left[i] = inL;
+            right[i] = inR;
+            continue;
+        }
+
+        left[i] = inL + w * (wet.level * wet.left - inL);
+        right[i] = inR + w * (wet.level * wet.right - inR);
+    }
+
+    publishBlockEnd (sample);
+}
+
+void OrvaneAudioProcessor::publishBlockEnd (const orvane::MotionPlayback::Sample& last) noexcept
+{
+    currentPositionX = last.position.x;
+    currentPositionY = last.position.y;
+    currentPositionZ = last.position.z;
+    takeProgress = last.takeProgress;
+    cycleProgress = last.cycleProgress;
 }
 
 double OrvaneAudioProcessor::getTailLengthSeconds() const { return 0.0; }
@@ -124,7 +219,7 @@ void OrvaneAudioProcessor::beginPositionGesture (bool mayWriteAutomation)
 {
     uiPositionActive = true;
 
-    const bool live = (int) rawParameter (orvane::ParamIds::drawMode) == 1;
+    const bool live = (int) raw.drawMode->load() == 1;
 
     if (mayWriteAutomation && live)
     {
@@ -173,11 +268,6 @@ void OrvaneAudioProcessor::timerCallback()
 
     reportedLatency = wanted;
     setLatencySamples (wanted);
-}
-
-float OrvaneAudioProcessor::rawParameter (const char* id) const
-{
-    return parameterState.getRawParameterValue (id)->load();
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

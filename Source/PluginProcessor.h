@@ -1,7 +1,11 @@
 #pragma once
 
+#include "LinearRamp.h"
+#include "ParameterLayout.h"
+#include "StereoSpatialiser.h"
 #include "motion/AtomicSharedSnapshot.h"
 #include "motion/MotionPath.h"
+#include "motion/MotionPlayback.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -66,9 +70,18 @@ public:
 
 private:
     void timerCallback() override;
-    float rawParameter (const char* id) const;
+    orvane::PlaybackSettings readPlaybackSettings() const noexcept;
+    orvane::MotionPlayback::Requests consumeRequests (bool playing) noexcept;
+    orvane::MotionPlayback::Sources readPositionSources() const noexcept;
+    void renderBlock (juce::AudioBuffer<float>& buffer, const orvane::MotionPlayback::Sources& sources) noexcept;
+    void publishBlockEnd (const orvane::MotionPlayback::Sample& last) noexcept;
 
+    orvane::RawParameterValues raw;
     double currentSampleRate = 44100.0;
+    orvane::MotionPlayback playback;
+    orvane::StereoSpatialiser spatialiser;
+    orvane::LinearRamp wetMix;
+    int wetRampSamples = 0;
 
     std::atomic<int> wantedLatency { 0 };
     int reportedLatency = 0;

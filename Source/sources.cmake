@@ -5,6 +5,8 @@ set(ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PluginProcessor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PluginState.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PluginEditor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StereoSpatialiser.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/motion/MotionPlayback.cpp
     ${CMAKE_CURRENT_LIST_DIR}/motion/MotionPath.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hrtf/RuntimeProfileFormat.cpp)
 

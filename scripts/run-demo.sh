@@ -7,7 +7,9 @@ bash scripts/install-deps.sh
 bash scripts/build.sh
 
 mkdir -p out
+# Noise travelling on a circle (front, left, behind, right) once per bar at 120 bpm, looped.
 build/orvane-host render build/Orvane_artefacts/Release/VST3/Orvane.vst3 \
-    --signal sine:440 --seconds 4 --channels 2 --rate 48000 \
+    --path scripts/demo/circle-path.json --set length=2 --set loop=1 \
+    --signal noise --amplitude 0.3 --seconds 8 --channels 2 --rate 48000 --bpm 120 \
     --output out/demo.wav
-echo "demo: listen to out/demo.wav"
+echo "demo: listen to out/demo.wav (the sound circles the listener every 2 seconds)"

@@ -1,5 +1,6 @@
 #include "HostCommandLine.h"
 
+#include "PathFile.h"
 #include "PluginStateBytes.h"
 #include "RenderJob.h"
 #include "SignalSource.h"
@@ -20,6 +21,8 @@ BUNDLE is the plug-in's .vst3 folder, e.g. build/Orvane_artefacts/Release/VST3/O
 
 Plug-in options (both commands, applied in this order):
   --load-state FILE        load plug-in state bytes (a saved state or a preset file)
+  --path FILE              use this motion path: JSON {"anchorPpq": Q, "points": [[x,y,z,beat],...]}
+                           or text lines "x y z beat" (and "anchor Q")
   --set ID=VALUE           set a parameter to a raw value (a choice's index, 0/1, or the number)
   --set-normalised ID=V    set a parameter to a normalised value 0..1
   --save-state FILE        save the plug-in's state bytes after everything else
@@ -51,7 +54,7 @@ struct Options
 {
     juce::String command;
     juce::File bundle;
-    juce::File loadState, saveState, input, output;
+    juce::File loadState, saveState, input, output, path;
     juce::StringArray allSets;      // ID=VALUE, in command-line order
     juce::Array<bool> setIsNormalised;
     juce::String signal;
@@ -105,6 +108,7 @@ Options parseOptions (const juce::StringArray& args)
 
         if (a == "--load-state")                o.loadState = fileArgument (next());
         else if (a == "--save-state")           o.saveState = fileArgument (next());
+        else if (a == "--path")                 o.path = fileArgument (next());
         else if (a == "--set")                  { o.allSets.add (next()); o.setIsNormalised.add (false); }
         else if (a == "--set-normalised")       { o.allSets.add (next()); o.setIsNormalised.add (true); }
         else if (a == "--input")                o.input = fileArgument (next());
@@ -297,6 +301,19 @@ void saveStateFile (HostedPlugin& plugin, const juce::File& file)
         throw Failure { "cannot write state file " + file.getFullPathName() };
 }
 
+void usePathFile (HostedPlugin& plugin, const juce::File& file)
+{
+    juce::String error;
+    const auto path = readPathFile (file, error);
+    if (path == nullptr)
+        throw Failure { error };
+
+    auto bytes = plugin.getPluginState();
+    if (! replacePathInState (bytes, *path))
+        throw Failure { "the plug-in's state cannot take a path" };
+    plugin.setPluginState (bytes);
+}
+
 int run (const juce::StringArray& args)
 {
     const auto o = parseOptions (args);
@@ -308,6 +325,9 @@ int run (const juce::StringArray& args)
 
     if (o.loadState != juce::File())
         loadStateFile (*plugin, o.loadState);
+
+    if (o.path != juce::File())
+        usePathFile (*plugin, o.path);
 
     applyParameterSettings (*plugin, o);
 

@@ -1,0 +1,37 @@
+#pragma once
+
+namespace orvane
+{
+// The stereo treatment of a source position: a pan law that only attenuates the far
+// side, a muffled and quieter back, a presence lift in front and a treble tilt for
+// height. The colouring is meant to be heard.
+class StereoSpatialiser
+{
+public:
+    struct Output
+    {
+        float left = 0.0f;
+        float right = 0.0f;
+        float level = 1.0f; // applied by the mix, also to the binaural output
+    };
+
+    void prepare (double sampleRate);
+    void reset();
+
+    // One sample at position (x, y, z); coordinates outside -1..1 count as clamped.
+    Output process (float x, float y, float z, float inLeft, float inRight) noexcept;
+
+private:
+    struct Side
+    {
+        float backLowpass = 0.0f;
+        float presenceLowpass = 0.0f;
+    };
+
+    float colour (Side& side, float in, float a, float back, float front, float z) const noexcept;
+
+    float sampleRate = 44100.0f;
+    float presenceCoefficient = 0.0f;
+    Side sides[2];
+};
+} // namespace orvane

@@ -1,0 +1,129 @@
+#include "MotionPlayback.h"
+
+#include "ParameterLayout.h"
+
+#include <cmath>
+
+namespace orvane
+{
+namespace
+{
+constexpr double minimumTake = 1.0e-6;
+constexpr double triggerEpsilon = 1.0e-7; // a path published on a beat waits for the next one
+constexpr double reachedEpsilon = 1.0e-6;
+
+double takeDurationOf (const MotionPath& path)
+{
+    const double d = path.points.back().beat - path.points.front().beat;
+    return d > minimumTake ? d : minimumTake; // also when d is NaN
+}
+} // namespace
+
+void MotionPlayback::reset()
+{
+    *this = {};
+}
+
+void MotionPlayback::beginBlock (const BlockTransport& transport, double sampleRate,
+                                 const PlaybackSettings& blockSettings, const MotionPath& blockPath,
+                                 Requests requests) noexcept
+{
+    path = &blockPath;
+    settings = blockSettings;
+    blockPpq = transport.ppq;
+    beatsPerSample = transport.bpm / (std::max (sampleRate, 1.0) * 60.0);
+    hasPath = blockPath.points.size() >= 2;
+    takeDuration = hasPath ? takeDurationOf (blockPath) : minimumTake;
+
+    const int lengthIndex = std::clamp (settings.lengthIndex, 0, fullTakeLengthIndex);
+    pathCycle = lengthIndex == fullTakeLengthIndex ? takeDuration : lengthChoiceBeats[lengthIndex];
+    liveCycle = std::max (takeDuration, pathCycle);
+
+    if (! transport.playing)
+    {
+        liveAnchorValid = false;
+        waitingForTrigger = false;
+        pendingTriggerMode = 0;
+        wasPlaying = false;
+        stopped = true;
+        return;
+    }
+
+    if (requests.anchorCapture)
+    {
+        liveAnchorPpq = blockPpq;
+        liveAnchorValid = true;
+    }
+
+    if (! wasPlaying || requests.pathChanged)
+        restart (blockPpq, transport.beatsPerBar,
+                 requests.pathChanged && ! settings.live ? settings.triggerMode : 0);
+
+    if (waitingForTrigger && blockPpq >= triggerPpq - reachedEpsilon)
+    {
+        waitingForTrigger = false;
+        pendingTriggerMode = 0;
+    }
+
+    wasPlaying = true;
+    stopped = false;
+}
+
+void MotionPlayback::restart (double ppq, double beatsPerBar, int mode) noexcept
+{
+    triggerPpq = ppq;
+
+    if (mode == 1)
+        triggerPpq = std::ceil (ppq + triggerEpsilon);
+    else if (mode == 2)
+        triggerPpq = std::ceil ((ppq + triggerEpsilon) / beatsPerBar) * beatsPerBar;
+
+    playStartPpq = triggerPpq;
+    waitingForTrigger = triggerPpq > ppq + reachedEpsilon;
+    pendingTriggerMode = waitingForTrigger ? mode : 0;
+}
+
+MotionPlayback::Sample MotionPlayback::sampleAt (int index, const Sources& sources) const noexcept
+{
+    if (! settings.pathOn)
+        return { sources.parameters };
+
+    if (sources.uiActive)
+        return { sources.ui };
+
+    if (! hasPath)
+        return { sources.parameters };
+
+    if (stopped)
+        return { path->points.front() };
+
+    const double samplePpq = blockPpq + index * beatsPerSample;
+    return settings.live ? liveSample (samplePpq) : drawnSample (samplePpq, sources.held);
+}
+
+MotionPlayback::Sample MotionPlayback::liveSample (double samplePpq) const noexcept
+{
+    const double anchor = liveAnchorValid ? liveAnchorPpq : path->anchorPpq;
+    double elapsed = std::max (samplePpq - anchor, 0.0);
+
+    if (settings.loop)
+        elapsed = std::fmod (elapsed, liveCycle);
+
+    const double beat = std::min (takeDuration, elapsed);
+    return { path->sampleByBeat (beat, settings.smooth),
+             (float) (beat / takeDuration),
+             (float) (std::min (liveCycle, elapsed) / liveCycle) };
+}
+
+MotionPlayback::Sample MotionPlayback::drawnSample (double samplePpq, const MotionPoint& held) const noexcept
+{
+    if (playStartPpq > samplePpq)
+        return { held };
+
+    double elapsed = std::max (samplePpq - playStartPpq, 0.0);
+    elapsed = settings.loop ? std::fmod (elapsed, pathCycle) : std::min (pathCycle, elapsed);
+
+    const float progress = (float) (elapsed / pathCycle);
+    return { path->sampleByProgress (progress, settings.smooth), progress, progress };
+}
+} // namespace orvane

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "BlockTransport.h"
+#include "MotionPath.h"
+
+namespace orvane
+{
+// What the parameters say about playback, read once per block.
+struct PlaybackSettings
+{
+    bool pathOn = true;       // SOURCE: PATH, else the X/Y/Z parameters
+    bool live = false;        // LIVE DRAW, else PATH DRAW
+    int lengthIndex = 4;      // 0..10, 10 = the path's own duration
+    float smooth = 0.0f;      // corner rounding passed to the samplers, 0..1
+    bool loop = true;
+    int triggerMode = 0;      // 0 now, 1 next beat, 2 next bar
+};
+
+// Decides when a path starts against the host transport and where the source is at
+// every sample of a block: on the path, at the X/Y/Z parameters, under the user's pen
+// or at the first point while stopped.
+class MotionPlayback
+{
+public:
+    // Requests consumed from the editor while the transport plays.
+    struct Requests
+    {
+        bool pathChanged = false;
+        bool anchorCapture = false;
+    };
+
+    // Positions that do not come from the path.
+    struct Sources
+    {
+        MotionPoint parameters;   // raw x, y, z parameter values
+        bool uiActive = false;    // the canvas is being drawn on or dragged
+        MotionPoint ui;           // the pen's position
+        MotionPoint held;         // the position published at the end of the previous block
+    };
+
+    struct Sample
+    {
+        MotionPoint position;
+        float takeProgress = 0.0f;
+        float cycleProgress = 0.0f;
+    };
+
+    void reset();
+
+    // The transport step, once per block before any sample. The path must stay alive
+    // until the block's samples have been taken.
+    void beginBlock (const BlockTransport& transport, double sampleRate, const PlaybackSettings& settings,
+                     const MotionPath& path, Requests requests) noexcept;
+
+    Sample sampleAt (int index, const Sources& sources) const noexcept;
+
+    // The output passes the input through: the path is asked for but has fewer than two points.
+    bool nothingToPlay() const noexcept { return settings.pathOn && ! hasPath; }
+    bool isWaitingForTrigger() const noexcept { return waitingForTrigger; }
+    int getPendingTriggerMode() const noexcept { return pendingTriggerMode; }
+
+private:
+    void restart (double blockPpq, double beatsPerBar, int mode) noexcept;
+    Sample liveSample (double samplePpq) const noexcept;
+    Sample drawnSample (double samplePpq, const MotionPoint& held) const noexcept;
+
+    // Per block.
+    const MotionPath* path = nullptr;
+    PlaybackSettings settings;
+    double blockPpq = 0.0, beatsPerSample = 0.0;
+    double takeDuration = 1.0e-6, pathCycle = 1.0, liveCycle = 1.0;
+    bool hasPath = false, stopped = true;
+
+    // Across blocks.
+    double playStartPpq = 0.0, triggerPpq = 0.0, liveAnchorPpq = 0.0;
+    bool liveAnchorValid = false, wasPlaying = false, waitingForTrigger = false;
+    int pendingTriggerMode = 0;
+};
+} // namespace orvane
