@@ -180,8 +180,17 @@ void OrvaneAudioProcessor::changeProgramName (int, const juce::String&) {}
 
 void OrvaneAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
+    namespace ps = orvane::PluginState;
     auto state = parameterState.copyState();
-    state.appendChild (orvane::PluginState::pathToTree (*pathSnapshot.load()), nullptr);
+
+    {
+        const std::lock_guard<std::mutex> lock (customHrtfMutex);
+
+        if (! customRuntimeData.isEmpty())
+            state.appendChild (ps::customHrtfToTree (customRuntimeData, customDisplayName, customSourceSha256), nullptr);
+    }
+
+    state.appendChild (ps::pathToTree (*pathSnapshot.load()), nullptr);
 
     if (const auto xml = state.createXml())
         copyXmlToBinary (*xml, destData);
@@ -196,11 +205,38 @@ void OrvaneAudioProcessor::setStateInformation (const void* data, int sizeInByte
         return;
 
     state = state.createCopy();
-    auto pathTree = state.getChildWithName (ps::pathType);
+    const auto pathTree = state.getChildWithName (ps::pathType);
     state.removeChild (pathTree, nullptr);
+    const auto customTree = state.getChildWithName (ps::customHrtfType);
+    state.removeChild (customTree, nullptr);
 
+    restoreCustomHrtf (customTree);
     parameterState.replaceState (state);
     publishPath (std::make_shared<const MotionPath> (ps::pathFromTree (pathTree)));
+}
+
+void OrvaneAudioProcessor::restoreCustomHrtf (const juce::ValueTree& customTree)
+{
+    const std::lock_guard<std::mutex> lock (customHrtfMutex);
+
+    if (! customTree.isValid())
+    {
+        customRuntimeData.reset();
+        customDisplayName = {};
+        customSourceSha256 = {};
+        return;
+    }
+
+    // An unreadable set leaves the previous one in place.
+    juce::MemoryBlock bytes;
+    juce::String name, sha256;
+
+    if (! orvane::PluginState::customHrtfFromTree (customTree, bytes, name, sha256))
+        return;
+
+    customRuntimeData.swapWith (bytes);
+    customDisplayName = name;
+    customSourceSha256 = sha256;
 }
 
 bool OrvaneAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) const

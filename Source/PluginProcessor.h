@@ -75,6 +75,7 @@ private:
     orvane::MotionPlayback::Sources readPositionSources() const noexcept;
     void renderBlock (juce::AudioBuffer<float>& buffer, const orvane::MotionPlayback::Sources& sources) noexcept;
     void publishBlockEnd (const orvane::MotionPlayback::Sample& last) noexcept;
+    void restoreCustomHrtf (const juce::ValueTree& customTree);
 
     orvane::RawParameterValues raw;
     double currentSampleRate = 44100.0;
@@ -94,6 +95,9 @@ private:
     juce::ThreadPool importPool { 1 };
     std::shared_ptr<std::atomic<bool>> aliveFlag;
     std::mutex customHrtfMutex;
+    juce::MemoryBlock customRuntimeData;
+    juce::String customDisplayName;
+    juce::String customSourceSha256;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvaneAudioProcessor)
 };

@@ -1,5 +1,7 @@
 #include "PluginState.h"
 
+#include "hrtf/RuntimeProfileFormat.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 namespace orvane::PluginState
@@ -8,6 +10,53 @@ namespace
 {
 const juce::Identifier anchorPpqId { "anchorPpq" };
 const juce::Identifier xId { "x" }, yId { "y" }, zId { "z" }, beatId { "beat" };
+const juce::Identifier formatVersionId { "formatVersion" }, displayNameId { "displayName" };
+const juce::Identifier sourceSha256Id { "sourceSha256" }, runtimeDataId { "runtimeData" };
+constexpr int customHrtfFormatVersion = 1;
+
+// The state is three levels deep; far deeper input is hostile and would exhaust the
+// stack of the recursive XML parser.
+constexpr int maxElementDepth = 64;
+
+bool nestsDeeperThan (const char* text, size_t length, int limit)
+{
+    int depth = 0;
+    bool inTag = false, closing = false;
+    char quote = 0, previous = 0;
+
+    for (size_t i = 0; i < length; ++i)
+    {
+        const char c = text[i];
+
+        if (quote != 0)
+        {
+            if (c == quote)
+                quote = 0;
+        }
+        else if (inTag)
+        {
+            if (c == '"' || c == '\'')
+                quote = c;
+            else if (c == '>')
+            {
+                inTag = false;
+                if (closing || previous == '/')
+                    --depth;
+            }
+        }
+        else if (c == '<' && i + 1 < length && text[i + 1] != '?' && text[i + 1] != '!')
+        {
+            inTag = true;
+            closing = text[i + 1] == '/';
+            if (! closing && ++depth > limit)
+                return true;
+        }
+
+        previous = c;
+    }
+
+    return false;
+}
 
 double number (const juce::ValueTree& tree, const juce::Identifier& name)
 {
@@ -52,9 +101,41 @@ MotionPath pathFromTree (const juce::ValueTree& tree)
     return path;
 }
 
+juce::ValueTree customHrtfToTree (const juce::MemoryBlock& runtimeData, const juce::String& displayName,
+                                  const juce::String& sourceSha256)
+{
+    juce::ValueTree tree (customHrtfType);
+    tree.setProperty (formatVersionId, customHrtfFormatVersion, nullptr);
+    tree.setProperty (displayNameId, displayName, nullptr);
+    tree.setProperty (sourceSha256Id, sourceSha256, nullptr);
+    tree.setProperty (runtimeDataId, runtimeData, nullptr);
+    return tree;
+}
+
+bool customHrtfFromTree (const juce::ValueTree& tree, juce::MemoryBlock& runtimeData,
+                         juce::String& displayName, juce::String& sourceSha256)
+{
+    if ((int) tree.getProperty (formatVersionId) != customHrtfFormatVersion)
+        return false;
+
+    const auto* bytes = tree.getProperty (runtimeDataId).getBinaryData();
+
+    if (bytes == nullptr || ! validateRuntimeProfile ({ bytes->getData(), bytes->getSize() }))
+        return false;
+
+    runtimeData = *bytes;
+    displayName = tree.getProperty (displayNameId, "Custom SOFA").toString();
+    sourceSha256 = tree.getProperty (sourceSha256Id).toString();
+    return true;
+}
+
 juce::ValueTree treeFromBytes (const void* data, int sizeInBytes)
 {
     if (data == nullptr || sizeInBytes < 9)
+        return {};
+
+    const auto* bytes = static_cast<const char*> (data);
+    if (nestsDeeperThan (bytes + 8, (size_t) sizeInBytes - 8, maxElementDepth))
         return {};
 
     const auto xml = juce::AudioProcessor::getXmlFromBinary (data, sizeInBytes);

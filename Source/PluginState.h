@@ -18,6 +18,14 @@ juce::ValueTree pathToTree (const MotionPath& path);
 // unreadable numbers become 0 and coordinates are kept as stored.
 MotionPath pathFromTree (const juce::ValueTree& tree);
 
+// The CUSTOM_HRTF element for a custom set's profile bytes, display name and checksum.
+juce::ValueTree customHrtfToTree (const juce::MemoryBlock& runtimeData, const juce::String& displayName,
+                                  const juce::String& sourceSha256);
+
+// Reads a CUSTOM_HRTF element; false unless it has format version 1 and valid profile bytes.
+bool customHrtfFromTree (const juce::ValueTree& tree, juce::MemoryBlock& runtimeData,
+                         juce::String& displayName, juce::String& sourceSha256);
+
 // The STATE tree held in a state envelope, or an invalid tree if the bytes are not one.
 juce::ValueTree treeFromBytes (const void* data, int sizeInBytes);
 } // namespace orvane::PluginState
