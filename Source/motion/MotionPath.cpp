@@ -97,6 +97,11 @@ MotionPoint MotionPath::sampleRawByProgress (float progress) const
     const size_t n = points.size();
     const auto& L = cumulativeLengths;
 
+    // Callers must pass at least two points (Part 1.2); shorter paths are answered like
+    // sampleByProgress does rather than read out of bounds.
+    if (n < 2)
+        return n == 0 ? MotionPoint {} : points.front();
+
     if (L.size() != n || L[n - 1] <= lengthEpsilon)
     {
         // No usable lengths: interpolate by index.
