@@ -58,6 +58,16 @@ bool nestsDeeperThan (const char* text, size_t length, int limit)
     return false;
 }
 
+// The framework's parser accepts a document cut inside its root's start tag; a complete
+// document always ends with the root's closing '>'.
+bool endsLikeCompleteXml (const char* text, size_t length)
+{
+    while (length > 0 && (text[length - 1] == 0 || juce::CharacterFunctions::isWhitespace (text[length - 1])))
+        --length;
+
+    return length > 0 && text[length - 1] == '>';
+}
+
 double number (const juce::ValueTree& tree, const juce::Identifier& name)
 {
     const auto& v = tree.getProperty (name);
@@ -135,7 +145,10 @@ juce::ValueTree treeFromBytes (const void* data, int sizeInBytes)
         return {};
 
     const auto* bytes = static_cast<const char*> (data);
-    if (nestsDeeperThan (bytes + 8, (size_t) sizeInBytes - 8, maxElementDepth))
+    const auto storedLength = juce::ByteOrder::littleEndianInt (bytes + 4);
+    const auto textLength = std::min ((size_t) sizeInBytes - 8, (size_t) storedLength);
+
+    if (! endsLikeCompleteXml (bytes + 8, textLength) || nestsDeeperThan (bytes + 8, textLength, maxElementDepth))
         return {};
 
     const auto xml = juce::AudioProcessor::getXmlFromBinary (data, sizeInBytes);

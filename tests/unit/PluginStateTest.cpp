@@ -1,0 +1,244 @@
+#include "PluginProcessor.h"
+#include "hrtf/RuntimeProfileFormat.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using orvane::MotionPath;
+
+juce::MemoryBlock stateOf (OrvaneAudioProcessor& p)
+{
+    juce::MemoryBlock block;
+    p.getStateInformation (block);
+    return block;
+}
+
+juce::MemoryBlock envelope (const juce::String& xmlText)
+{
+    juce::MemoryBlock block;
+    const auto utf8 = xmlText.toRawUTF8();
+    const auto n = (juce::uint32) std::strlen (utf8);
+    const juce::uint32 magic = 0x21324356;
+    block.append (&magic, 4);
+    block.append (&n, 4);
+    block.append (utf8, n);
+    block.append ("", 1);
+    return block;
+}
+
+void load (OrvaneAudioProcessor& p, const juce::MemoryBlock& bytes)
+{
+    p.setStateInformation (bytes.getData(), (int) bytes.getSize());
+}
+
+juce::String stateXml (OrvaneAudioProcessor& p)
+{
+    const auto bytes = stateOf (p);
+    return juce::AudioProcessor::getXmlFromBinary (bytes.getData(), (int) bytes.getSize())->toString();
+}
+
+void publishTestPath (OrvaneAudioProcessor& p)
+{
+    MotionPath path;
+    path.anchorPpq = 17.123456789012345;
+    path.points = { { 0.1f, -0.2f, 0.3f, 0.0 }, { 1.5f, 1.0f / 3.0f, -1.0f, 1.0 / 3.0 }, { -0.7f, 0.0f, 0.25f, 2.75 } };
+    path.rebuildGeometry();
+    p.publishPath (std::make_shared<const MotionPath> (path));
+}
+
+// A processor with every parameter, the editor settings, a path and (optionally) a custom set changed.
+void customise (OrvaneAudioProcessor& p, bool withCustomSet = true)
+{
+    const std::pair<const char*, float> values[] = {
+        { "drawMode", 1 }, { "length", 7 }, { "smoothOn", 1 }, { "smoothAmount", 12.3f }, { "loop", 0 },
+        { "pathOn", 0 }, { "writeXYZ", 1 }, { "triggerMode", 2 }, { "x", -0.37f }, { "y", 0.99f },
+        { "z", -1.0f }, { "dryWet", 66.6f }, { "binauralHQ", 1 }, { "hrtfProfile", 6 },
+    };
+
+    for (const auto& [id, raw] : values)
+    {
+        auto* param = p.parameterState.getParameter (id);
+        param->setValueNotifyingHost (param->convertTo0to1 (raw));
+    }
+
+    p.parameterState.state.setProperty ("editorWidth", 1480, nullptr);
+    p.parameterState.state.setProperty ("editorHeight", 1000, nullptr);
+    p.parameterState.state.setProperty ("displayScale", 120, nullptr);
+    p.parameterState.state.setProperty ("tooltipsEnabled", false, nullptr);
+    publishTestPath (p);
+
+    if (! withCustomSet)
+        return;
+
+    // A custom set as a restored state would bring it.
+    const std::vector<float> body (orvane::RuntimeProfileFormat::bodyValueCount (320), 0.25f);
+    const auto bytes = orvane::encodeRuntimeProfile (body);
+    juce::ValueTree custom ("CUSTOM_HRTF");
+    custom.setProperty ("formatVersion", 1, nullptr);
+    custom.setProperty ("displayName", juce::String::fromUTF8 ("Mon casque à moi"), nullptr);
+    custom.setProperty ("sourceSha256", juce::String::repeatedString ("ab", 32), nullptr);
+    custom.setProperty ("runtimeData", bytes, nullptr);
+    auto state = p.parameterState.copyState();
+    state.appendChild (custom, nullptr);
+    state.appendChild (juce::ValueTree ("PATH"), nullptr);
+    auto xml = state.createXml();
+    juce::MemoryBlock withCustom;
+    juce::AudioProcessor::copyXmlToBinary (*xml, withCustom);
+    // Loading replaces the path too: publish it again afterwards.
+    load (p, withCustom);
+    publishTestPath (p);
+}
+} // namespace
+
+TEST (PluginState, RoundTripRestoresEverythingExactly)
+{
+    OrvaneAudioProcessor original;
+    customise (original);
+    const auto saved = stateOf (original);
+
+    OrvaneAudioProcessor restored;
+    load (restored, saved);
+
+    EXPECT_EQ (stateXml (restored), stateXml (original));
+    EXPECT_EQ (stateOf (restored), saved);
+
+    const auto path = restored.pathSnapshot.load();
+    const auto expected = original.pathSnapshot.load();
+    ASSERT_EQ (path->points.size(), 3u);
+    // Doubles go through the framework's decimal text, which keeps 15 to 17 significant digits.
+    EXPECT_NEAR (path->anchorPpq, expected->anchorPpq, 1.0e-12);
+    for (size_t i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ (path->points[i].x, expected->points[i].x);
+        EXPECT_EQ (path->points[i].y, expected->points[i].y);
+        EXPECT_EQ (path->points[i].z, expected->points[i].z);
+        EXPECT_NEAR (path->points[i].beat, expected->points[i].beat, 1.0e-12);
+    }
+    EXPECT_EQ (path->cumulativeLengths, expected->cumulativeLengths);
+
+    EXPECT_EQ ((int) restored.parameterState.state["editorWidth"], 1480);
+    EXPECT_EQ ((int) restored.parameterState.state["displayScale"], 120);
+    EXPECT_FALSE ((bool) restored.parameterState.state["tooltipsEnabled"]);
+    EXPECT_EQ (restored.parameterState.getRawParameterValue ("x")->load(), -0.37f);
+    EXPECT_EQ (restored.parameterState.getRawParameterValue ("length")->load(), 7.0f);
+}
+
+TEST (PluginState, WritesTheDocumentInItsStoredShape)
+{
+    OrvaneAudioProcessor p;
+    customise (p);
+    const auto bytes = stateOf (p);
+    const auto* raw = static_cast<const char*> (bytes.getData());
+
+    EXPECT_EQ (std::memcmp (raw, "VC2!", 4), 0);
+    juce::uint32 n = 0;
+    std::memcpy (&n, raw + 4, 4);
+    EXPECT_EQ (n, bytes.getSize() - 9);
+    EXPECT_EQ (raw[bytes.getSize() - 1], 0);
+
+    const juce::String text (juce::CharPointer_UTF8 (raw + 8), n);
+    EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <STATE "));
+    EXPECT_FALSE (text.containsChar ('\n'));
+
+    const auto xml = juce::parseXML (text);
+    ASSERT_NE (xml, nullptr);
+    const int count = xml->getNumChildElements();
+    EXPECT_EQ (count, 16); // fourteen PARAMs, CUSTOM_HRTF, PATH
+    EXPECT_EQ (xml->getChildElement (count - 1)->getTagName(), "PATH");
+    const auto* custom = xml->getChildElement (count - 2);
+    EXPECT_EQ (custom->getTagName(), "CUSTOM_HRTF");
+    EXPECT_EQ (custom->getAttributeName (0), "formatVersion");
+    EXPECT_EQ (custom->getAttributeName (3), "base64:runtimeData");
+    EXPECT_TRUE (custom->getStringAttribute ("base64:runtimeData").startsWith ("1751088."));
+    EXPECT_EQ (custom->getStringAttribute ("displayName"), juce::String (juce::CharPointer_UTF8 ("Mon casque \xc3\xa0 moi")));
+}
+
+TEST (PluginState, UnreadableInputChangesNothing)
+{
+    const std::pair<const char*, juce::MemoryBlock> cases[] = {
+        { "empty", {} },
+        { "eight bytes", juce::MemoryBlock ("VC2!\x05\0\0\0", 8) },
+        { "wrong magic", [] { auto b = envelope ("<STATE/>"); static_cast<char*> (b.getData())[0] = 'X'; return b; }() },
+        { "length zero", [] { auto b = envelope ("<STATE/>"); std::memset (static_cast<char*> (b.getData()) + 4, 0, 4); return b; }() },
+        { "negative length", [] { auto b = envelope ("<STATE/>"); std::memset (static_cast<char*> (b.getData()) + 4, 0xff, 4); return b; }() },
+        { "not XML", envelope ("this is not xml <<<") },
+        { "wrong root", envelope ("<OTHER><PATH anchorPpq=\"3\"/></OTHER>") },
+        { "deep nesting", envelope (juce::String::repeatedString ("<STATE>", 200000)) },
+    };
+
+    OrvaneAudioProcessor p;
+    customise (p);
+    const auto before = stateOf (p);
+
+    for (const auto& [what, bytes] : cases)
+    {
+        load (p, bytes);
+        EXPECT_EQ (stateOf (p), before) << what;
+    }
+}
+
+TEST (PluginState, TruncatedOrRandomBytesChangeNothing)
+{
+    OrvaneAudioProcessor p;
+    customise (p, false);
+    const auto before = stateOf (p);
+    juce::Random random (42);
+
+    // Truncations that cut the XML text anywhere before its root closes.
+    for (size_t size = 0; size < before.getSize() - 12; size += 7)
+    {
+        load (p, juce::MemoryBlock (before.getData(), size));
+        ASSERT_EQ (stateOf (p), before) << "truncated to " << size;
+    }
+
+    for (int round = 0; round < 300; ++round)
+    {
+        juce::MemoryBlock noise ((size_t) random.nextInt (4000) + 1);
+        random.fillBitsRandomly (noise.getData(), noise.getSize());
+        if (round % 2 == 0 && noise.getSize() >= 8)
+            std::memcpy (noise.getData(), "VC2!", 4); // get past the magic
+        load (p, noise);
+        ASSERT_EQ (stateOf (p), before) << "round " << round;
+    }
+}
+
+TEST (PluginState, PartsOfTheStateFailOnTheirOwn)
+{
+    const juce::String params = "<PARAM id=\"x\" value=\"0.5\"/>";
+    const juce::String validCustom = [] {
+        const std::vector<float> body (orvane::RuntimeProfileFormat::bodyValueCount (320), 0.0f);
+        juce::ValueTree t ("CUSTOM_HRTF");
+        t.setProperty ("formatVersion", 2, nullptr);
+        t.setProperty ("runtimeData", orvane::encodeRuntimeProfile (body), nullptr);
+        return t.createXml()->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader());
+    }();
+
+    OrvaneAudioProcessor p;
+    customise (p);
+    const auto customBefore = juce::parseXML (stateXml (p))->getChildByName ("CUSTOM_HRTF")->toString();
+
+    // Another format version keeps the set; the parameters and the path still load.
+    load (p, envelope ("<STATE>" + params + validCustom + "<PATH anchorPpq=\"4.5\"/></STATE>"));
+    EXPECT_EQ (juce::parseXML (stateXml (p))->getChildByName ("CUSTOM_HRTF")->toString(), customBefore);
+    EXPECT_EQ (p.parameterState.getRawParameterValue ("x")->load(), 0.5f);
+    EXPECT_TRUE (p.pathSnapshot.load()->points.empty());
+    EXPECT_EQ (p.pathSnapshot.load()->anchorPpq, 4.5);
+
+    // Points keep stored values unclamped; missing or unreadable numbers become 0.
+    load (p, envelope ("<STATE><PATH anchorPpq=\"1\"><P x=\"1.5\" y=\"abc\" beat=\"2\"/><Q z=\"-0.5\"/></PATH></STATE>"));
+    const auto path = p.pathSnapshot.load();
+    ASSERT_EQ (path->points.size(), 2u);
+    EXPECT_EQ (path->points[0].x, 1.5f);
+    EXPECT_EQ (path->points[0].y, 0.0f);
+    EXPECT_EQ (path->points[0].z, 0.0f);
+    EXPECT_EQ (path->points[0].beat, 2.0);
+    EXPECT_EQ (path->points[1].z, -0.5f);
+    EXPECT_EQ (path->cumulativeLengths.size(), 2u);
+
+    // A state without a custom set removes the current one; without PATH the path is empty.
+    load (p, envelope ("<STATE>" + params + "</STATE>"));
+    EXPECT_EQ (juce::parseXML (stateXml (p))->getChildByName ("CUSTOM_HRTF"), nullptr);
+    EXPECT_TRUE (p.pathSnapshot.load()->points.empty());
+    EXPECT_EQ (p.pathSnapshot.load()->anchorPpq, 0.0);
+}
