@@ -1,2 +1,4 @@
-# SOFA conversion sources.
-list(APPEND ORVANE_SOURCES)
+# SOFA conversion sources and the factory profile table.
+list(APPEND ORVANE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/SofaImport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OrvaneHrtfData.cpp)

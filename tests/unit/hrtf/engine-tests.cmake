@@ -1,2 +1,11 @@
 # HRTF engine tests.
-list(APPEND ORVANE_UNIT_TESTS)
+list(APPEND ORVANE_UNIT_TESTS
+    unit/hrtf/AllocationCounter.cpp
+    unit/hrtf/SyntheticHrtfProfile.cpp
+    unit/hrtf/HrtfPreparationTest.cpp
+    unit/hrtf/HrtfCustomProfileTest.cpp
+    unit/hrtf/HrtfGridInterpolationTest.cpp
+    unit/hrtf/HrtfExactLerpTest.cpp
+    unit/hrtf/BinauralRendererTest.cpp
+    unit/hrtf/BinauralAllocationTest.cpp
+    unit/hrtf/DirectionFromPositionTest.cpp)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <functional>
+#include <memory>
+
+namespace orvane
+{
+// A converted SOFA file: runtime profile bytes plus what identifies their source.
+struct ImportedSofaProfile
+{
+    juce::MemoryBlock runtimeData;
+    juce::String displayName;
+    juce::String sourceSha256;
+};
+
+// The outcome of one conversion: a profile, or the French message explaining the refusal.
+struct SofaImportResult
+{
+    std::unique_ptr<ImportedSofaProfile> profile;
+    juce::String message;
+
+    SofaImportResult() = default;
+    SofaImportResult (SofaImportResult&&) = default;
+    SofaImportResult& operator= (SofaImportResult&&) = default;
+    SofaImportResult (const SofaImportResult&) = delete;
+    SofaImportResult& operator= (const SofaImportResult&) = delete;
+};
+
+struct ConversionOptions
+{
+    // Stretches every response and delay in time by this factor, which approximates
+    // the same head scaled in size by it. The plug-in's own import uses 1.
+    double headScale = 1.0;
+};
+
+// Reads, checks and converts a SOFA file to a 48 kHz, 320-tap runtime profile.
+// shouldStop, when given, is polled while the grid is sampled; a stopped conversion fails.
+SofaImportResult convertSofaFile (const juce::File& file,
+                                  const ConversionOptions& options = {},
+                                  const std::function<bool()>& shouldStop = {});
+
+// A pool job ("Orvane SOFA import") that converts the file and hands the result to
+// onFinished on the worker thread, unless the job was asked to stop.
+std::unique_ptr<juce::ThreadPoolJob> makeSofaImportJob (const juce::File& file,
+                                                        std::function<void (SofaImportResult)> onFinished);
+} // namespace orvane
