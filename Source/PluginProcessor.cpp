@@ -4,6 +4,9 @@
 #include "ParameterLayout.h"
 #include "PluginEditor.h"
 #include "PluginState.h"
+#include "hrtf/Direction.h"
+#include "hrtf/OrvaneHrtfData.h"
+#include "hrtf/SofaImport.h"
 
 namespace
 {
@@ -11,6 +14,26 @@ using orvane::MotionPath;
 
 constexpr int latencyTimerMs = 50;
 constexpr int importStopTimeoutMs = 5000;
+
+const char* const importNeedsStoppedTransport =
+    "L'import SOFA est disponible uniquement lorsque le transport est arr\xc3\xaat\xc3\xa9.";
+const char* const importCancelled =
+    "Import annul\xc3\xa9 car le transport ou l'initialisation audio a d\xc3\xa9marr\xc3\xa9.";
+const char* const importPreparationFailed =
+    "Le profil SOFA est valide mais sa pr\xc3\xa9paration audio a \xc3\xa9" "chou\xc3\xa9.";
+
+orvane::EmbeddedHrtfProfile viewOf (const juce::MemoryBlock& block)
+{
+    return { block.getData(), block.getSize() };
+}
+
+// Clears a flag however the scope is left, exceptions included.
+struct FlagDuringScope
+{
+    explicit FlagDuringScope (std::atomic<bool>& f) : flag (f) { flag = true; }
+    ~FlagDuringScope() { flag = false; }
+    std::atomic<bool>& flag;
+};
 } // namespace
 
 OrvaneAudioProcessor::OrvaneAudioProcessor()
@@ -42,21 +65,44 @@ const juce::String OrvaneAudioProcessor::getName() const { return "Orvane"; }
 
 void OrvaneAudioProcessor::prepareToPlay (double sampleRate, int)
 {
-    preparing = true;
+    const FlagDuringScope duringPreparation (preparing);
     ++prepareGeneration;
     currentSampleRate = sampleRate;
     spatialiser.prepare (sampleRate);
 
+    const int selected = selectedHrtfProfile();
+    prepareHrtfEngine (sampleRate, selected);
+    dryDelay.prepare (binauralLatency);
+
+    binauralInUse = raw.binauralHQ->load() > 0.5f && hrtfEngine.isAvailable (selected)
+                 && (raw.pathOn->load() <= 0.5f || pathSnapshot.load()->points.size() >= 2);
+    hrtfResetPending = binauralInUse;
+
     wetRampSamples = (int) std::floor (sampleRate * 0.02);
     wetMix.jumpTo (raw.dryWet->load() / 100.0f);
 
-    // No binaural renderer is prepared yet, so the plug-in renders in stereo without latency.
-    const int latency = 0;
+    const int latency = binauralInUse ? binauralLatency : 0;
     reportedLatency = latency;
     wantedLatency = latency;
     setLatencySamples (latency);
+}
 
-    preparing = false;
+void OrvaneAudioProcessor::prepareHrtfEngine (double sampleRate, int selected)
+{
+    const std::lock_guard<std::mutex> lock (customHrtfMutex);
+    const bool ready = hrtfEngine.prepare (sampleRate, (orvane::HrtfProfile) selected,
+                                           OrvaneHrtfData::embeddedProfiles());
+
+    // A stored custom set comes back with every preparation.
+    if (ready && ! customRuntimeData.isEmpty())
+        hrtfEngine.installCustomProfile (viewOf (customRuntimeData));
+
+    binauralLatency = ready ? hrtfEngine.getLatencySamples() : 0;
+}
+
+int OrvaneAudioProcessor::selectedHrtfProfile() const noexcept
+{
+    return hrtfProfileValue != nullptr ? std::clamp ((int) hrtfProfileValue->load(), 0, orvane::hrtfProfileCount - 1) : 0;
 }
 
 void OrvaneAudioProcessor::releaseResources() {}
@@ -76,8 +122,24 @@ void OrvaneAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     waitingForTrigger = playback.isWaitingForTrigger();
     pendingTriggerMode = playback.getPendingTriggerMode();
 
+    const int selected = selectedHrtfProfile();
+    updateBinauralMode (selected);
     wetMix.setTarget (raw.dryWet->load() / 100.0f, wetRampSamples);
-    renderBlock (buffer, readPositionSources());
+    renderBlock (buffer, readPositionSources(), selected);
+}
+
+void OrvaneAudioProcessor::updateBinauralMode (int selected) noexcept
+{
+    const bool inUse = raw.binauralHQ->load() > 0.5f && hrtfEngine.isReady()
+                    && hrtfEngine.isAvailable (selected) && ! playback.nothingToPlay();
+
+    if (inUse == binauralInUse)
+        return;
+
+    binauralInUse = inUse;
+    dryDelay.clear();
+    hrtfResetPending = inUse;
+    wantedLatency = inUse ? binauralLatency : 0; // the timer tells the host
 }
 
 orvane::PlaybackSettings OrvaneAudioProcessor::readPlaybackSettings() const noexcept
@@ -115,7 +177,7 @@ orvane::MotionPlayback::Sources OrvaneAudioProcessor::readPositionSources() cons
 }
 
 void OrvaneAudioProcessor::renderBlock (juce::AudioBuffer<float>& buffer,
-                                        const orvane::MotionPlayback::Sources& sources) noexcept
+                                        const orvane::MotionPlayback::Sources& sources, int selected) noexcept
 {
     const int numSamples = buffer.getNumSamples();
 
@@ -135,22 +197,46 @@ void OrvaneAudioProcessor::renderBlock (juce::AudioBuffer<float>& buffer,
         const float inL = left[i];
         const float inR = monoInput ? inL : right[i];
 
-        const auto wet = spatialiser.process (p.x, p.y, p.z, inL, inR);
+        // The stereo filters run in every mode, so they are settled whenever stereo takes over.
+        const auto stereo = spatialiser.process (p.x, p.y, p.z, inL, inR);
+        float wetL = stereo.left, wetR = stereo.right, dryL = inL, dryR = inR;
+
+        if (binauralInUse)
+        {
+            dryDelay.process (dryL, dryR);
+            std::tie (wetL, wetR) = renderBinaural (selected, p, (inL + inR) * 0.5f);
+        }
+
         const float w = wetMix.next();
         const bool atCentre = std::abs (p.x) < 1.0e-5f && std::abs (p.y) < 1.0e-5f && std::abs (p.z) < 1.0e-5f;
 
-        if (nothingToPlay || atCentre)
+        if (nothingToPlay || (! binauralInUse && atCentre))
         {
             left[i] = inL;
             right[i] = inR;
             continue;
         }
 
-        left[i] = inL + w * (wet.level * wet.left - inL);
-        right[i] = inR + w * (wet.level * wet.right - inR);
+        left[i] = dryL + w * (stereo.level * wetL - dryL);
+        right[i] = dryR + w * (stereo.level * wetR - dryR);
     }
 
     publishBlockEnd (sample);
+}
+
+std::pair<float, float> OrvaneAudioProcessor::renderBinaural (int selected, const orvane::MotionPoint& p,
+                                                              float mono) noexcept
+{
+    const auto direction = orvane::directionFromPosition (p.x, p.y, p.z);
+
+    // Every entry into binaural mode starts from a clean history, already facing the source.
+    if (hrtfResetPending)
+    {
+        hrtfEngine.reset ((orvane::HrtfProfile) selected, direction.azimuth, direction.elevation);
+        hrtfResetPending = false;
+    }
+
+    return hrtfEngine.renderSample (selected, direction.azimuth, direction.elevation, mono);
 }
 
 void OrvaneAudioProcessor::publishBlockEnd (const orvane::MotionPlayback::Sample& last) noexcept
@@ -224,14 +310,19 @@ void OrvaneAudioProcessor::restoreCustomHrtf (const juce::ValueTree& customTree)
         customRuntimeData.reset();
         customDisplayName = {};
         customSourceSha256 = {};
+        hrtfEngine.clearCustomProfile();
         return;
     }
 
-    // An unreadable set leaves the previous one in place.
+    // An unreadable or refused set leaves the previous one in place. Before the first
+    // preparation the bytes are only kept; preparing installs them.
     juce::MemoryBlock bytes;
     juce::String name, sha256;
 
     if (! orvane::PluginState::customHrtfFromTree (customTree, bytes, name, sha256))
+        return;
+
+    if (hrtfEngine.isReady() && ! hrtfEngine.installCustomProfile (viewOf (bytes)))
         return;
 
     customRuntimeData.swapWith (bytes);
@@ -293,6 +384,75 @@ void OrvaneAudioProcessor::setPositionFromUi (const orvane::MotionPoint& p)
     xParam->setValueNotifyingHost ((p.x + 1.0f) * 0.5f);
     yParam->setValueNotifyingHost ((p.y + 1.0f) * 0.5f);
     zParam->setValueNotifyingHost ((p.z + 1.0f) * 0.5f);
+}
+
+void OrvaneAudioProcessor::importCustomSofaAsync (const juce::File& file, ImportCompletion completion)
+{
+    if (isPlaying || preparing || sofaImportInProgress)
+    {
+        completion (false, juce::String::fromUTF8 (importNeedsStoppedTransport));
+        return;
+    }
+
+    sofaImportInProgress = true;
+    const auto generation = prepareGeneration.load();
+    auto alive = aliveFlag;
+
+    auto job = orvane::makeSofaImportJob (file, [this, alive, generation, completion] (orvane::SofaImportResult result)
+    {
+        auto shared = std::make_shared<orvane::SofaImportResult> (std::move (result));
+        const bool posted = juce::MessageManager::callAsync ([this, alive, generation, completion, shared]
+        {
+            if (alive->load())
+                completeSofaImport (std::move (*shared), generation, completion);
+        });
+
+        if (! posted && alive->load())
+            sofaImportInProgress = false;
+    });
+
+    importPool.addJob (job.release(), true);
+}
+
+void OrvaneAudioProcessor::completeSofaImport (orvane::SofaImportResult result, std::uint64_t generation,
+                                               const ImportCompletion& completion)
+{
+    sofaImportInProgress = false;
+
+    if (result.profile == nullptr)
+    {
+        completion (false, result.message);
+        return;
+    }
+
+    bool installed = false;
+    juce::String text;
+
+    {
+        const std::lock_guard<std::mutex> lock (customHrtfMutex);
+        auto& profile = *result.profile;
+
+        if (isPlaying || preparing || prepareGeneration != generation)
+            text = juce::String::fromUTF8 (importCancelled);
+        else if (hrtfEngine.isReady() && ! hrtfEngine.installCustomProfile (viewOf (profile.runtimeData)))
+            text = juce::String::fromUTF8 (importPreparationFailed);
+        else
+        {
+            customRuntimeData.swapWith (profile.runtimeData);
+            customDisplayName = profile.displayName;
+            customSourceSha256 = profile.sourceSha256;
+            installed = true;
+            text = profile.displayName;
+        }
+    }
+
+    completion (installed, text);
+}
+
+juce::String OrvaneAudioProcessor::getCustomHrtfName()
+{
+    const std::lock_guard<std::mutex> lock (customHrtfMutex);
+    return customRuntimeData.isEmpty() ? juce::String() : customDisplayName;
 }
 
 void OrvaneAudioProcessor::timerCallback()

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "DryDelay.h"
 #include "LinearRamp.h"
 #include "ParameterLayout.h"
 #include "StereoSpatialiser.h"
 #include "motion/AtomicSharedSnapshot.h"
 #include "motion/MotionPath.h"
 #include "motion/MotionPlayback.h"
+#include "hrtf/HrtfEngine.h"
+
+namespace orvane { struct SofaImportResult; }
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -48,6 +53,14 @@ public:
     void endPositionGesture();
     void setPositionFromUi (const orvane::MotionPoint& p);
 
+    // Converts a SOFA file in the background and installs it as the custom HRTF set.
+    // The completion runs once on the message thread with (success, display name or message).
+    using ImportCompletion = std::function<void (bool, juce::String)>;
+    void importCustomSofaAsync (const juce::File& file, ImportCompletion completion);
+
+    // The custom set's display name, empty when none is stored.
+    juce::String getCustomHrtfName();
+
     juce::AudioProcessorValueTreeState parameterState;
     orvane::AtomicSharedSnapshot<const orvane::MotionPath> pathSnapshot;
 
@@ -73,7 +86,14 @@ private:
     orvane::PlaybackSettings readPlaybackSettings() const noexcept;
     orvane::MotionPlayback::Requests consumeRequests (bool playing) noexcept;
     orvane::MotionPlayback::Sources readPositionSources() const noexcept;
-    void renderBlock (juce::AudioBuffer<float>& buffer, const orvane::MotionPlayback::Sources& sources) noexcept;
+    void prepareHrtfEngine (double sampleRate, int selected);
+    int selectedHrtfProfile() const noexcept;
+    void updateBinauralMode (int selected) noexcept;
+    void renderBlock (juce::AudioBuffer<float>& buffer, const orvane::MotionPlayback::Sources& sources,
+                      int selected) noexcept;
+    std::pair<float, float> renderBinaural (int selected, const orvane::MotionPoint& p, float mono) noexcept;
+    void completeSofaImport (orvane::SofaImportResult result, std::uint64_t generation,
+                             const ImportCompletion& completion);
     void publishBlockEnd (const orvane::MotionPlayback::Sample& last) noexcept;
     void restoreCustomHrtf (const juce::ValueTree& customTree);
 
@@ -81,6 +101,10 @@ private:
     double currentSampleRate = 44100.0;
     orvane::MotionPlayback playback;
     orvane::StereoSpatialiser spatialiser;
+    orvane::HrtfEngine hrtfEngine;
+    orvane::DryDelay dryDelay;
+    int binauralLatency = 0;
+    bool binauralInUse = false, hrtfResetPending = false;
     orvane::LinearRamp wetMix;
     int wetRampSamples = 0;
 

@@ -1,6 +1,7 @@
 # The plug-in's own sources, compiled into the shared-code library.
 set(ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BlockTransport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DryDelay.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ParameterLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PluginProcessor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PluginState.cpp

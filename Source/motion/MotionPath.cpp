@@ -97,7 +97,7 @@ MotionPoint MotionPath::sampleRawByProgress (float progress) const
     const size_t n = points.size();
     const auto& L = cumulativeLengths;
 
-    // Callers must pass at least two points (Part 1.2); shorter paths are answered like
+    // Callers must pass at least two points; shorter paths are answered like
     // sampleByProgress does rather than read out of bounds.
     if (n < 2)
         return n == 0 ? MotionPoint {} : points.front();

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-// Part 1.1: publication of immutable path versions through AtomicSharedSnapshot.
+// Publication of immutable path versions through AtomicSharedSnapshot.
 
 using orvane::AtomicSharedSnapshot;
 using orvane::MotionPath;

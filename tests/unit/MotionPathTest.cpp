@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-// Parts 1.1 (geometry) and 1.2 (sampling) of the spec. Expected values are worked out
+// Path geometry and sampling. Expected values are worked out
 // by hand from the geometry of each path; the derivations are in the comments.
 
 using orvane::MotionPath;
@@ -31,7 +31,7 @@ MotionPath makePath (std::initializer_list<MotionPoint> points, bool rebuild = t
 }
 
 // (-1,0,0) -> (0,0,0) -> (0,1,0), beats 0, 1, 2: a right-angle corner at the origin,
-// two unit segments, lengths {0, 1, 2}. The path of the spec's worked examples.
+// two unit segments, lengths {0, 1, 2}.
 MotionPath cornerPath()
 {
     return makePath ({ { -1.0f, 0.0f, 0.0f, 0.0 }, { 0.0f, 0.0f, 0.0f, 1.0 }, { 0.0f, 1.0f, 0.0f, 2.0 } });
@@ -67,7 +67,7 @@ bool isFinite (const MotionPoint& p)
 } // namespace
 
 //==============================================================================
-// Part 1.1: rebuildGeometry, default value, copying.
+// rebuildGeometry, default value, copying.
 
 TEST (MotionPathGeometry, DefaultPathIsEmptyWithZeroAnchor)
 {
@@ -211,7 +211,7 @@ TEST (MotionPathGeometry, CopyIsDeepAndIndependent)
 }
 
 //==============================================================================
-// Part 1.2: trivial paths.
+// Trivial paths.
 
 TEST (MotionPathSampling, EmptyPathGivesZeros)
 {
@@ -235,7 +235,7 @@ TEST (MotionPathSampling, EmptyPathGivesZeros)
 
 TEST (MotionPathSampling, RawSamplerToleratesShortPaths)
 {
-    // Not required by the spec (callers must pass two points or more); this implementation
+    // Callers must pass two points or more; this implementation
     // answers like sampleByProgress instead of reading out of bounds.
     expectPointNear (MotionPath().sampleRawByProgress (0.5f), 0, 0, 0, 0.0, 0.0f);
     expectPointNear (makePath ({ { 0.1f, 0.2f, 0.3f, 4.0 } }).sampleRawByProgress (0.5f), 0.1f, 0.2f, 0.3f, 4.0, 0.0f);
@@ -257,7 +257,7 @@ TEST (MotionPathSampling, OnePointIsReturnedUnchanged)
 }
 
 //==============================================================================
-// Part 1.2: raw sampling and the fall-back to interpolation by index.
+// Raw sampling and the fall-back to interpolation by index.
 
 TEST (MotionPathSampling, RawByProgressFollowsArcLength)
 {
@@ -344,7 +344,7 @@ TEST (MotionPathSampling, NoRoundingWithoutAUsableTable)
 }
 
 //==============================================================================
-// Part 1.2: corner rounding by progress, worked values.
+// Corner rounding by progress, worked values.
 
 TEST (MotionPathSampling, RoundedCornerWorkedValues)
 {
@@ -377,7 +377,7 @@ TEST (MotionPathSampling, RoundedCornerWorkedValues)
         expectPointNear (path.sampleByProgress (r.progress, r.h), r.x, r.y, 0.0f, r.beat);
     }
 
-    // Spec's rounded figures.
+    // The rounded figures worked out by hand.
     const auto p = path.sampleByProgress (0.3f, 1.0f);
     EXPECT_NEAR (p.x, -0.40196f, 1.0e-5f);
     EXPECT_NEAR (p.y, 0.00196f, 1.0e-5f);
@@ -619,7 +619,7 @@ TEST (MotionPathSampling, RoundedResultIsClampedRawIsNot)
 }
 
 //==============================================================================
-// Part 1.2: sampling by beat.
+// Sampling by beat.
 
 TEST (MotionPathBeat, CornerPathByBeat)
 {

@@ -29,7 +29,7 @@ Plug-in options (both commands, applied in this order):
 
 Render options:
   --input FILE.wav         mono or stereo input (its rate is used unless --rate is given)
-  --signal SPEC            generated input: sine:FREQ, sweep:F0:F1, noise, impulse, silence
+  --signal SIGNAL          generated input: sine:FREQ, sweep:F0:F1, noise, impulse, silence
   --seconds S              length of a generated signal (default 4)
   --channels 1|2           channels of a generated signal (default 2)
   --amplitude A            amplitude of a generated signal (default 0.5)
@@ -261,8 +261,8 @@ void render (HostedPlugin& plugin, const Options& o)
     }
     else
     {
-        const auto spec = o.signal.isNotEmpty() ? o.signal : juce::String ("sine:440");
-        if (! generateSignal (spec, rate, o.channels, (juce::int64) std::llround (o.seconds * rate), o.amplitude, input, error))
+        const auto signal = o.signal.isNotEmpty() ? o.signal : juce::String ("sine:440");
+        if (! generateSignal (signal, rate, o.channels, (juce::int64) std::llround (o.seconds * rate), o.amplitude, input, error))
             throw Failure { error, 2 };
     }
 

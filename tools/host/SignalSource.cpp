@@ -16,7 +16,7 @@ bool positiveFrequency (const juce::String& text, double sampleRate, double& val
 }
 } // namespace
 
-bool generateSignal (const juce::String& spec, double sampleRate, int numChannels, juce::int64 numSamples,
+bool generateSignal (const juce::String& description, double sampleRate, int numChannels, juce::int64 numSamples,
                      float amplitude, juce::AudioBuffer<float>& out, juce::String& error)
 {
     if (numSamples <= 0 || numSamples > std::numeric_limits<int>::max())
@@ -25,7 +25,7 @@ bool generateSignal (const juce::String& spec, double sampleRate, int numChannel
         return false;
     }
 
-    const auto parts = juce::StringArray::fromTokens (spec, ":", "");
+    const auto parts = juce::StringArray::fromTokens (description, ":", "");
     const auto kind = parts[0].toLowerCase();
     const int n = (int) numSamples;
     out.setSize (numChannels, n);
@@ -48,7 +48,7 @@ bool generateSignal (const juce::String& spec, double sampleRate, int numChannel
         double f0 = 0, f1 = 0;
         if (! positiveFrequency (parts[1], sampleRate, f0) || ! positiveFrequency (parts[2], sampleRate, f1))
         {
-            error = "bad sweep frequencies: " + spec;
+            error = "bad sweep frequencies: " + description;
             return false;
         }
         const double duration = n / sampleRate, k = std::log (f1 / f0);
@@ -71,7 +71,7 @@ bool generateSignal (const juce::String& spec, double sampleRate, int numChannel
     }
     else if (kind != "silence" || parts.size() != 1)
     {
-        error = "unknown signal '" + spec + "' (sine:FREQ, sweep:F0:F1, noise, impulse, silence)";
+        error = "unknown signal '" + description + "' (sine:FREQ, sweep:F0:F1, noise, impulse, silence)";
         return false;
     }
 

@@ -8,7 +8,7 @@ namespace orvanehost
 // Test signals: "sine:FREQ", "sweep:F0:F1" (logarithmic), "noise" (white, seeded),
 // "impulse" (one sample at full scale) and "silence". Every channel gets the same
 // signal at the given amplitude (the impulse is always 1).
-bool generateSignal (const juce::String& spec, double sampleRate, int numChannels, juce::int64 numSamples,
+bool generateSignal (const juce::String& description, double sampleRate, int numChannels, juce::int64 numSamples,
                      float amplitude, juce::AudioBuffer<float>& out, juce::String& error);
 
 bool readWavFile (const juce::File& file, juce::AudioBuffer<float>& out, double& sampleRate, juce::String& error);
