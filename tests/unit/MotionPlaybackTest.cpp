@@ -61,6 +61,8 @@ PlaybackSettings live (int lengthIndex)
 
 struct Player
 {
+    Player (MotionPath p, PlaybackSettings s) : path (std::move (p)), settings (s) {}
+
     MotionPath path;
     PlaybackSettings settings;
     MotionPlayback playback;

@@ -1,64 +1,7 @@
-#include "PluginProcessor.h"
+#include "ProcessorHarness.h"
 
 #include <gtest/gtest.h>
 
-namespace
-{
-constexpr double rate = 48000.0;
-constexpr int blockSize = 480; // 0.02 beats at 120 bpm
-
-struct ScriptedPlayHead : juce::AudioPlayHead
-{
-    juce::Optional<PositionInfo> getPosition() const override
-    {
-        PositionInfo info;
-        info.setPpqPosition (ppq);
-        info.setBpm (120.0);
-        info.setTimeSignature (TimeSignature { 4, 4 });
-        info.setIsPlaying (playing);
-        return info;
-    }
-
-    double ppq = 0.0;
-    bool playing = false;
-};
-
-struct PlayingProcessor
-{
-    PlayingProcessor()
-    {
-        processor.setPlayHead (&head);
-        processor.prepareToPlay (rate, blockSize);
-
-        orvane::MotionPath line;
-        line.points = { { -1.0f, 0.0f, 0.0f, 0.0 }, { 1.0f, 0.0f, 0.0f, 1.0 } };
-        line.rebuildGeometry();
-        processor.publishPath (std::make_shared<const orvane::MotionPath> (line));
-    }
-
-    void setRaw (const char* id, float raw)
-    {
-        auto* p = processor.parameterState.getParameter (id);
-        p->setValueNotifyingHost (p->convertTo0to1 (raw));
-    }
-
-    // One block at the given position; the output of a constant input tells the source's x.
-    void block (double ppq, bool playing = true)
-    {
-        head.ppq = ppq;
-        head.playing = playing;
-        buffer.setSize (2, blockSize, false, false, true);
-        for (int ch = 0; ch < 2; ++ch)
-            juce::FloatVectorOperations::fill (buffer.getWritePointer (ch), 1.0f, blockSize);
-        juce::MidiBuffer midi;
-        processor.processBlock (buffer, midi);
-    }
-
-    OrvaneAudioProcessor processor;
-    ScriptedPlayHead head;
-    juce::AudioBuffer<float> buffer;
-};
-} // namespace
 
 TEST (ProcessorPlayback, PublishesTheTransportAndTheLastPosition)
 {

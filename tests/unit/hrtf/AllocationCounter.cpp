@@ -6,18 +6,16 @@
 
 namespace
 {
-// Trivial and constant-initialised, so it is safe to touch from operator new at any time.
+// Trivial and constant-initialised, so it is safe to touch from the allocator at any time.
 thread_local std::size_t allocationsOnThisThread = 0;
 
 void* allocate (std::size_t size)
 {
-    ++allocationsOnThisThread;
     return std::malloc (size == 0 ? 1 : size);
 }
 
 void* allocateAligned (std::size_t size, std::align_val_t alignment)
 {
-    ++allocationsOnThisThread;
     void* p = nullptr;
     const auto align = std::max (static_cast<std::size_t> (alignment), sizeof (void*));
     return posix_memalign (&p, align, size == 0 ? 1 : size) == 0 ? p : nullptr;
@@ -31,6 +29,56 @@ void* orThrow (void* p)
     return p;
 }
 } // namespace
+
+// The C allocator is replaced too, so that allocations through malloc (JUCE's heap
+// blocks, C libraries) are counted. operator new goes through it and counts once.
+extern "C"
+{
+void* __libc_malloc (std::size_t);
+void* __libc_calloc (std::size_t, std::size_t);
+void* __libc_realloc (void*, std::size_t);
+void* __libc_memalign (std::size_t, std::size_t);
+
+void* malloc (std::size_t size)
+{
+    ++allocationsOnThisThread;
+    return __libc_malloc (size);
+}
+
+void* calloc (std::size_t count, std::size_t size)
+{
+    ++allocationsOnThisThread;
+    return __libc_calloc (count, size);
+}
+
+void* realloc (void* p, std::size_t size)
+{
+    ++allocationsOnThisThread;
+    return __libc_realloc (p, size);
+}
+
+void* memalign (std::size_t alignment, std::size_t size)
+{
+    ++allocationsOnThisThread;
+    return __libc_memalign (alignment, size);
+}
+
+void* aligned_alloc (std::size_t alignment, std::size_t size)
+{
+    ++allocationsOnThisThread;
+    return __libc_memalign (alignment, size);
+}
+
+int posix_memalign (void** out, std::size_t alignment, std::size_t size)
+{
+    ++allocationsOnThisThread;
+    void* p = __libc_memalign (alignment, size);
+    if (p == nullptr)
+        return 12; // ENOMEM
+    *out = p;
+    return 0;
+}
+}
 
 namespace orvane::test
 {

@@ -4,9 +4,10 @@
 
 namespace orvane::test
 {
-// Counts calls to any form of operator new made on the current thread while it is alive.
-// The test executable replaces the global operators (AllocationCounter.cpp), so the count
-// covers allocations made inside the code under test, the standard library included.
+// Counts heap allocations (any form of operator new, malloc, calloc, realloc and the
+// aligned allocators) made on the current thread while it is alive. The test executable
+// replaces the global operators and the C allocator (AllocationCounter.cpp), so the count
+// covers allocations made inside the code under test, the libraries included.
 // Counters nest: each one sees every allocation made on its thread since its creation.
 class AllocationCounter
 {

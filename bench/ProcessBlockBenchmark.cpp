@@ -1,0 +1,70 @@
+#include "PluginProcessor.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+struct MovingTransport : juce::AudioPlayHead
+{
+    juce::Optional<PositionInfo> getPosition() const override
+    {
+        PositionInfo info;
+        info.setPpqPosition (ppq);
+        info.setBpm (120.0);
+        info.setIsPlaying (true);
+        return info;
+    }
+
+    double ppq = 0.0;
+};
+
+// A full processBlock with the source moving on a circle once per beat: position, stereo
+// or binaural rendering and the mix, at 48 kHz in blocks of 512.
+void processBlockMoving (benchmark::State& state, bool binaural)
+{
+    const juce::ScopedJuceInitialiser_GUI juce;
+    constexpr double rate = 48000.0;
+    constexpr int blockSize = 512;
+
+    OrvaneAudioProcessor processor;
+    MovingTransport transport;
+    processor.setPlayHead (&transport);
+
+    auto* binauralParam = processor.parameterState.getParameter ("binauralHQ");
+    binauralParam->setValueNotifyingHost (binaural ? 1.0f : 0.0f);
+    auto* length = processor.parameterState.getParameter ("length");
+    length->setValueNotifyingHost (0.0f); // one beat per cycle
+
+    orvane::MotionPath circle;
+    for (int i = 0; i <= 32; ++i)
+    {
+        const float a = juce::MathConstants<float>::twoPi * (float) i / 32.0f;
+        circle.points.push_back ({ -std::sin (a), -std::cos (a), 0.2f, (double) i });
+    }
+    circle.rebuildGeometry();
+    processor.publishPath (std::make_shared<const orvane::MotionPath> (circle));
+    processor.prepareToPlay (rate, blockSize);
+
+    juce::AudioBuffer<float> noise (2, blockSize), buffer (2, blockSize);
+    juce::MidiBuffer midi;
+    juce::Random random (1);
+
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < blockSize; ++i)
+            noise.setSample (ch, i, random.nextFloat() - 0.5f);
+
+    for (auto _ : state)
+    {
+        buffer.makeCopyOf (noise, true);
+        processor.processBlock (buffer, midi);
+        transport.ppq += blockSize * 120.0 / 60.0 / rate;
+        benchmark::DoNotOptimize (buffer.getReadPointer (0));
+    }
+
+    // items_per_second is samples per second on one core; real time needs 48000.
+    state.SetItemsProcessed (state.iterations() * blockSize);
+}
+} // namespace
+
+BENCHMARK_CAPTURE (processBlockMoving, stereo, false)->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (processBlockMoving, binaural, true)->Unit (benchmark::kMicrosecond);
