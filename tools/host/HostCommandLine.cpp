@@ -4,6 +4,7 @@
 #include "PluginStateBytes.h"
 #include "RenderJob.h"
 #include "SignalSource.h"
+#include "SofaStateImport.h"
 
 #include <unistd.h>
 
@@ -23,6 +24,8 @@ Plug-in options (both commands, applied in this order):
   --load-state FILE        load plug-in state bytes (a saved state or a preset file)
   --path FILE              use this motion path: JSON {"anchorPpq": Q, "points": [[x,y,z,beat],...]}
                            or text lines "x y z beat" (and "anchor Q")
+  --import-sofa FILE       convert an AES69 (SOFA) HRTF file into the plug-in's custom set
+                           (then render it with --set binauralHQ=1 --set hrtfProfile=6)
   --set ID=VALUE           set a parameter to a raw value (a choice's index, 0/1, or the number)
   --set-normalised ID=V    set a parameter to a normalised value 0..1
   --save-state FILE        save the plug-in's state bytes after everything else
@@ -34,6 +37,7 @@ Render options:
   --channels 1|2           channels of a generated signal (default 2)
   --amplitude A            amplitude of a generated signal (default 0.5)
   --output FILE.wav        the rendered stereo output, 32-bit float (required)
+  --compensate-latency     remove the plug-in's reported latency from the output, as a DAW does
   --rate HZ                sample rate (default 48000)
   --block N                block size (default 512)
   --stopped                transport stopped (default: playing)
@@ -54,7 +58,7 @@ struct Options
 {
     juce::String command;
     juce::File bundle;
-    juce::File loadState, saveState, input, output, path;
+    juce::File loadState, saveState, input, output, path, sofa;
     juce::StringArray allSets;      // ID=VALUE, in command-line order
     juce::Array<bool> setIsNormalised;
     juce::String signal;
@@ -63,6 +67,7 @@ struct Options
     float amplitude = 0.5f;
     double rate = 0.0;
     int block = 512;
+    bool compensateLatency = false;
     TransportSettings transport;
 };
 
@@ -109,6 +114,7 @@ Options parseOptions (const juce::StringArray& args)
         if (a == "--load-state")                o.loadState = fileArgument (next());
         else if (a == "--save-state")           o.saveState = fileArgument (next());
         else if (a == "--path")                 o.path = fileArgument (next());
+        else if (a == "--import-sofa")          o.sofa = fileArgument (next());
         else if (a == "--set")                  { o.allSets.add (next()); o.setIsNormalised.add (false); }
         else if (a == "--set-normalised")       { o.allSets.add (next()); o.setIsNormalised.add (true); }
         else if (a == "--input")                o.input = fileArgument (next());
@@ -120,6 +126,7 @@ Options parseOptions (const juce::StringArray& args)
         else if (a == "--rate")                 o.rate = numberArgument (a, next());
         else if (a == "--block")                o.block = (int) numberArgument (a, next());
         else if (a == "--stopped")              o.transport.playing = false;
+        else if (a == "--compensate-latency")   o.compensateLatency = true;
         else if (a == "--start-ppq")            o.transport.startPpq = numberArgument (a, next());
         else if (a == "--bpm")                  o.transport.bpm = numberArgument (a, next());
         else if (a == "--no-tempo")             o.transport.sendsTempo = false;
@@ -275,13 +282,26 @@ void render (HostedPlugin& plugin, const Options& o)
     if (! job.prepare (input.getNumChannels(), error))
         throw Failure { error };
 
+    // Compensation renders the latency's worth of extra input and drops as much from the start.
+    const int latency = o.compensateLatency ? plugin.instance().getLatencySamples() : 0;
+    input.setSize (input.getNumChannels(), input.getNumSamples() + latency, true, true);
+
     const bool showProgress = isatty (STDERR_FILENO) && input.getNumSamples() > rate * 10.0;
-    const auto output = job.renderAll (input, showProgress ? std::function<void (double)> (printProgress) : nullptr);
+    auto output = job.renderAll (input, showProgress ? std::function<void (double)> (printProgress) : nullptr);
+
+    if (latency > 0)
+    {
+        const int length = output.getNumSamples() - latency;
+        juce::AudioBuffer<float> aligned (2, length);
+        for (int ch = 0; ch < 2; ++ch)
+            aligned.copyFrom (ch, 0, output, ch, latency, length);
+        output = std::move (aligned);
+    }
 
     if (! writeWavFile (o.output, output, rate, error))
         throw Failure { error };
 
-    std::cout << "rendered " << juce::String (input.getNumSamples() / rate, 3) << " s at " << rate << " Hz, "
+    std::cout << "rendered " << juce::String (output.getNumSamples() / rate, 3) << " s at " << rate << " Hz, "
               << input.getNumChannels() << " in / 2 out, latency " << plugin.instance().getLatencySamples()
               << " samples -> " << o.output.getFullPathName() << "\n";
 }
@@ -314,6 +334,15 @@ void usePathFile (HostedPlugin& plugin, const juce::File& file)
     plugin.setPluginState (bytes);
 }
 
+void importSofa (HostedPlugin& plugin, const juce::File& file)
+{
+    juce::String error;
+    auto bytes = plugin.getPluginState();
+    if (! importSofaIntoState (bytes, file, error))
+        throw Failure { error };
+    plugin.setPluginState (bytes);
+}
+
 int run (const juce::StringArray& args)
 {
     const auto o = parseOptions (args);
@@ -328,6 +357,9 @@ int run (const juce::StringArray& args)
 
     if (o.path != juce::File())
         usePathFile (*plugin, o.path);
+
+    if (o.sofa != juce::File())
+        importSofa (*plugin, o.sofa);
 
     applyParameterSettings (*plugin, o);
 

@@ -29,6 +29,9 @@ bool RenderJob::prepare (int numInputChannels, juce::String& error)
     instance.setRateAndBufferSizeDetails (settings.sampleRate, settings.blockSize);
     instance.prepareToPlay (settings.sampleRate, settings.blockSize);
     blockBuffer.setSize (2, settings.blockSize);
+
+    // The plug-in reports its latency through the message thread.
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
     prepared = true;
     return true;
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace orvanehost
+{
+// Converts a SOFA file with the plug-in's own conversion and stores the result as the
+// custom HRTF set of the plug-in's state bytes, as an import from its window would.
+// On failure returns false with the conversion's message.
+bool importSofaIntoState (juce::MemoryBlock& pluginBytes, const juce::File& sofaFile, juce::String& error);
+} // namespace orvanehost
