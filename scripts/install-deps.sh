@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   juce-modules-source
-  libmysofa-dev zlib1g-dev
+  libmysofa-dev libmysofa1 zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
   sox
