@@ -12,4 +12,12 @@ build/orvane-host render build/Orvane_artefacts/Release/VST3/Orvane.vst3 \
     --path scripts/demo/circle-path.json --set length=2 --set loop=1 \
     --signal noise --amplitude 0.3 --seconds 8 --channels 2 --rate 48000 --bpm 120 \
     --output out/demo.wav
-echo "demo: listen to out/demo.wav (the sound circles the listener every 2 seconds)"
+# The same motion through BINAURAL HQ (factory set "SADIE II - KU100"), for headphones.
+build/orvane-host render build/Orvane_artefacts/Release/VST3/Orvane.vst3 \
+    --path scripts/demo/circle-path.json --set length=2 --set loop=1 \
+    --set binauralHQ=1 --set hrtfProfile=0 --compensate-latency \
+    --signal noise --amplitude 0.3 --seconds 8 --channels 2 --rate 48000 --bpm 120 \
+    --output out/demo-binaural.wav
+
+echo "demo: listen to out/demo.wav (loudspeakers) and out/demo-binaural.wav (headphones):"
+echo "      the sound circles the listener (front, left, behind, right) every 2 seconds"
