@@ -11,24 +11,15 @@ using namespace bundleaudio;
 class BundleBinauralTest : public BundleTest
 {
 protected:
-    void set (const char* id, double raw)
-    {
-        const auto* p = plugin->findParameter (id);
-        ASSERT_NE (p, nullptr) << id;
-        float normalised = 0;
-        ASSERT_TRUE (plugin->normalisedFromRaw (*p, raw, normalised)) << id;
-        plugin->setNormalised (*p, normalised);
-    }
-
     // SOURCE: DAW at a fixed position, BINAURAL HQ on.
     void binauralAt (double x, double y, double z, double dryWet)
     {
-        set ("pathOn", 0);
-        set ("x", x);
-        set ("y", y);
-        set ("z", z);
-        set ("dryWet", dryWet);
-        set ("binauralHQ", 1);
+        setRaw ("pathOn", 0);
+        setRaw ("x", x);
+        setRaw ("y", y);
+        setRaw ("z", z);
+        setRaw ("dryWet", dryWet);
+        setRaw ("binauralHQ", 1);
     }
 
     static juce::AudioBuffer<float> noise (int channels, int samples, double rate)
@@ -81,7 +72,7 @@ TEST_F (BundleBinauralTest, DryOnlyIsTheInputDelayedByExactlyTheLatency)
 TEST_F (BundleBinauralTest, HostLearnsTheLatencyWhenBinauralIsSwitchedDuringPlayback)
 {
     binauralAt (0.5, 0.0, 0.0, 100.0);
-    set ("binauralHQ", 0);
+    setRaw ("binauralHQ", 0);
 
     orvanehost::RenderSettings settings;
     orvanehost::RenderJob job (*plugin, settings);
@@ -94,7 +85,7 @@ TEST_F (BundleBinauralTest, HostLearnsTheLatencyWhenBinauralIsSwitchedDuringPlay
 
     for (const int binaural : { 1, 0, 1 })
     {
-        set ("binauralHQ", binaural);
+        setRaw ("binauralHQ", binaural);
         job.processBlock (in, 0, settings.blockSize, out);
         const int wanted = binaural == 1 ? 96 : 0;
         const double ms = millisecondsUntilLatency (wanted);
@@ -109,7 +100,7 @@ TEST_F (BundleBinauralTest, HostLearnsTheLatencyWhenBinauralIsSwitchedDuringPlay
 TEST_F (BundleBinauralTest, StaysStereoWithNothingToRenderOrNoCustomSet)
 {
     // PLAY PATH with an empty path: the input passes through, no latency.
-    set ("binauralHQ", 1);
+    setRaw ("binauralHQ", 1);
     const auto in = noise (2, 9600, 48000.0);
     const auto passed = render (in);
     EXPECT_EQ (plugin->instance().getLatencySamples(), 0);
@@ -119,12 +110,12 @@ TEST_F (BundleBinauralTest, StaysStereoWithNothingToRenderOrNoCustomSet)
     // "Custom SOFA" selected with no set imported: the stereo treatment, no latency.
     SetUp();
     binauralAt (0.5, 0.5, 0.0, 100.0);
-    set ("binauralHQ", 0);
+    setRaw ("binauralHQ", 0);
     const auto stereo = render (in);
 
     SetUp();
     binauralAt (0.5, 0.5, 0.0, 100.0);
-    set ("hrtfProfile", 6);
+    setRaw ("hrtfProfile", 6);
     const auto customMissing = render (in);
     EXPECT_EQ (plugin->instance().getLatencySamples(), 0);
     for (int ch = 0; ch < 2; ++ch)
@@ -147,7 +138,7 @@ TEST_F (BundleBinauralTest, ImportedSofaSetRendersTheSideLouderAtItsEar)
     {
         SCOPED_TRACE (c.what);
         binauralAt (c.x, 0.0, 0.0, 100.0);
-        set ("hrtfProfile", 6);
+        setRaw ("hrtfProfile", 6);
         const auto out = render (noise (1, 48000, 48000.0));
 
         EXPECT_EQ (plugin->instance().getLatencySamples(), 96);
@@ -160,7 +151,7 @@ TEST_F (BundleBinauralTest, ImportedSofaSetRendersTheSideLouderAtItsEar)
     SetUp();
     plugin->setPluginState (bytes);
     binauralAt (-1.0, 0.0, 0.0, 100.0);
-    set ("hrtfProfile", 6);
+    setRaw ("hrtfProfile", 6);
     render (noise (2, 4800, 48000.0));
     EXPECT_EQ (plugin->instance().getLatencySamples(), 96);
 }

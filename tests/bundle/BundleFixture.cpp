@@ -14,6 +14,15 @@ juce::File BundleTest::bundleFile()
     return juce::File (ORVANE_TEST_BUNDLE);
 }
 
+void BundleTest::setRaw (const char* id, double raw)
+{
+    const auto* p = plugin->findParameter (id);
+    ASSERT_NE (p, nullptr) << id;
+    float normalised = 0;
+    ASSERT_TRUE (plugin->normalisedFromRaw (*p, raw, normalised)) << id << " = " << raw;
+    plugin->setNormalised (*p, normalised);
+}
+
 double BundleTest::storedValue (const juce::String& id)
 {
     const auto xml = orvanehost::xmlFromPluginBytes (plugin->getPluginState());

@@ -13,6 +13,9 @@ protected:
 
     static juce::File bundleFile();
 
+    // Sets a parameter to a raw (unnormalised) value, as a host's automation would.
+    void setRaw (const char* id, double raw);
+
     // Raw value of a parameter as the plug-in stores it in its own state.
     double storedValue (const juce::String& id);
 

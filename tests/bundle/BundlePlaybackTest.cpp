@@ -23,15 +23,6 @@ void usePath (orvanehost::HostedPlugin& plugin, const juce::String& text)
     plugin.setPluginState (bytes);
 }
 
-void set (orvanehost::HostedPlugin& plugin, const char* id, double raw)
-{
-    const auto* p = plugin.findParameter (id);
-    ASSERT_NE (p, nullptr) << id;
-    float normalised = 0;
-    ASSERT_TRUE (plugin.normalisedFromRaw (*p, raw, normalised)) << id;
-    plugin.setNormalised (*p, normalised);
-}
-
 // With a constant input at ear level the pan law alone shapes the output, so the
 // rendered pair tells where the source was at every sample.
 void expectSourceAt (const juce::AudioBuffer<float>& out, int sample, double x)
@@ -65,8 +56,8 @@ TEST_F (BundleTest, PathDrawTraversesTheLineInTimeWithTheHost)
         SCOPED_TRACE (c.what);
         SetUp();
         usePath (*plugin, leftToRight);
-        set (*plugin, "length", c.lengthIndex);
-        set (*plugin, "loop", c.loop ? 1 : 0);
+        setRaw ("length", c.lengthIndex);
+        setRaw ("loop", c.loop ? 1 : 0);
 
         orvanehost::RenderSettings settings;
         settings.sampleRate = rate;
@@ -109,8 +100,8 @@ TEST_F (BundleTest, LiveTakeReplaysFromItsAnchorInTheHostTimeline)
 {
     // A take recorded from ppq 16 over six beats: x = beat / 3 - 1.
     usePath (*plugin, "anchor 16\n-1 0 0 0\n1 0 0 6\n");
-    set (*plugin, "drawMode", 1);
-    set (*plugin, "length", 2); // one bar, shorter than the take: the take's six beats repeat
+    setRaw ("drawMode", 1);
+    setRaw ("length", 2); // one bar, shorter than the take: the take's six beats repeat
 
     orvanehost::RenderSettings settings;
     settings.transport.startPpq = 12.0;

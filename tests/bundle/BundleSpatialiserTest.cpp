@@ -14,20 +14,11 @@ protected:
     // SOURCE: DAW, the source held where X, Y and Z say.
     void holdAt (double x, double y, double z, double dryWet = 100.0)
     {
-        set ("pathOn", 0);
-        set ("x", x);
-        set ("y", y);
-        set ("z", z);
-        set ("dryWet", dryWet);
-    }
-
-    void set (const char* id, double raw)
-    {
-        const auto* p = plugin->findParameter (id);
-        ASSERT_NE (p, nullptr) << id;
-        float normalised = 0;
-        ASSERT_TRUE (plugin->normalisedFromRaw (*p, raw, normalised)) << id;
-        plugin->setNormalised (*p, normalised);
+        setRaw ("pathOn", 0);
+        setRaw ("x", x);
+        setRaw ("y", y);
+        setRaw ("z", z);
+        setRaw ("dryWet", dryWet);
     }
 
     // Output over input RMS of each side for a steady sine, after the filters settle.
@@ -145,7 +136,7 @@ TEST_F (BundleSpatialiserTest, DryWetChangesRampLinearlyOverTwentyMilliseconds)
         for (int b = 0; b < blocks; ++b)
         {
             if (b == changeAt)
-                set ("dryWet", 0.0);
+                setRaw ("dryWet", 0.0);
             job.processBlock (in, b * settings.blockSize, settings.blockSize, out);
         }
 
