@@ -6,10 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   juce-modules-source
-  libmysofa-dev libmysofa1 zlib1g-dev
+  libmysofa-dev zlib1g-dev
+  libmysofa1   # also brings the MIT KEMAR SOFA file the factory KEMAR slot and the tests use
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils
-  sox
 )
 
 missing=()
