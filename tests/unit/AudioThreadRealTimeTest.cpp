@@ -1,8 +1,11 @@
 #include "LockCounter.h"
 #include "ProcessorHarness.h"
 #include "hrtf/AllocationCounter.h"
+#include "hrtf/RuntimeProfileFormat.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace
 {
@@ -72,6 +75,86 @@ TEST (AudioThreadRealTime, ProcessBlockNeitherAllocatesNorLocks)
         EXPECT_EQ (allocations, 0u);
         EXPECT_EQ (locks, (size_t) blocks); // the snapshot load, once per block
     }
+}
+
+// A project state that selects a custom set and carries one.
+juce::MemoryBlock stateWithCustomSet (float tapValue)
+{
+    std::vector<float> body (orvane::RuntimeProfileFormat::bodyValueCount (320), 0.0f);
+    for (size_t i = 0; i < body.size(); i += 320)
+        body[i + 20] = tapValue;
+
+    OrvaneAudioProcessor source;
+    for (const auto& [id, raw] : { std::pair<const char*, float> { "binauralHQ", 1 }, { "hrtfProfile", 6 }, { "length", 0 } })
+    {
+        auto* p = source.parameterState.getParameter (id);
+        p->setValueNotifyingHost (p->convertTo0to1 (raw));
+    }
+
+    auto state = source.parameterState.copyState();
+    juce::ValueTree custom ("CUSTOM_HRTF");
+    custom.setProperty ("formatVersion", 1, nullptr);
+    custom.setProperty ("runtimeData", orvane::encodeRuntimeProfile (body), nullptr);
+    state.appendChild (custom, nullptr);
+
+    juce::ValueTree path ("PATH");
+    for (const float x : { -1.0f, 1.0f })
+    {
+        juce::ValueTree point ("P");
+        point.setProperty ("x", x, nullptr);
+        point.setProperty ("beat", x > 0 ? 1 : 0, nullptr);
+        path.appendChild (point, nullptr);
+    }
+    state.appendChild (path, nullptr);
+
+    juce::MemoryBlock bytes;
+    juce::AudioProcessor::copyXmlToBinary (*state.createXml(), bytes);
+    return bytes;
+}
+
+TEST (AudioThreadRealTime, BinauralRenderingStaysRealTimeWhileCustomSetsArrive)
+{
+    PlayingProcessor p;
+    const auto first = stateWithCustomSet (1.0f);
+    p.processor.setStateInformation (first.getData(), (int) first.getSize());
+    p.processor.prepareToPlay (p.rate, p.blockSize);
+    p.block (0.0);
+    ASSERT_EQ (p.processor.getLatencySamples(), 96);
+
+    // Another thread restores projects with new custom sets while audio runs.
+    std::atomic<bool> done { false };
+    std::thread loader ([&]
+    {
+        for (int i = 0; i < 6 && ! done; ++i)
+        {
+            const auto next = stateWithCustomSet (0.5f + 0.1f * (float) i);
+            p.processor.setStateInformation (next.getData(), (int) next.getSize());
+        }
+        done = true;
+    });
+
+    size_t allocations = 0, locks = 0, blocks = 0;
+    float loudest = 0.0f;
+
+    while (! done || blocks < 50)
+    {
+        ++blocks;
+        p.head.ppq = (double) blocks * 0.02;
+        juce::FloatVectorOperations::fill (p.buffer.getWritePointer (0), 0.5f, p.blockSize);
+        juce::FloatVectorOperations::fill (p.buffer.getWritePointer (1), 0.5f, p.blockSize);
+
+        const orvane::test::AllocationCounter allocationCounter;
+        const orvane::test::LockCounter lockCounter;
+        p.processor.processBlock (p.buffer, p.midi);
+        allocations += allocationCounter.getCount();
+        locks += lockCounter.getCount();
+        loudest = std::max (loudest, p.buffer.getMagnitude (0, 0, p.blockSize));
+    }
+
+    loader.join();
+    EXPECT_EQ (allocations, 0u);
+    EXPECT_EQ (locks, blocks);
+    EXPECT_GT (loudest, 0.1f); // the custom sets were heard
 }
 
 TEST (AudioThreadRealTime, CountersSeeAllocationsAndLocksOnThisThread)
