@@ -132,23 +132,19 @@ TEST_F (BundleTest, AcceptsMonoOrStereoInputWithStereoOutputOnly)
     EXPECT_FALSE (instance.checkBusesLayoutSupported (layout (Set::create5point1(), Set::stereo())));
 }
 
-TEST_F (BundleTest, PassesStereoAudioThroughBitExactly)
+TEST_F (BundleTest, PassesAudioThroughBitExactly)
 {
-    const auto input = noise (2, 48000);
-    const auto output = render (input);
+    // A mono input feeds both output sides.
+    for (const int channels : { 2, 1 })
+    {
+        SCOPED_TRACE (channels);
+        SetUp();
+        const auto input = noise (channels, 48000);
+        const auto output = render (input);
 
-    ASSERT_EQ (output.getNumChannels(), 2);
-    EXPECT_TRUE (bitExact (output, 0, input, 0));
-    EXPECT_TRUE (bitExact (output, 1, input, 1));
-    EXPECT_EQ (plugin->instance().getLatencySamples(), 0);
-}
-
-TEST_F (BundleTest, PassesMonoInputToBothOutputsBitExactly)
-{
-    const auto input = noise (1, 48000);
-    const auto output = render (input);
-
-    ASSERT_EQ (output.getNumChannels(), 2);
-    EXPECT_TRUE (bitExact (output, 0, input, 0));
-    EXPECT_TRUE (bitExact (output, 1, input, 0));
+        ASSERT_EQ (output.getNumChannels(), 2);
+        EXPECT_TRUE (bitExact (output, 0, input, 0));
+        EXPECT_TRUE (bitExact (output, 1, input, channels - 1));
+        EXPECT_EQ (plugin->instance().getLatencySamples(), 0);
+    }
 }

@@ -1,6 +1,6 @@
 #include "LockCounter.h"
 #include "ProcessorHarness.h"
-#include "hrtf/AllocationCounter.h"
+#include "AllocationCounter.h"
 #include "hrtf/RuntimeProfileFormat.h"
 
 #include <gtest/gtest.h>

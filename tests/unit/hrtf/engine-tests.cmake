@@ -1,6 +1,5 @@
 # HRTF engine tests.
 list(APPEND ORVANE_UNIT_TESTS
-    unit/hrtf/AllocationCounter.cpp
     unit/hrtf/SyntheticHrtfProfile.cpp
     unit/hrtf/HrtfPreparationTest.cpp
     unit/hrtf/HrtfCustomProfileTest.cpp
