@@ -9,6 +9,7 @@ packages=(
   libmysofa-dev zlib1g-dev
   libmysofa1   # also brings the MIT KEMAR SOFA file the factory KEMAR slot and the tests use
   libgtest-dev libgmock-dev libbenchmark-dev
+  python3 python3-netcdf4   # the tests write small SOFA fixtures of their own
 )
 
 missing=()

@@ -76,6 +76,8 @@ juce::String mysofaError (int code)
     }
 }
 
+juce::String tooFewReceivers() { return utf8 ("le fichier doit contenir au moins deux récepteurs"); }
+
 // An empty array passes; a counted one must have its values, all finite.
 bool allFinite (const MYSOFA_ARRAY& array)
 {
@@ -94,7 +96,7 @@ juce::String validateHrtf (const MYSOFA_HRTF& hrtf)
         return "dimensions M/C/E/N incompatibles avec une HRTF FIR";
 
     if (hrtf.R < 2)
-        return utf8 ("le fichier doit contenir au moins deux récepteurs");
+        return tooFewReceivers();
 
     if (hrtf.N > maxResponseLength)
         return utf8 ("les réponses impulsionnelles dépassent 8192 échantillons");
@@ -170,8 +172,11 @@ juce::String checkContainer (const juce::MemoryBlock& bytes)
     if (hrtf == nullptr)
         return importRefusal (mysofaError (err));
 
+    // libmysofa's check refuses any receiver count but two as bare invalid dimensions;
+    // a single receiver gets its own reason.
     if (const auto code = mysofa_check (hrtf.get()); code != MYSOFA_OK)
-        return importRefusal (mysofaError (code));
+        return importRefusal (code == MYSOFA_INVALID_DIMENSIONS && hrtf->R < 2 ? tooFewReceivers()
+                                                                                : mysofaError (code));
 
     if (const auto reason = validateHrtf (*hrtf); reason.isNotEmpty())
         return importRefusal (reason);
