@@ -42,8 +42,6 @@ public:
         return current;
     }
 
-    float getTarget() const noexcept { return target; }
-
 private:
     float current = 0.0f, target = 0.0f;
     int stepsLeft = 0;

@@ -19,11 +19,6 @@ double takeDurationOf (const MotionPath& path)
 }
 } // namespace
 
-void MotionPlayback::reset()
-{
-    *this = {};
-}
-
 void MotionPlayback::beginBlock (const BlockTransport& transport, double sampleRate,
                                  const PlaybackSettings& blockSettings, const MotionPath& blockPath,
                                  Requests requests) noexcept

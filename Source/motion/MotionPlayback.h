@@ -45,8 +45,6 @@ public:
         float cycleProgress = 0.0f;
     };
 
-    void reset();
-
     // The transport step, once per block before any sample. The path must stay alive
     // until the block's samples have been taken.
     void beginBlock (const BlockTransport& transport, double sampleRate, const PlaybackSettings& settings,

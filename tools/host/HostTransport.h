@@ -26,10 +26,6 @@ public:
     juce::Optional<PositionInfo> getPosition() const override;
 
     void advance (int numSamples);
-    void jumpTo (double ppq) { currentPpq = ppq; }
-    void setPlaying (bool shouldPlay) { settings.playing = shouldPlay; }
-    double ppq() const { return currentPpq; }
-    const TransportSettings& getSettings() const { return settings; }
 
 private:
     TransportSettings settings;

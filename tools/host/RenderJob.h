@@ -31,8 +31,6 @@ public:
     juce::AudioBuffer<float> renderAll (const juce::AudioBuffer<float>& input,
                                         const std::function<void (double)>& progress = {});
 
-    HostTransport& transport() { return hostTransport; }
-
 private:
     HostedPlugin& plugin;
     RenderSettings settings;
