@@ -1,12 +1,17 @@
-# The plug-in's own sources, compiled into the shared-code library.
+# The plug-in's own sources, compiled into the shared-code library, by folder.
 set(ORVANE_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/BlockTransport.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/DryDelay.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ParameterLayout.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/PluginProcessor.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/PluginState.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/PluginEditor.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/StereoSpatialiser.cpp
+    # The plug-in shell: processor, parameters, state, the editor link.
+    ${CMAKE_CURRENT_LIST_DIR}/shell/PluginProcessor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shell/PluginEditor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shell/Parameters.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shell/PluginState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shell/EditorLink.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shell/TransportReader.cpp
+    # The render stage: positions and input in, the mixed output pair out.
+    ${CMAKE_CURRENT_LIST_DIR}/render/RenderStage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render/StereoSpatialiser.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render/DryDelay.cpp
+    # The motion model.
     ${CMAKE_CURRENT_LIST_DIR}/motion/MotionPlayback.cpp
     ${CMAKE_CURRENT_LIST_DIR}/motion/MotionPath.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hrtf/RuntimeProfileFormat.cpp)

@@ -1,4 +1,4 @@
-#include "PluginProcessor.h"
+#include "shell/PluginProcessor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,9 +30,9 @@ void processBlockMoving (benchmark::State& state, bool binaural)
     MovingTransport transport;
     processor.setPlayHead (&transport);
 
-    auto* binauralParam = processor.parameterState.getParameter ("binauralHQ");
+    auto* binauralParam = processor.getParameterState().getParameter ("binauralHQ");
     binauralParam->setValueNotifyingHost (binaural ? 1.0f : 0.0f);
-    auto* length = processor.parameterState.getParameter ("length");
+    auto* length = processor.getParameterState().getParameter ("length");
     length->setValueNotifyingHost (0.0f); // one beat per cycle
 
     orvane::MotionPath circle;

@@ -10,6 +10,7 @@ packages=(
   libmysofa1   # also brings the MIT KEMAR SOFA file the factory KEMAR slot and the tests use
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-netcdf4   # the tests write small SOFA fixtures of their own
+  libasound2 libfontconfig1 libfreetype6   # what the prebuilt pluginval needs to run
 )
 
 missing=()

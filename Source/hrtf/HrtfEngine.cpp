@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <tuple>
 
 namespace orvane
 {
@@ -31,11 +32,14 @@ float catmullRom (float p0, float p1, float p2, float p3, float t) noexcept
 }
 
 // Positions are j * sourceRate / hostRate, one rounding from the exact ratio, so equal
-// or power-of-two related rates land exactly on source taps.
+// or power-of-two related rates land exactly on source taps. A response read at a higher
+// rate has proportionally more taps; the gain keeps the filter's level, and is exactly 1
+// at the set's own rate.
 void resampleResponse (const std::vector<float>& source, float* out, int outCount, double sourceRate,
                        double hostRate) noexcept
 {
     const int n = (int) source.size();
+    const auto gain = (float) (sourceRate / hostRate);
     const auto at = [&] (long index) { return source[(size_t) std::clamp (index, 0L, (long) n - 1)]; };
 
     for (int j = 0; j < outCount; ++j)
@@ -51,7 +55,7 @@ void resampleResponse (const std::vector<float>& source, float* out, int outCoun
 
         const auto o = (long) std::floor (pos);
         const auto t = (float) (pos - (double) o);
-        out[j] = catmullRom (at (o - 1), at (o), at (o + 1), at (o + 2), t);
+        out[j] = gain * catmullRom (at (o - 1), at (o), at (o + 1), at (o + 2), t);
     }
 }
 
@@ -161,9 +165,8 @@ bool HrtfEngine::prepare (double sampleRate, HrtfProfile selected,
                           const std::array<EmbeddedHrtfProfile, embeddedHrtfProfileCount>& embedded)
 {
     ready = false;
-    customProfile.store (nullptr, std::memory_order_release);
-    customProfiles.clear();
-    currentPrepared = nullptr;
+    customProfile.publish (nullptr);
+    currentIdentity = 0;
     preparedSampleRate = 0.0;
     tapCount = 0;
     latencySamples = 0;
@@ -179,6 +182,8 @@ bool HrtfEngine::prepare (double sampleRate, HrtfProfile selected,
 
         if (! decodeAndResample (embedded[k], sampleRate, embeddedProfiles[k], taps, latency))
             return false;
+
+        embeddedProfiles[k].identity = ++lastIdentity;
 
         if (k == 0)
         {
@@ -213,21 +218,26 @@ bool HrtfEngine::installCustomProfile (EmbeddedHrtfProfile bytes)
     if (! ready || ! (preparedSampleRate > 0.0))
         return false;
 
-    auto set = std::make_unique<PreparedProfile>();
+    auto set = std::make_shared<PreparedProfile>();
     int taps = 0, latency = 0;
 
     if (! decodeAndResample (bytes, preparedSampleRate, *set, taps, latency) || taps != tapCount
         || latency != latencySamples)
         return false;
 
-    customProfiles.push_back (std::move (set));
-    customProfile.store (customProfiles.back().get(), std::memory_order_release);
+    set->identity = ++lastIdentity;
+    customProfile.publish (std::move (set));
     return true;
 }
 
-void HrtfEngine::clearCustomProfile() noexcept
+void HrtfEngine::clearCustomProfile()
 {
-    customProfile.store (nullptr, std::memory_order_release);
+    customProfile.publish (nullptr);
+}
+
+void HrtfEngine::releaseRetiredProfiles()
+{
+    customProfile.releaseRetired();
 }
 
 const PreparedProfile& HrtfEngine::getEmbeddedProfile (HrtfProfile profile) const noexcept
@@ -235,18 +245,24 @@ const PreparedProfile& HrtfEngine::getEmbeddedProfile (HrtfProfile profile) cons
     return embeddedProfiles[(size_t) std::clamp ((int) profile, 0, embeddedHrtfProfileCount - 1)];
 }
 
-const PreparedProfile* HrtfEngine::getCustomProfile() const noexcept
+bool HrtfEngine::isAvailable (int profile) const
 {
-    return customProfile.load (std::memory_order_acquire);
+    return availableSet (profile, customProfile.load().get()) != nullptr;
 }
 
-const PreparedProfile* HrtfEngine::availableSet (int profile) const noexcept
+bool HrtfEngine::isAvailableForAudio (int profile) const noexcept
+{
+    const auto custom = customProfile.readRealtime();
+    return availableSet (profile, custom.get()) != nullptr;
+}
+
+const PreparedProfile* HrtfEngine::availableSet (int profile, const PreparedProfile* custom) const noexcept
 {
     if (! ready || tapCount < 1 || profile < 0 || profile >= hrtfProfileCount)
         return nullptr;
 
     if (profile == (int) HrtfProfile::customSofa)
-        return customProfile.load (std::memory_order_acquire);
+        return custom;
 
     const auto& set = embeddedProfiles[(size_t) profile];
     return set.valid ? &set : nullptr;
@@ -254,13 +270,14 @@ const PreparedProfile* HrtfEngine::availableSet (int profile) const noexcept
 
 void HrtfEngine::reset (HrtfProfile profile, float azimuth, float elevation) noexcept
 {
-    const auto* set = availableSet ((int) profile);
+    const auto custom = customProfile.readRealtime();
+    const auto* set = availableSet ((int) profile, custom.get());
 
     if (set == nullptr)
         return;
 
     currentProfileId = profile;
-    currentPrepared = set;
+    currentIdentity = set->identity;
 
     updateTarget (azimuth, elevation, *set);
     std::copy (targetLeft.begin(), targetLeft.end(), currentLeft.begin());
@@ -288,23 +305,38 @@ void HrtfEngine::updateTarget (float azimuth, float elevation, const PreparedPro
     interpolateEar (profile, cell, 1, tapCount, targetRight.data());
 }
 
+void HrtfEngine::renderBlock (int selected, const float* azimuths, const float* elevations, const float* mono,
+                              float* left, float* right, int numSamples) noexcept
+{
+    // Held for the whole run: a custom set replaced meanwhile stays alive until it ends.
+    const auto custom = customProfile.readRealtime();
+    const auto* set = availableSet (selected, custom.get());
+
+    for (int i = 0; i < numSamples; ++i)
+        std::tie (left[i], right[i]) = set != nullptr ? renderOne (*set, selected, azimuths[i], elevations[i], mono[i])
+                                                       : std::make_pair (0.0f, 0.0f);
+}
+
 std::pair<float, float> HrtfEngine::renderSample (int selected, float azimuth, float elevation, float mono) noexcept
 {
-    const auto* set = availableSet (selected);
+    float left = 0.0f, right = 0.0f;
+    renderBlock (selected, &azimuth, &elevation, &mono, &left, &right, 1);
+    return { left, right };
+}
 
-    if (set == nullptr)
-        return { 0.0f, 0.0f };
-
-    if (selected != (int) currentProfileId || set != currentPrepared)
+std::pair<float, float> HrtfEngine::renderOne (const PreparedProfile& set, int selected, float azimuth,
+                                               float elevation, float mono) noexcept
+{
+    if (selected != (int) currentProfileId || set.identity != currentIdentity)
     {
         currentProfileId = static_cast<HrtfProfile> (selected);
-        currentPrepared = set;
+        currentIdentity = set.identity;
         profileChangeSamplesLeft = setChangeSamples();
-        checkDirection (azimuth, elevation, *set);
+        checkDirection (azimuth, elevation, set);
     }
     else if (updateCountdown-- <= 1)
     {
-        checkDirection (azimuth, elevation, *set);
+        checkDirection (azimuth, elevation, set);
     }
 
     advanceRamp();

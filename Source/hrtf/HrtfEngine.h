@@ -3,9 +3,9 @@
 #include "HrtfProfile.h"
 #include "PreparedProfile.h"
 #include "RuntimeProfileFormat.h"
+#include "realtime/AtomicSharedSnapshot.h"
 
 #include <array>
-#include <atomic>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -15,10 +15,10 @@ namespace orvane
 // The binaural renderer: the six factory HRTF sets and the custom one prepared at the
 // host rate, and the per-sample convolution with filters that glide between directions.
 //
-// prepare, installCustomProfile and clearCustomProfile run under the caller's lock, off
-// the audio thread. reset and renderSample run on the audio thread; they never allocate
-// or lock, and read the custom set through one atomic pointer. A replaced custom set
-// stays alive until the next prepare, so the audio thread never holds a freed set.
+// prepare, installCustomProfile, clearCustomProfile and releaseRetiredProfiles run under
+// the caller's lock, off the audio thread. reset, isAvailableForAudio, renderBlock and
+// renderSample run on the audio thread; they never allocate, free or lock. A replaced
+// custom set is freed off the audio thread once no render can still be reading it.
 class HrtfEngine
 {
 public:
@@ -29,7 +29,8 @@ public:
     // Header and every body value of a runtime profile.
     static bool validateRuntimeProfile (EmbeddedHrtfProfile profile);
 
-    // Validates a runtime profile and converts it to hostRate (Catmull-Rom, no gain).
+    // Validates a runtime profile and converts it to hostRate (Catmull-Rom). The taps are
+    // scaled by sourceRate / hostRate, so that a set sounds equally loud at every rate.
     // On failure out, tapCount and latency are left untouched.
     static bool decodeAndResample (EmbeddedHrtfProfile profile, double hostRate, PreparedProfile& out,
                                    int& tapCount, int& latency);
@@ -42,7 +43,10 @@ public:
     // Prepares a custom set at the prepared rate; it must match the factory sets' tap
     // count and latency there. The renderer picks it up by itself.
     bool installCustomProfile (EmbeddedHrtfProfile bytes);
-    void clearCustomProfile() noexcept;
+    void clearCustomProfile();
+
+    // Frees the replaced custom sets that no render holds any more.
+    void releaseRetiredProfiles();
 
     // Jumps to a set and direction with no transition and clears the input history.
     // Does nothing when that set is unavailable.
@@ -51,12 +55,17 @@ public:
     // Bilinear interpolation of a set's grid for a direction, into the target filters.
     void updateTarget (float azimuth, float elevation, const PreparedProfile& profile) noexcept;
 
-    // One mono sample through the selected set (0..6) at a direction: (left, right).
-    // Silence, with the state kept, while the selected set is unavailable.
+    // Mono samples through the selected set (0..6), each at its own direction, into the
+    // left and right outputs. Silence, with the state kept, while the set is unavailable.
+    void renderBlock (int selected, const float* azimuths, const float* elevations, const float* mono,
+                      float* left, float* right, int numSamples) noexcept;
+
+    // One sample of renderBlock: (left, right).
     std::pair<float, float> renderSample (int selected, float azimuth, float elevation, float mono) noexcept;
 
     bool isReady() const noexcept { return ready; }
-    bool isAvailable (int profile) const noexcept { return availableSet (profile) != nullptr; }
+    bool isAvailable (int profile) const;
+    bool isAvailableForAudio (int profile) const noexcept;
     int getTapCount() const noexcept { return tapCount; }
     int getLatencySamples() const noexcept { return latencySamples; }
     int getUpdateInterval() const noexcept { return updateInterval; }
@@ -64,8 +73,8 @@ public:
     HrtfProfile getCurrentProfile() const noexcept { return currentProfileId; }
 
     const PreparedProfile& getEmbeddedProfile (HrtfProfile profile) const noexcept;
-    const PreparedProfile* getCustomProfile() const noexcept;
-    size_t getInstalledCustomProfileCount() const noexcept { return customProfiles.size(); }
+    std::shared_ptr<const PreparedProfile> getCustomProfile() const { return customProfile.load(); }
+    size_t getRetiredCustomProfileCount() const { return customProfile.getRetiredCount(); }
 
     const std::vector<float>& getCurrentLeft() const noexcept { return currentLeft; }
     const std::vector<float>& getCurrentRight() const noexcept { return currentRight; }
@@ -73,15 +82,16 @@ public:
     const std::vector<float>& getTargetRight() const noexcept { return targetRight; }
 
 private:
-    const PreparedProfile* availableSet (int profile) const noexcept;
+    const PreparedProfile* availableSet (int profile, const PreparedProfile* custom) const noexcept;
+    std::pair<float, float> renderOne (const PreparedProfile& set, int selected, float azimuth, float elevation,
+                                       float mono) noexcept;
     void checkDirection (float azimuth, float elevation, const PreparedProfile& set) noexcept;
     void advanceRamp() noexcept;
     std::pair<float, float> convolve (float mono) noexcept;
     int setChangeSamples() const noexcept;
 
     std::array<PreparedProfile, embeddedHrtfProfileCount> embeddedProfiles;
-    std::vector<std::unique_ptr<PreparedProfile>> customProfiles;
-    std::atomic<PreparedProfile*> customProfile { nullptr };
+    AtomicSharedSnapshot<const PreparedProfile> customProfile;
 
     std::vector<float> history;
     std::vector<float> currentLeft, currentRight;
@@ -98,7 +108,7 @@ private:
     float lastAzimuth = 0.0f;
     float lastElevation = 0.0f;
     HrtfProfile currentProfileId = HrtfProfile::sadieKu100;
-    const PreparedProfile* currentPrepared = nullptr;
+    std::uint64_t currentIdentity = 0, lastIdentity = 0;
     double preparedSampleRate = 0.0;
     bool ready = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace orvane
@@ -10,5 +11,8 @@ struct PreparedProfile
 {
     std::vector<float> data;
     bool valid = false;
+    // Unique for each set the engine prepares, so that a new set is noticed even when
+    // it lands at the address of a freed one.
+    std::uint64_t identity = 0;
 };
 } // namespace orvane

@@ -1,6 +1,8 @@
 #include "MotionPlayback.h"
 
-#include "ParameterLayout.h"
+#include "CycleLengths.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -31,7 +33,7 @@ void MotionPlayback::beginBlock (const BlockTransport& transport, double sampleR
     takeDuration = hasPath ? takeDurationOf (blockPath) : minimumTake;
 
     const int lengthIndex = std::clamp (settings.lengthIndex, 0, fullTakeLengthIndex);
-    pathCycle = lengthIndex == fullTakeLengthIndex ? takeDuration : lengthChoiceBeats[lengthIndex];
+    pathCycle = lengthIndex == fullTakeLengthIndex ? takeDuration : cycleLengths[lengthIndex].beats;
     liveCycle = std::max (takeDuration, pathCycle);
 
     if (! transport.playing)
@@ -52,7 +54,7 @@ void MotionPlayback::beginBlock (const BlockTransport& transport, double sampleR
 
     if (! wasPlaying || requests.pathChanged)
         restart (blockPpq, transport.beatsPerBar,
-                 requests.pathChanged && ! settings.live ? settings.triggerMode : 0);
+                 requests.pathChanged && settings.drawMode == DrawMode::pathDraw ? settings.triggerMode : TriggerMode::now);
 
     if (waitingForTrigger && blockPpq >= triggerPpq - reachedEpsilon)
     {
@@ -64,18 +66,18 @@ void MotionPlayback::beginBlock (const BlockTransport& transport, double sampleR
     stopped = false;
 }
 
-void MotionPlayback::restart (double ppq, double beatsPerBar, int mode) noexcept
+void MotionPlayback::restart (double ppq, double beatsPerBar, TriggerMode mode) noexcept
 {
     triggerPpq = ppq;
 
-    if (mode == 1)
+    if (mode == TriggerMode::nextBeat)
         triggerPpq = std::ceil (ppq + triggerEpsilon);
-    else if (mode == 2)
+    else if (mode == TriggerMode::nextBar)
         triggerPpq = std::ceil ((ppq + triggerEpsilon) / beatsPerBar) * beatsPerBar;
 
     playStartPpq = triggerPpq;
     waitingForTrigger = triggerPpq > ppq + reachedEpsilon;
-    pendingTriggerMode = waitingForTrigger ? mode : 0;
+    pendingTriggerMode = waitingForTrigger ? (int) mode : 0;
 }
 
 MotionPlayback::Sample MotionPlayback::sampleAt (int index, const Sources& sources) const noexcept
@@ -93,7 +95,7 @@ MotionPlayback::Sample MotionPlayback::sampleAt (int index, const Sources& sourc
         return { path->points.front() };
 
     const double samplePpq = blockPpq + index * beatsPerSample;
-    return settings.live ? liveSample (samplePpq) : drawnSample (samplePpq, sources.held);
+    return settings.drawMode == DrawMode::liveDraw ? liveSample (samplePpq) : drawnSample (samplePpq, sources.held);
 }
 
 MotionPlayback::Sample MotionPlayback::liveSample (double samplePpq) const noexcept

@@ -5,15 +5,22 @@
 
 namespace orvane
 {
+// PATH DRAW traverses the drawn shape over the cycle length; LIVE DRAW replays a take
+// with its recorded timing.
+enum class DrawMode { pathDraw = 0, liveDraw = 1 };
+
+// When a newly drawn path starts in PATH DRAW.
+enum class TriggerMode { now = 0, nextBeat = 1, nextBar = 2 };
+
 // What the parameters say about playback, read once per block.
 struct PlaybackSettings
 {
     bool pathOn = true;       // SOURCE: PATH, else the X/Y/Z parameters
-    bool live = false;        // LIVE DRAW, else PATH DRAW
-    int lengthIndex = 4;      // 0..10, 10 = the path's own duration
+    DrawMode drawMode = DrawMode::pathDraw;
+    int lengthIndex = 4;      // index into cycleLengths
     float smooth = 0.0f;      // corner rounding passed to the samplers, 0..1
     bool loop = true;
-    int triggerMode = 0;      // 0 now, 1 next beat, 2 next bar
+    TriggerMode triggerMode = TriggerMode::now;
 };
 
 // Decides when a path starts against the host transport and where the source is at
@@ -55,10 +62,10 @@ public:
     // The output passes the input through: the path is asked for but has fewer than two points.
     bool nothingToPlay() const noexcept { return settings.pathOn && ! hasPath; }
     bool isWaitingForTrigger() const noexcept { return waitingForTrigger; }
-    int getPendingTriggerMode() const noexcept { return pendingTriggerMode; }
+    int getPendingTriggerMode() const noexcept { return pendingTriggerMode; } // a TriggerMode, 0 when none
 
 private:
-    void restart (double blockPpq, double beatsPerBar, int mode) noexcept;
+    void restart (double blockPpq, double beatsPerBar, TriggerMode mode) noexcept;
     Sample liveSample (double samplePpq) const noexcept;
     Sample drawnSample (double samplePpq, const MotionPoint& held) const noexcept;
 

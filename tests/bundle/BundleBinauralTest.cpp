@@ -155,3 +155,44 @@ TEST_F (BundleBinauralTest, ImportedSofaSetRendersTheSideLouderAtItsEar)
     render (noise (2, 4800, 48000.0));
     EXPECT_EQ (plugin->instance().getLatencySamples(), 96);
 }
+
+// The HRTF sets are resampled to the host rate; a tone must keep its level at every rate.
+TEST_F (BundleBinauralTest, ToneKeepsItsLevelAtEveryHostRate)
+{
+    const auto levelDb = [this] (double rate)
+    {
+        SetUp();
+        binauralAt (-0.6, -0.5, 0.3, 100.0);
+        orvanehost::RenderSettings settings;
+        settings.sampleRate = rate;
+        const int samples = (int) (rate * 0.25);
+        const auto out = render (sine (1, samples, 1000.0, rate), settings);
+        // Skip the latency and the renderer's first glide towards the direction.
+        const int start = (int) (rate * 0.05);
+        return 10.0 * std::log10 (0.5 * (std::pow (rms (out, 0, start, samples - start), 2.0)
+                                        + std::pow (rms (out, 1, start, samples - start), 2.0)));
+    };
+
+    const double reference = levelDb (48000.0);
+
+    for (const double rate : { 44100.0, 88200.0, 96000.0, 192000.0, 384000.0 })
+        EXPECT_NEAR (levelDb (rate), reference, 0.1) << rate << " Hz";
+}
+
+// At the profiles' own rate the frontal pair keeps the unit energy the conversion gave it.
+TEST_F (BundleBinauralTest, FrontalImpulseResponseHasUnitEnergyAt48k)
+{
+    binauralAt (0.0, -1.0, 0.0, 100.0);
+    juce::AudioBuffer<float> impulse (2, 4800);
+    impulse.clear();
+    impulse.setSample (0, 0, 1.0f);
+    impulse.setSample (1, 0, 1.0f);
+    const auto out = render (impulse);
+
+    double sum = 0.0;
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < out.getNumSamples(); ++i)
+            sum += (double) out.getSample (ch, i) * out.getSample (ch, i);
+
+    EXPECT_NEAR (std::sqrt (0.5 * sum), 1.0, 1.0e-3);
+}

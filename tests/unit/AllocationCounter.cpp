@@ -8,6 +8,7 @@ namespace
 {
 // Trivial and constant-initialised, so it is safe to touch from the allocator at any time.
 thread_local std::size_t allocationsOnThisThread = 0;
+thread_local std::size_t freesOnThisThread = 0;
 
 void* allocate (std::size_t size)
 {
@@ -38,6 +39,14 @@ void* __libc_malloc (std::size_t);
 void* __libc_calloc (std::size_t, std::size_t);
 void* __libc_realloc (void*, std::size_t);
 void* __libc_memalign (std::size_t, std::size_t);
+void __libc_free (void*);
+
+void free (void* p)
+{
+    if (p != nullptr)
+        ++freesOnThisThread;
+    __libc_free (p);
+}
 
 void* malloc (std::size_t size)
 {
@@ -82,9 +91,13 @@ int posix_memalign (void** out, std::size_t alignment, std::size_t size)
 
 namespace orvane::test
 {
-AllocationCounter::AllocationCounter() noexcept : startCount (allocationsOnThisThread) {}
+AllocationCounter::AllocationCounter() noexcept
+    : startCount (allocationsOnThisThread), startFreeCount (freesOnThisThread)
+{
+}
 
 std::size_t AllocationCounter::getCount() const noexcept { return allocationsOnThisThread - startCount; }
+std::size_t AllocationCounter::getFreeCount() const noexcept { return freesOnThisThread - startFreeCount; }
 } // namespace orvane::test
 
 void* operator new (std::size_t size) { return orThrow (allocate (size)); }

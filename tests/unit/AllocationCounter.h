@@ -8,7 +8,8 @@ namespace orvane::test
 // aligned allocators) made on the current thread while it is alive. The test executable
 // replaces the global operators and the C allocator (AllocationCounter.cpp), so the count
 // covers allocations made inside the code under test, the libraries included.
-// Counters nest: each one sees every allocation made on its thread since its creation.
+// Frees of memory (free, any operator delete) are counted apart. Counters nest: each one
+// sees every allocation and free made on its thread since its creation.
 class AllocationCounter
 {
 public:
@@ -17,8 +18,9 @@ public:
     AllocationCounter& operator= (const AllocationCounter&) = delete;
 
     std::size_t getCount() const noexcept;
+    std::size_t getFreeCount() const noexcept;
 
 private:
-    std::size_t startCount;
+    std::size_t startCount, startFreeCount;
 };
 } // namespace orvane::test

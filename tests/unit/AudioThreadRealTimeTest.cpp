@@ -1,10 +1,11 @@
 #include "LockCounter.h"
-#include "ProcessorHarness.h"
+#include "shell/ProcessorHarness.h"
 #include "AllocationCounter.h"
 #include "hrtf/RuntimeProfileFormat.h"
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <thread>
 
 namespace
@@ -19,20 +20,19 @@ struct Mode
 void none (PlayingProcessor&, int) {}
 } // namespace
 
-// processBlock may take no lock but the short one inside the path snapshot's load,
-// once per block, and must not allocate, whatever the mode.
+// processBlock never allocates or locks, whatever the mode.
 TEST (AudioThreadRealTime, ProcessBlockNeitherAllocatesNorLocks)
 {
     const Mode modes[] = {
         { "path draw, looping", [] (PlayingProcessor& p) { p.setRaw ("length", 0); }, none },
         { "path draw, smoothed, once", [] (PlayingProcessor& p) { p.setRaw ("smoothOn", 1); p.setRaw ("loop", 0); }, none },
         { "live draw with replay now",
-          [] (PlayingProcessor& p) { p.setRaw ("drawMode", 1); p.processor.anchorCaptureRequested = true; }, none },
+          [] (PlayingProcessor& p) { p.setRaw ("drawMode", 1); p.processor.getEditorLink().requestAnchorCapture(); }, none },
         { "source DAW", [] (PlayingProcessor& p) { p.setRaw ("pathOn", 0); p.setRaw ("x", 0.4f); p.setRaw ("y", 0.8f); }, none },
         { "drawing on the canvas",
           [] (PlayingProcessor& p) { p.processor.beginPositionGesture (false); p.processor.setPositionFromUi ({ 0.2f, -0.3f, 0.5f, 0.0 }); },
           none },
-        { "next-bar trigger", [] (PlayingProcessor& p) { p.setRaw ("triggerMode", 2); p.processor.pathChanged = true; }, none },
+        { "next-bar trigger", [] (PlayingProcessor& p) { p.setRaw ("triggerMode", 2); p.processor.getEditorLink().requestRestart(); }, none },
         { "binaural, moving", [] (PlayingProcessor& p) { p.setRaw ("binauralHQ", 1); p.setRaw ("length", 0); }, none },
         { "binaural switched on and off",
           [] (PlayingProcessor&) {},
@@ -73,7 +73,7 @@ TEST (AudioThreadRealTime, ProcessBlockNeitherAllocatesNorLocks)
         }
 
         EXPECT_EQ (allocations, 0u);
-        EXPECT_EQ (locks, (size_t) blocks); // the snapshot load, once per block
+        EXPECT_EQ (locks, 0u);
     }
 }
 
@@ -87,11 +87,11 @@ juce::MemoryBlock stateWithCustomSet (float tapValue)
     OrvaneAudioProcessor source;
     for (const auto& [id, raw] : { std::pair<const char*, float> { "binauralHQ", 1 }, { "hrtfProfile", 6 }, { "length", 0 } })
     {
-        auto* p = source.parameterState.getParameter (id);
+        auto* p = source.getParameterState().getParameter (id);
         p->setValueNotifyingHost (p->convertTo0to1 (raw));
     }
 
-    auto state = source.parameterState.copyState();
+    auto state = source.getParameterState().copyState();
     juce::ValueTree custom ("CUSTOM_HRTF");
     custom.setProperty ("formatVersion", 1, nullptr);
     custom.setProperty ("runtimeData", orvane::encodeRuntimeProfile (body), nullptr);
@@ -112,62 +112,128 @@ juce::MemoryBlock stateWithCustomSet (float tapValue)
     return bytes;
 }
 
-TEST (AudioThreadRealTime, BinauralRenderingStaysRealTimeWhileCustomSetsArrive)
+// Blocks of a binaural custom set on the test's thread, while `work` runs on another
+// thread; counts what the audio thread did.
+struct AudioThreadCounts
 {
-    PlayingProcessor p;
-    const auto first = stateWithCustomSet (1.0f);
-    p.processor.setStateInformation (first.getData(), (int) first.getSize());
-    p.processor.prepareToPlay (p.rate, p.blockSize);
-    p.block (0.0);
-    ASSERT_EQ (p.processor.getLatencySamples(), 96);
-
-    // Another thread restores projects with new custom sets while audio runs.
-    std::atomic<bool> done { false };
-    std::thread loader ([&]
-    {
-        for (int i = 0; i < 6 && ! done; ++i)
-        {
-            const auto next = stateWithCustomSet (0.5f + 0.1f * (float) i);
-            p.processor.setStateInformation (next.getData(), (int) next.getSize());
-        }
-        done = true;
-    });
-
-    size_t allocations = 0, locks = 0, blocks = 0;
+    size_t blocks = 0, allocations = 0, frees = 0, locks = 0;
     float loudest = 0.0f;
+};
 
-    while (! done || blocks < 50)
+AudioThreadCounts processWhile (PlayingProcessor& p, const std::function<void()>& work)
+{
+    std::atomic<bool> done { false };
+    std::thread other ([&] { work(); done = true; });
+
+    AudioThreadCounts counts;
+
+    while (! done || counts.blocks < 50)
     {
-        ++blocks;
-        p.head.ppq = (double) blocks * 0.02;
+        ++counts.blocks;
+        p.head.ppq = (double) counts.blocks * 0.02;
         juce::FloatVectorOperations::fill (p.buffer.getWritePointer (0), 0.5f, p.blockSize);
         juce::FloatVectorOperations::fill (p.buffer.getWritePointer (1), 0.5f, p.blockSize);
 
         const orvane::test::AllocationCounter allocationCounter;
         const orvane::test::LockCounter lockCounter;
         p.processor.processBlock (p.buffer, p.midi);
-        allocations += allocationCounter.getCount();
-        locks += lockCounter.getCount();
-        loudest = std::max (loudest, p.buffer.getMagnitude (0, 0, p.blockSize));
+        counts.allocations += allocationCounter.getCount();
+        counts.frees += allocationCounter.getFreeCount();
+        counts.locks += lockCounter.getCount();
+        counts.loudest = std::max (counts.loudest, p.buffer.getMagnitude (0, 0, p.blockSize));
     }
 
-    loader.join();
-    EXPECT_EQ (allocations, 0u);
-    EXPECT_EQ (locks, blocks);
-    EXPECT_GT (loudest, 0.1f); // the custom sets were heard
+    other.join();
+    return counts;
 }
 
-TEST (AudioThreadRealTime, CountersSeeAllocationsAndLocksOnThisThread)
+PlayingProcessor& withCustomSetPlaying (PlayingProcessor& p)
 {
-    const orvane::test::AllocationCounter allocations;
-    const orvane::test::LockCounter locks;
+    const auto first = stateWithCustomSet (1.0f);
+    p.processor.setStateInformation (first.getData(), (int) first.getSize());
+    p.processor.prepareToPlay (p.rate, p.blockSize);
+    p.block (0.0);
+    return p;
+}
 
-    juce::HeapBlock<float> heap (64); // malloc, not operator new
-    static_cast<volatile float*> (heap.get())[3] = 1.0f;
-    std::mutex m;
-    m.lock();
-    m.unlock();
+// Paths and custom sets replaced while the audio thread holds them are never freed there.
+TEST (AudioThreadRealTime, NeverAllocatesFreesOrLocksWhilePathsAndCustomSetsAreReplaced)
+{
+    PlayingProcessor p;
+    ASSERT_EQ (withCustomSetPlaying (p).processor.getLatencySamples(), 96);
 
-    EXPECT_GE (allocations.getCount(), 1u);
-    EXPECT_GE (locks.getCount(), 1u);
+    std::vector<juce::MemoryBlock> states;
+    for (int i = 0; i < 4; ++i)
+        states.push_back (stateWithCustomSet (0.5f + 0.1f * (float) i));
+
+    const auto counts = processWhile (p, [&]
+    {
+        for (int i = 0; i < 4000; ++i)
+        {
+            p.publish ({ { -1, 0, 0, 0 }, { 1, (float) (i % 100) / 100.0f, 0, 1 }, { 0, 1, 0, 2 } });
+
+            if (i % 40 == 0)
+            {
+                const auto& next = states[(size_t) (i / 40) % states.size()];
+                p.processor.setStateInformation (next.getData(), (int) next.getSize());
+            }
+        }
+    });
+
+    EXPECT_EQ (counts.allocations, 0u);
+    EXPECT_EQ (counts.frees, 0u);
+    EXPECT_EQ (counts.locks, 0u);
+    EXPECT_GT (counts.loudest, 0.1f); // the custom sets were heard
+}
+
+// Replaced custom sets are released as soon as no block can hold them.
+TEST (AudioThreadRealTime, MemoryStaysFlatOverManyCustomSetLoads)
+{
+    PlayingProcessor p;
+    withCustomSetPlaying (p);
+    const auto state = stateWithCustomSet (0.7f);
+    const auto inUse = [] { return (double) mallinfo2().uordblks; };
+
+    const double before = inUse();
+    processWhile (p, [&]
+    {
+        for (int i = 0; i < 200; ++i)
+            p.processor.setStateInformation (state.getData(), (int) state.getSize());
+    });
+    const double grown = inUse() - before;
+
+    // One prepared set at 48 kHz: 684 directions, two ears, 320 taps.
+    const double setBytes = 684.0 * 2.0 * 320.0 * sizeof (float);
+    RecordProperty ("grownBytes", juce::String (grown, 0).toStdString());
+    EXPECT_LT (grown, 3.0 * setBytes);
+}
+
+TEST (AudioThreadRealTime, CountersSeeAllocationsFreesAndLocksOnThisThread)
+{
+    size_t allocated = 0, freedWhileHeld = 0, freed = 0, locked = 0;
+
+    {
+        const orvane::test::AllocationCounter allocations;
+        const orvane::test::LockCounter locks;
+
+        {
+            juce::HeapBlock<float> heap (64); // malloc, not operator new
+            static_cast<volatile float*> (heap.get())[3] = 1.0f;
+            freedWhileHeld = allocations.getFreeCount();
+        }
+        int* volatile number = new int (3);
+        delete number;
+        std::mutex m;
+        m.lock();
+        m.unlock();
+
+        allocated = allocations.getCount();
+        freed = allocations.getFreeCount();
+        locked = locks.getCount();
+    }
+
+    EXPECT_EQ (allocated, 2u);
+    EXPECT_EQ (freedWhileHeld, 0u);
+    EXPECT_EQ (freed, 2u);
+    EXPECT_GE (locked, 1u);
 }

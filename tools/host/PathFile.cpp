@@ -1,6 +1,6 @@
 #include "PathFile.h"
 
-#include "PluginStateBytes.h"
+#include "shell/PluginState.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -120,7 +120,7 @@ bool readText (const juce::String& text, double& anchor, std::vector<Point>& poi
 }
 } // namespace
 
-std::unique_ptr<juce::XmlElement> readPathFile (const juce::File& file, juce::String& error)
+std::unique_ptr<orvane::MotionPath> readPathFile (const juce::File& file, juce::String& error)
 {
     if (! file.existsAsFile())
     {
@@ -139,33 +139,28 @@ std::unique_ptr<juce::XmlElement> readPathFile (const juce::File& file, juce::St
         return nullptr;
     }
 
-    auto path = std::make_unique<juce::XmlElement> ("PATH");
-    path->setAttribute ("anchorPpq", anchor);
+    auto path = std::make_unique<orvane::MotionPath>();
+    path->anchorPpq = anchor;
 
     for (const auto& p : points)
-    {
-        auto* e = path->createNewChildElement ("P");
-        e->setAttribute ("x", p.x);
-        e->setAttribute ("y", p.y);
-        e->setAttribute ("z", p.z);
-        e->setAttribute ("beat", p.beat);
-    }
+        path->points.push_back ({ (float) p.x, (float) p.y, (float) p.z, p.beat });
 
+    path->rebuildGeometry();
     return path;
 }
 
-bool replacePathInState (juce::MemoryBlock& pluginBytes, const juce::XmlElement& path)
+bool replacePathInState (juce::MemoryBlock& pluginBytes, const orvane::MotionPath& path)
 {
-    auto state = xmlFromPluginBytes (pluginBytes);
-    if (state == nullptr)
+    namespace ps = orvane::PluginState;
+    const auto state = ps::treeFromBytes (pluginBytes.getData(), (int) pluginBytes.getSize());
+
+    if (! state.isValid())
         return false;
 
-    while (auto* old = state->getChildByName ("PATH"))
-        state->removeChildElement (old, true);
-
-    state->addChildElement (new juce::XmlElement (path));
-    pluginBytes.reset();
-    juce::AudioProcessor::copyXmlToBinary (*state, pluginBytes);
+    const auto parts = ps::split (state);
+    orvane::ImportedSofaProfile custom;
+    ps::customHrtfFromTree (parts.customHrtf, custom);
+    pluginBytes = ps::write (parts.parameters, custom, path);
     return true;
 }
 } // namespace orvanehost

@@ -438,14 +438,14 @@ TEST (BinauralRenderer, IsSilentWhileTheCustomSetIsMissingThenCrossesOverToIt)
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ (engine.renderSample (6, 0.0f, 0.0f, 0.0f), std::make_pair (0.0f, 0.0f));
 
-    const auto* customSet = engine.getCustomProfile();
+    const auto customSet = engine.getCustomProfile();
     EXPECT_EQ (10 + samplesUntilFiltersReach (engine, 6, preparedResponse (*customSet, 320, front, 0),
                                               preparedResponse (*customSet, 320, front, 1), 960),
                960);
 
     // A newer custom set while it is in use: another full transition.
     ASSERT_TRUE (engine.installCustomProfile (replacement.view()));
-    const auto* replacementSet = engine.getCustomProfile();
+    const auto replacementSet = engine.getCustomProfile();
     EXPECT_EQ (samplesUntilFiltersReach (engine, 6, preparedResponse (*replacementSet, 320, front, 0),
                                          preparedResponse (*replacementSet, 320, front, 1), 960),
                960);

@@ -68,7 +68,7 @@ TEST_F (HrtfCustomProfile, IsInstalledWhenItsLengthAndLatencyMatchAtTheHostRate)
     }
 }
 
-TEST_F (HrtfCustomProfile, AtHalfItsRateKeepsEveryOtherSourceTap)
+TEST_F (HrtfCustomProfile, AtHalfItsRateKeepsEveryOtherSourceTapAtTwiceTheGain)
 {
     const SyntheticHrtfProfile custom (test::decayingNoise (2), { 96000, 640, 192 });
     ASSERT_TRUE (engine.installCustomProfile (custom.view()));
@@ -78,7 +78,7 @@ TEST_F (HrtfCustomProfile, AtHalfItsRateKeepsEveryOtherSourceTap)
     const float* prepared = engine.getCustomProfile()->data.data() + (size_t) (direction * 2 + 1) * 320;
 
     for (int j = 0; j < 320; ++j)
-        ASSERT_EQ (prepared[j], source[(size_t) (2 * j)]) << "tap " << j;
+        ASSERT_EQ (prepared[j], 2.0f * source[(size_t) (2 * j)]) << "tap " << j;
 }
 
 TEST_F (HrtfCustomProfile, DamagedBytesAreRefusedAndKeepThePreviousSet)
@@ -88,34 +88,32 @@ TEST_F (HrtfCustomProfile, DamagedBytesAreRefusedAndKeepThePreviousSet)
     damaged.setBodyValue (0, std::numeric_limits<float>::infinity());
 
     ASSERT_TRUE (engine.installCustomProfile (good.view()));
-    const auto* installed = engine.getCustomProfile();
+    const auto installed = engine.getCustomProfile();
 
     EXPECT_FALSE (engine.installCustomProfile (damaged.view()));
     EXPECT_FALSE (engine.installCustomProfile ({}));
     EXPECT_EQ (engine.getCustomProfile(), installed);
-    EXPECT_EQ (engine.getInstalledCustomProfileCount(), 1u);
 }
 
-TEST_F (HrtfCustomProfile, AReplacedSetStaysAliveUntilTheNextPreparation)
+TEST_F (HrtfCustomProfile, AReplacedSetIsFreedAsSoonAsNoRenderCanHoldIt)
 {
     const SyntheticHrtfProfile first (test::decayingNoise (2));
     const SyntheticHrtfProfile second (test::decayingNoise (3));
 
     ASSERT_TRUE (engine.installCustomProfile (first.view()));
-    const auto* firstSet = engine.getCustomProfile();
+    std::weak_ptr<const PreparedProfile> firstSet = engine.getCustomProfile();
+    engine.renderSample (6, 30.0f, 0.0f, 1.0f);
     ASSERT_TRUE (engine.installCustomProfile (second.view()));
 
-    EXPECT_EQ (engine.getInstalledCustomProfileCount(), 2u);
-    EXPECT_NE (engine.getCustomProfile(), firstSet);
+    // No render was running: nothing is kept for the audio thread.
+    EXPECT_TRUE (firstSet.expired());
+    EXPECT_EQ (engine.getRetiredCustomProfileCount(), 0u);
     EXPECT_EQ (engine.getCustomProfile()->data, decodedAt48k (second).data);
-    EXPECT_EQ (firstSet->data, decodedAt48k (first).data);
 
+    std::weak_ptr<const PreparedProfile> secondSet = engine.getCustomProfile();
     engine.clearCustomProfile();
     EXPECT_FALSE (engine.isAvailable (6));
-    EXPECT_EQ (engine.getInstalledCustomProfileCount(), 2u);
-
-    ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::sixOf (factory)));
-    EXPECT_EQ (engine.getInstalledCustomProfileCount(), 0u);
-    EXPECT_EQ (engine.getCustomProfile(), nullptr);
+    EXPECT_TRUE (secondSet.expired());
 }
+
 } // namespace

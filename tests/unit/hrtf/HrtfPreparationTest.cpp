@@ -62,7 +62,8 @@ TEST_P (HrtfPreparationAtRate, ScalesLengthLatencyAndIntervalAndResamplesTheResp
         for (int j = 0; j < expected.taps; ++j)
         {
             const double pos = j * 48000.0 / expected.rate;
-            const double value = set.data[(size_t) response * (size_t) expected.taps + (size_t) j];
+            // The taps carry the change of rate as a gain, so the level stays the same.
+            const double value = set.data[(size_t) response * (size_t) expected.taps + (size_t) j] * expected.rate / 48000.0;
 
             if (pos >= 319.0)
                 worstTail = std::max (worstTail, std::abs (value));
@@ -116,10 +117,11 @@ TEST (HrtfPreparation, OddTapsAtTwiceTheRateLieHalfWay)
     // Direction 9 * 36 (front), left ear: response index 648.
     const float* taps = engine.getEmbeddedProfile (HrtfProfile::sadieKu100).data.data() + 648 * 640;
 
+    // Twice the taps at half the gain keep the level.
     for (int m : { 1, 2, 50, 160, 316, 317 })
     {
-        EXPECT_FLOAT_EQ (taps[2 * m], (float) quadraticTap (648, m)) << "source tap " << m;
-        EXPECT_NEAR (taps[2 * m + 1], quadraticTap (648, m + 0.5), 1.0e-6) << "half-way after tap " << m;
+        EXPECT_FLOAT_EQ (taps[2 * m], 0.5f * (float) quadraticTap (648, m)) << "source tap " << m;
+        EXPECT_NEAR (taps[2 * m + 1], 0.5 * quadraticTap (648, m + 0.5), 0.5e-6) << "half-way after tap " << m;
     }
 }
 
@@ -168,7 +170,7 @@ TEST_P (HrtfPreparationRefusesRate, AndLeavesTheEngineNotReady)
     EXPECT_FALSE (engine.isReady());
     EXPECT_EQ (engine.getLatencySamples(), 0);
     EXPECT_EQ (engine.getPreparedSampleRate(), 0.0);
-    EXPECT_EQ (engine.getInstalledCustomProfileCount(), 0u);
+    EXPECT_EQ (engine.getCustomProfile(), nullptr);
 
     for (int p = 0; p < hrtfProfileCount; ++p)
         EXPECT_FALSE (engine.isAvailable (p)) << "set " << p;

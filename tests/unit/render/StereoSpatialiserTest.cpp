@@ -1,4 +1,4 @@
-#include "StereoSpatialiser.h"
+#include "render/StereoSpatialiser.h"
 
 #include <gtest/gtest.h>
 
@@ -129,5 +129,21 @@ TEST (StereoSpatialiser, FrontAndAboveLiftTheTrebleBelowDarkensIt)
         const double high = sineGains (0.0f, c.y, c.z, 16000.0).left;
         EXPECT_GT (high, c.highMin);
         EXPECT_LT (high, c.highMax);
+    }
+}
+
+// A host may process before it prepares: the treatment then is the one of 44.1 kHz.
+TEST (StereoSpatialiser, BeforePreparationSoundsAsPreparedAt44100)
+{
+    orvane::StereoSpatialiser unprepared, prepared;
+    prepared.prepare (44100.0);
+
+    for (int i = 0; i < 2000; ++i)
+    {
+        const float in = (float) std::sin (0.37 * i) * 0.5f;
+        const auto a = unprepared.process (0.2f, -0.9f, 0.4f, in, -in);
+        const auto b = prepared.process (0.2f, -0.9f, 0.4f, in, -in);
+        ASSERT_EQ (a.left, b.left) << i;
+        ASSERT_EQ (a.right, b.right) << i;
     }
 }

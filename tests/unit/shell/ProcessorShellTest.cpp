@@ -1,5 +1,5 @@
-#include "ParameterLayout.h"
-#include "PluginProcessor.h"
+#include "shell/Parameters.h"
+#include "shell/PluginProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +18,12 @@ juce::AudioProcessor::BusesLayout layoutOf (std::initializer_list<Set> inputs, S
 
 float normalised (OrvaneAudioProcessor& p, const char* id)
 {
-    return p.parameterState.getParameter (id)->getValue();
+    return p.getParameterState().getParameter (id)->getValue();
 }
 
 void setRaw (OrvaneAudioProcessor& p, const char* id, float raw)
 {
-    auto* param = p.parameterState.getParameter (id);
+    auto* param = p.getParameterState().getParameter (id);
     param->setValueNotifyingHost (param->convertTo0to1 (raw));
 }
 
@@ -51,7 +51,7 @@ TEST (ProcessorShell, AcceptsOnlyMonoOrStereoIntoStereo)
 TEST (ProcessorShell, StartsWithAnEmptyPublishedPath)
 {
     OrvaneAudioProcessor p;
-    const auto path = p.pathSnapshot.load();
+    const auto path = p.getPublishedPath();
     ASSERT_NE (path, nullptr);
     EXPECT_TRUE (path->points.empty());
     EXPECT_EQ (path->anchorPpq, 0.0);
@@ -73,14 +73,14 @@ TEST (ProcessorShell, PositionGestureWritesAutomationOnlyInLiveDrawWhilePlaying)
         OrvaneAudioProcessor p;
         HostListener host;
         setRaw (p, orvane::ParamIds::drawMode, c.drawMode);
-        p.isPlaying = c.playing;
+        p.getEditorLink().publishTransport (0.0, c.playing);
         p.addListener (&host);
 
         p.beginPositionGesture (c.mayWrite);
-        EXPECT_TRUE (p.uiPositionActive.load());
+        EXPECT_TRUE (p.getEditorLink().positionSources ({}).uiActive);
         p.setPositionFromUi ({ -1.0f, 0.0f, 1.0f, 7.0 });
-        EXPECT_EQ (p.uiPositionX.load(), -1.0f);
-        EXPECT_EQ (p.uiPositionZ.load(), 1.0f);
+        EXPECT_EQ (p.getEditorLink().positionSources ({}).ui.x, -1.0f);
+        EXPECT_EQ (p.getEditorLink().positionSources ({}).ui.z, 1.0f);
 
         if (c.writes)
         {
@@ -96,7 +96,7 @@ TEST (ProcessorShell, PositionGestureWritesAutomationOnlyInLiveDrawWhilePlaying)
         }
 
         p.endPositionGesture();
-        EXPECT_FALSE (p.uiPositionActive.load());
+        EXPECT_FALSE (p.getEditorLink().positionSources ({}).uiActive);
         EXPECT_EQ (host.begun.size(), c.writes ? 3 : 0);
         EXPECT_EQ (host.ended.size(), c.writes ? 3 : 0);
         p.removeListener (&host);

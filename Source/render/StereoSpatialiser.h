@@ -15,6 +15,9 @@ public:
         float level = 1.0f; // applied by the mix, also to the binaural output
     };
 
+    // Ready at 44.1 kHz from construction, for hosts that process before preparing.
+    StereoSpatialiser() { prepare (defaultSampleRate); }
+
     void prepare (double sampleRate);
     void reset();
 
@@ -30,7 +33,9 @@ private:
 
     float colour (Side& side, float in, float a, float back, float front, float z) const noexcept;
 
-    float sampleRate = 44100.0f;
+    static constexpr double defaultSampleRate = 44100.0;
+
+    float sampleRate = (float) defaultSampleRate;
     float presenceCoefficient = 0.0f;
     Side sides[2];
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hrtf/SofaImport.h"
 #include "motion/MotionPath.h"
 
 #include <juce_data_structures/juce_data_structures.h>
@@ -19,13 +20,24 @@ juce::ValueTree pathToTree (const MotionPath& path);
 MotionPath pathFromTree (const juce::ValueTree& tree);
 
 // The CUSTOM_HRTF element for a custom set's profile bytes, display name and checksum.
-juce::ValueTree customHrtfToTree (const juce::MemoryBlock& runtimeData, const juce::String& displayName,
-                                  const juce::String& sourceSha256);
+juce::ValueTree customHrtfToTree (const ImportedSofaProfile& set);
 
 // Reads a CUSTOM_HRTF element; false unless it has format version 1 and valid profile bytes.
-bool customHrtfFromTree (const juce::ValueTree& tree, juce::MemoryBlock& runtimeData,
-                         juce::String& displayName, juce::String& sourceSha256);
+bool customHrtfFromTree (const juce::ValueTree& tree, ImportedSofaProfile& set);
 
 // The STATE tree held in a state envelope, or an invalid tree if the bytes are not one.
 juce::ValueTree treeFromBytes (const void* data, int sizeInBytes);
+
+// A STATE tree taken apart: the parameters with the editor's attributes, and the first
+// CUSTOM_HRTF and PATH elements (invalid trees when absent).
+struct Parts
+{
+    juce::ValueTree parameters, customHrtf, path;
+};
+
+Parts split (const juce::ValueTree& state);
+
+// The state bytes: the parameters' tree, then the custom set when it has bytes, then the
+// path, in the framework's envelope.
+juce::MemoryBlock write (const juce::ValueTree& parameters, const ImportedSofaProfile& custom, const MotionPath& path);
 } // namespace orvane::PluginState

@@ -1,4 +1,4 @@
-#include "ProcessorHarness.h"
+#include "shell/ProcessorHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -60,13 +60,13 @@ TEST_F (ProcessorImport, ConvertsInstallsAndStoresTheSet)
     p.block (0.0, false);
     Completion done;
     p.processor.importCustomSofaAsync (kemar, done.callback());
-    EXPECT_TRUE (p.processor.sofaImportInProgress.load());
+    EXPECT_TRUE (p.processor.isSofaImportInProgress());
     done.waitForIt();
 
     ASSERT_EQ (done.calls, 1);
     EXPECT_TRUE (done.success) << done.text;
     EXPECT_EQ (done.text, "MIT_KEMAR_normal_pinna");
-    EXPECT_FALSE (p.processor.sofaImportInProgress.load());
+    EXPECT_FALSE (p.processor.isSofaImportInProgress());
     EXPECT_EQ (p.processor.getCustomHrtfName(), "MIT_KEMAR_normal_pinna");
 
     std::unique_ptr<juce::XmlElement> xml;

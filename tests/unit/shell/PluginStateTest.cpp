@@ -1,4 +1,4 @@
-#include "PluginProcessor.h"
+#include "shell/PluginProcessor.h"
 #include "hrtf/RuntimeProfileFormat.h"
 
 #include <gtest/gtest.h>
@@ -58,14 +58,14 @@ void customise (OrvaneAudioProcessor& p, bool withCustomSet = true)
 
     for (const auto& [id, raw] : values)
     {
-        auto* param = p.parameterState.getParameter (id);
+        auto* param = p.getParameterState().getParameter (id);
         param->setValueNotifyingHost (param->convertTo0to1 (raw));
     }
 
-    p.parameterState.state.setProperty ("editorWidth", 1480, nullptr);
-    p.parameterState.state.setProperty ("editorHeight", 1000, nullptr);
-    p.parameterState.state.setProperty ("displayScale", 120, nullptr);
-    p.parameterState.state.setProperty ("tooltipsEnabled", false, nullptr);
+    p.getParameterState().state.setProperty ("editorWidth", 1480, nullptr);
+    p.getParameterState().state.setProperty ("editorHeight", 1000, nullptr);
+    p.getParameterState().state.setProperty ("displayScale", 120, nullptr);
+    p.getParameterState().state.setProperty ("tooltipsEnabled", false, nullptr);
     publishTestPath (p);
 
     if (! withCustomSet)
@@ -79,7 +79,7 @@ void customise (OrvaneAudioProcessor& p, bool withCustomSet = true)
     custom.setProperty ("displayName", juce::String::fromUTF8 ("Mon casque à moi"), nullptr);
     custom.setProperty ("sourceSha256", juce::String::repeatedString ("ab", 32), nullptr);
     custom.setProperty ("runtimeData", bytes, nullptr);
-    auto state = p.parameterState.copyState();
+    auto state = p.getParameterState().copyState();
     state.appendChild (custom, nullptr);
     state.appendChild (juce::ValueTree ("PATH"), nullptr);
     auto xml = state.createXml();
@@ -103,8 +103,8 @@ TEST (PluginState, RoundTripRestoresEverythingExactly)
     EXPECT_EQ (stateXml (restored), stateXml (original));
     EXPECT_EQ (stateOf (restored), saved);
 
-    const auto path = restored.pathSnapshot.load();
-    const auto expected = original.pathSnapshot.load();
+    const auto path = restored.getPublishedPath();
+    const auto expected = original.getPublishedPath();
     ASSERT_EQ (path->points.size(), 3u);
     // Doubles go through the framework's decimal text, which keeps 15 to 17 significant digits.
     EXPECT_NEAR (path->anchorPpq, expected->anchorPpq, 1.0e-12);
@@ -117,11 +117,11 @@ TEST (PluginState, RoundTripRestoresEverythingExactly)
     }
     EXPECT_EQ (path->cumulativeLengths, expected->cumulativeLengths);
 
-    EXPECT_EQ ((int) restored.parameterState.state["editorWidth"], 1480);
-    EXPECT_EQ ((int) restored.parameterState.state["displayScale"], 120);
-    EXPECT_FALSE ((bool) restored.parameterState.state["tooltipsEnabled"]);
-    EXPECT_EQ (restored.parameterState.getRawParameterValue ("x")->load(), -0.37f);
-    EXPECT_EQ (restored.parameterState.getRawParameterValue ("length")->load(), 7.0f);
+    EXPECT_EQ ((int) restored.getParameterState().state["editorWidth"], 1480);
+    EXPECT_EQ ((int) restored.getParameterState().state["displayScale"], 120);
+    EXPECT_FALSE ((bool) restored.getParameterState().state["tooltipsEnabled"]);
+    EXPECT_EQ (restored.getParameterState().getRawParameterValue ("x")->load(), -0.37f);
+    EXPECT_EQ (restored.getParameterState().getRawParameterValue ("length")->load(), 7.0f);
 }
 
 TEST (PluginState, WritesTheDocumentInItsStoredShape)
@@ -221,13 +221,13 @@ TEST (PluginState, PartsOfTheStateFailOnTheirOwn)
     // Another format version keeps the set; the parameters and the path still load.
     load (p, envelope ("<STATE>" + params + validCustom + "<PATH anchorPpq=\"4.5\"/></STATE>"));
     EXPECT_EQ (juce::parseXML (stateXml (p))->getChildByName ("CUSTOM_HRTF")->toString(), customBefore);
-    EXPECT_EQ (p.parameterState.getRawParameterValue ("x")->load(), 0.5f);
-    EXPECT_TRUE (p.pathSnapshot.load()->points.empty());
-    EXPECT_EQ (p.pathSnapshot.load()->anchorPpq, 4.5);
+    EXPECT_EQ (p.getParameterState().getRawParameterValue ("x")->load(), 0.5f);
+    EXPECT_TRUE (p.getPublishedPath()->points.empty());
+    EXPECT_EQ (p.getPublishedPath()->anchorPpq, 4.5);
 
     // Points keep stored values unclamped; missing or unreadable numbers become 0.
     load (p, envelope ("<STATE><PATH anchorPpq=\"1\"><P x=\"1.5\" y=\"abc\" beat=\"2\"/><Q z=\"-0.5\"/></PATH></STATE>"));
-    const auto path = p.pathSnapshot.load();
+    const auto path = p.getPublishedPath();
     ASSERT_EQ (path->points.size(), 2u);
     EXPECT_EQ (path->points[0].x, 1.5f);
     EXPECT_EQ (path->points[0].y, 0.0f);
@@ -239,6 +239,6 @@ TEST (PluginState, PartsOfTheStateFailOnTheirOwn)
     // A state without a custom set removes the current one; without PATH the path is empty.
     load (p, envelope ("<STATE>" + params + "</STATE>"));
     EXPECT_EQ (juce::parseXML (stateXml (p))->getChildByName ("CUSTOM_HRTF"), nullptr);
-    EXPECT_TRUE (p.pathSnapshot.load()->points.empty());
-    EXPECT_EQ (p.pathSnapshot.load()->anchorPpq, 0.0);
+    EXPECT_TRUE (p.getPublishedPath()->points.empty());
+    EXPECT_EQ (p.getPublishedPath()->anchorPpq, 0.0);
 }

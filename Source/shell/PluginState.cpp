@@ -111,19 +111,17 @@ MotionPath pathFromTree (const juce::ValueTree& tree)
     return path;
 }
 
-juce::ValueTree customHrtfToTree (const juce::MemoryBlock& runtimeData, const juce::String& displayName,
-                                  const juce::String& sourceSha256)
+juce::ValueTree customHrtfToTree (const ImportedSofaProfile& set)
 {
     juce::ValueTree tree (customHrtfType);
     tree.setProperty (formatVersionId, customHrtfFormatVersion, nullptr);
-    tree.setProperty (displayNameId, displayName, nullptr);
-    tree.setProperty (sourceSha256Id, sourceSha256, nullptr);
-    tree.setProperty (runtimeDataId, runtimeData, nullptr);
+    tree.setProperty (displayNameId, set.displayName, nullptr);
+    tree.setProperty (sourceSha256Id, set.sourceSha256, nullptr);
+    tree.setProperty (runtimeDataId, set.runtimeData, nullptr);
     return tree;
 }
 
-bool customHrtfFromTree (const juce::ValueTree& tree, juce::MemoryBlock& runtimeData,
-                         juce::String& displayName, juce::String& sourceSha256)
+bool customHrtfFromTree (const juce::ValueTree& tree, ImportedSofaProfile& set)
 {
     if ((int) tree.getProperty (formatVersionId) != customHrtfFormatVersion)
         return false;
@@ -133,9 +131,9 @@ bool customHrtfFromTree (const juce::ValueTree& tree, juce::MemoryBlock& runtime
     if (bytes == nullptr || ! validateRuntimeProfile ({ bytes->getData(), bytes->getSize() }))
         return false;
 
-    runtimeData = *bytes;
-    displayName = tree.getProperty (displayNameId, "Custom SOFA").toString();
-    sourceSha256 = tree.getProperty (sourceSha256Id).toString();
+    set.runtimeData = *bytes;
+    set.displayName = tree.getProperty (displayNameId, "Custom SOFA").toString();
+    set.sourceSha256 = tree.getProperty (sourceSha256Id).toString();
     return true;
 }
 
@@ -158,5 +156,34 @@ juce::ValueTree treeFromBytes (const void* data, int sizeInBytes)
 
     auto tree = juce::ValueTree::fromXml (*xml);
     return tree.hasType (stateType) ? tree : juce::ValueTree();
+}
+
+Parts split (const juce::ValueTree& state)
+{
+    Parts parts;
+    parts.parameters = state.createCopy();
+    parts.path = parts.parameters.getChildWithName (pathType);
+    parts.parameters.removeChild (parts.path, nullptr);
+    parts.customHrtf = parts.parameters.getChildWithName (customHrtfType);
+    parts.parameters.removeChild (parts.customHrtf, nullptr);
+    return parts;
+}
+
+juce::MemoryBlock write (const juce::ValueTree& parameters, const ImportedSofaProfile& custom, const MotionPath& path)
+{
+    auto state = parameters.createCopy();
+
+    // An element with no bytes would hold no set.
+    if (! custom.runtimeData.isEmpty())
+        state.appendChild (customHrtfToTree (custom), nullptr);
+
+    state.appendChild (pathToTree (path), nullptr);
+
+    juce::MemoryBlock bytes;
+
+    if (const auto xml = state.createXml())
+        juce::AudioProcessor::copyXmlToBinary (*xml, bytes);
+
+    return bytes;
 }
 } // namespace orvane::PluginState

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 using orvane::BlockTransport;
@@ -9,6 +11,8 @@ using orvane::MotionPath;
 using orvane::MotionPoint;
 using orvane::MotionPlayback;
 using orvane::PlaybackSettings;
+using orvane::DrawMode;
+using orvane::TriggerMode;
 
 constexpr double rate = 48000.0;
 constexpr double beatsPerSample = 120.0 / (rate * 60.0); // 1/24000 at 120 bpm
@@ -48,14 +52,14 @@ PlaybackSettings drawn (int lengthIndex, bool loop = true, int trigger = 0)
     PlaybackSettings s;
     s.lengthIndex = lengthIndex;
     s.loop = loop;
-    s.triggerMode = trigger;
+    s.triggerMode = (TriggerMode) trigger;
     return s;
 }
 
 PlaybackSettings live (int lengthIndex)
 {
     auto s = drawn (lengthIndex);
-    s.live = true;
+    s.drawMode = DrawMode::liveDraw;
     return s;
 }
 
@@ -169,7 +173,7 @@ TEST (MotionPlayback, TransportStartAndLiveDrawIgnoreTheTriggerMode)
     EXPECT_EQ (drawnPlayer.at (6.3).takeProgress, 0.25f);
 
     Player livePlayer { take (5.3), live (2) };
-    livePlayer.settings.triggerMode = 2;
+    livePlayer.settings.triggerMode = TriggerMode::nextBar;
     livePlayer.at (5.3);
     livePlayer.at (5.5, { true, false });
     EXPECT_FALSE (livePlayer.playback.isWaitingForTrigger());

@@ -1,8 +1,8 @@
-#include "BlockTransport.h"
+#include "TransportReader.h"
 
 namespace orvane
 {
-BlockTransport BlockTransport::read (juce::AudioPlayHead* playHead, double previousPpq)
+BlockTransport readBlockTransport (juce::AudioPlayHead* playHead, double previousPpq)
 {
     BlockTransport t;
     t.ppq = previousPpq;

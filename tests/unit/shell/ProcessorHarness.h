@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PluginProcessor.h"
+#include "shell/PluginProcessor.h"
 
 // A play head that reports what a test sets: position, 120 bpm, 4/4, playing or not.
 struct ScriptedPlayHead : juce::AudioPlayHead
@@ -42,7 +42,7 @@ struct PlayingProcessor
 
     void setRaw (const char* id, float raw)
     {
-        auto* p = processor.parameterState.getParameter (id);
+        auto* p = processor.getParameterState().getParameter (id);
         p->setValueNotifyingHost (p->convertTo0to1 (raw));
     }
 

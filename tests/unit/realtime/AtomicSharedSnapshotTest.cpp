@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "PluginProcessor.h"
-#include "motion/AtomicSharedSnapshot.h"
+#include "shell/PluginProcessor.h"
+#include "realtime/AtomicSharedSnapshot.h"
 #include "motion/MotionPath.h"
 
 #include <atomic>
@@ -291,13 +291,97 @@ TEST (AtomicSharedSnapshot, ConcurrentReadersNeverSeeANullOrHalfBuiltVersion)
     EXPECT_EQ (destroyed.load(), numVersions + 1);
 }
 
+TEST (AtomicSharedSnapshot, RealtimeReadKeepsItsVersionUntilItEndsAndNeverFreesIt)
+{
+    Snapshot snapshot (makeVersion (1));
+    std::weak_ptr<const MotionPath> first = snapshot.load();
+
+    {
+        const auto read = snapshot.readRealtime();
+        snapshot.publish (makeVersion (2));
+
+        // Retired, not freed: the read still sees version 1, whole.
+        EXPECT_FALSE (first.expired());
+        EXPECT_EQ (snapshot.getRetiredCount(), 1u);
+        EXPECT_TRUE (isConsistentVersion (*read, 8));
+        EXPECT_EQ (read->anchorPpq, 1.0);
+
+        snapshot.releaseRetired();
+        EXPECT_FALSE (first.expired());
+    }
+
+    snapshot.releaseRetired();
+    EXPECT_TRUE (first.expired());
+    EXPECT_EQ (snapshot.getRetiredCount(), 0u);
+
+    // Outside any read, a replaced version is freed at once by the publisher.
+    std::weak_ptr<const MotionPath> second = snapshot.load();
+    snapshot.publish (makeVersion (3));
+    EXPECT_TRUE (second.expired());
+    EXPECT_EQ (snapshot.readRealtime()->anchorPpq, 3.0);
+}
+
+TEST (AtomicSharedSnapshot, RealtimeReaderSeesWholeVersionsWhileThousandsArePublished)
+{
+    constexpr int numPoints = 32;
+    constexpr int numVersions = 4000;
+    std::atomic<int> destroyed { 0 };
+
+    // Freed versions are overwritten first, so a reader still using one would notice.
+    const auto makeCounted = [&] (int version)
+    {
+        return PathPointer (new MotionPath (versionContent (version, numPoints)), [&destroyed] (const MotionPath* p)
+                            {
+                                auto* doomed = const_cast<MotionPath*> (p);
+                                for (auto& point : doomed->points)
+                                    point = { -7.0f, -7.0f, -7.0f, -7.0 };
+                                ++destroyed;
+                                delete doomed;
+                            });
+    };
+
+    Snapshot snapshot (makeCounted (0));
+    std::atomic<bool> publisherDone { false };
+    int inconsistent = 0, reads = 0;
+
+    std::thread reader ([&]
+    {
+        while (! publisherDone)
+        {
+            const auto read = snapshot.readRealtime();
+            ++reads;
+
+            // Hold the version for a while, as a block does.
+            for (int pass = 0; pass < 4; ++pass)
+                inconsistent += isConsistentVersion (*read, numPoints) ? 0 : 1;
+        }
+    });
+
+    for (int v = 1; v <= numVersions; ++v)
+    {
+        snapshot.publish (makeCounted (v));
+
+        if (v % 64 == 0)
+            snapshot.releaseRetired();
+    }
+
+    publisherDone = true;
+    reader.join();
+    snapshot.releaseRetired();
+
+    EXPECT_EQ (inconsistent, 0);
+    EXPECT_GT (reads, 0);
+    EXPECT_EQ (snapshot.getRetiredCount(), 0u);
+    EXPECT_EQ (destroyed.load(), numVersions);
+}
+
 //==============================================================================
 // The processor's writer entry point.
 
 TEST (AtomicSharedSnapshotProcessor, StartsWithAnEmptyPath)
 {
     OrvaneAudioProcessor processor;
-    const auto path = processor.pathSnapshot.load();
+    const auto path = processor.getPublishedPath();
     ASSERT_NE (path, nullptr);
     EXPECT_TRUE (path->points.empty());
     EXPECT_TRUE (path->cumulativeLengths.empty());
@@ -307,7 +391,7 @@ TEST (AtomicSharedSnapshotProcessor, StartsWithAnEmptyPath)
 TEST (AtomicSharedSnapshotProcessor, PublishingNullLeavesAnEmptyNonNullPath)
 {
     OrvaneAudioProcessor processor;
-    const auto initial = processor.pathSnapshot.load();
+    const auto initial = processor.getPublishedPath();
 
     std::weak_ptr<const MotionPath> published;
     {
@@ -321,7 +405,7 @@ TEST (AtomicSharedSnapshotProcessor, PublishingNullLeavesAnEmptyNonNullPath)
     }
 
     {
-        const auto current = processor.pathSnapshot.load();
+        const auto current = processor.getPublishedPath();
         ASSERT_NE (current, nullptr);
         EXPECT_EQ (current->points.size(), 3u);
         EXPECT_EQ (current->anchorPpq, 12.0);
@@ -329,7 +413,7 @@ TEST (AtomicSharedSnapshotProcessor, PublishingNullLeavesAnEmptyNonNullPath)
 
     processor.publishPath (nullptr);
 
-    const auto current = processor.pathSnapshot.load();
+    const auto current = processor.getPublishedPath();
     ASSERT_NE (current, nullptr);
     EXPECT_TRUE (current->points.empty());
     EXPECT_TRUE (current->cumulativeLengths.empty());
@@ -339,7 +423,7 @@ TEST (AtomicSharedSnapshotProcessor, PublishingNullLeavesAnEmptyNonNullPath)
 
     // A second null publication still leaves a valid path; samplers accept it.
     processor.publishPath (nullptr);
-    const auto again = processor.pathSnapshot.load();
+    const auto again = processor.getPublishedPath();
     ASSERT_NE (again, nullptr);
     EXPECT_TRUE (again->points.empty());
     const auto sample = again->sampleByProgress (0.5f, 1.0f);

@@ -1,4 +1,4 @@
-#include "BlockTransport.h"
+#include "shell/TransportReader.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ TEST (BlockTransport, MissingHostInformationFallsBackToDefaults)
         Info info;
         c.fill (info);
         head.position = info;
-        const auto t = orvane::BlockTransport::read (&head, 3.25);
+        const auto t = orvane::readBlockTransport (&head, 3.25);
 
         EXPECT_EQ (t.ppq, c.ppq);
         EXPECT_EQ (t.bpm, c.bpm);
@@ -57,7 +57,7 @@ TEST (BlockTransport, NoPlayHeadOrNoPositionMeansStoppedAtTheLastPosition)
 
     for (auto* head : { (juce::AudioPlayHead*) nullptr, (juce::AudioPlayHead*) &silent })
     {
-        const auto t = orvane::BlockTransport::read (head, 5.5);
+        const auto t = orvane::readBlockTransport (head, 5.5);
         EXPECT_EQ (t.ppq, 5.5);
         EXPECT_EQ (t.bpm, 120.0);
         EXPECT_EQ (t.beatsPerBar, 4.0);

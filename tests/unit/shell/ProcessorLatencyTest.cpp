@@ -1,4 +1,4 @@
-#include "ProcessorHarness.h"
+#include "shell/ProcessorHarness.h"
 
 #include <gtest/gtest.h>
 

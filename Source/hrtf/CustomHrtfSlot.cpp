@@ -1,0 +1,157 @@
+#include "CustomHrtfSlot.h"
+
+#include "OrvaneHrtfData.h"
+
+#include <juce_events/juce_events.h>
+
+namespace orvane
+{
+namespace
+{
+constexpr int importStopTimeoutMs = 5000;
+
+const char* const importNeedsStoppedTransport =
+    "L'import SOFA est disponible uniquement lorsque le transport est arr\xc3\xaat\xc3\xa9.";
+const char* const importCancelled =
+    "Import annul\xc3\xa9 car le transport ou l'initialisation audio a d\xc3\xa9marr\xc3\xa9.";
+const char* const importPreparationFailed =
+    "Le profil SOFA est valide mais sa pr\xc3\xa9paration audio a \xc3\xa9" "chou\xc3\xa9.";
+
+EmbeddedHrtfProfile viewOf (const juce::MemoryBlock& block)
+{
+    return { block.getData(), block.getSize() };
+}
+
+// Clears a flag however the scope is left, exceptions included.
+struct FlagDuringScope
+{
+    explicit FlagDuringScope (std::atomic<bool>& f) : flag (f) { flag = true; }
+    ~FlagDuringScope() { flag = false; }
+    std::atomic<bool>& flag;
+};
+} // namespace
+
+CustomHrtfSlot::CustomHrtfSlot (HrtfEngine& engine, std::function<bool()> transportPlaying)
+    : hrtfEngine (engine),
+      isTransportPlaying (std::move (transportPlaying)),
+      aliveFlag (std::make_shared<std::atomic<bool>> (true))
+{
+}
+
+CustomHrtfSlot::~CustomHrtfSlot()
+{
+    // Completions already posted to the message thread see that the slot is gone.
+    aliveFlag->store (false);
+    importPool.removeAllJobs (true, importStopTimeoutMs);
+}
+
+int CustomHrtfSlot::prepareEngine (double sampleRate, HrtfProfile selected)
+{
+    const FlagDuringScope duringPreparation (preparing);
+    ++prepareGeneration;
+
+    const std::lock_guard<std::mutex> lock (customHrtfMutex);
+
+    if (! hrtfEngine.prepare (sampleRate, selected, OrvaneHrtfData::embeddedProfiles()))
+        return 0;
+
+    if (! stored.runtimeData.isEmpty())
+        hrtfEngine.installCustomProfile (viewOf (stored.runtimeData));
+
+    return hrtfEngine.getLatencySamples();
+}
+
+ImportedSofaProfile CustomHrtfSlot::getStored() const
+{
+    const std::lock_guard<std::mutex> lock (customHrtfMutex);
+    return stored;
+}
+
+bool CustomHrtfSlot::restore (ImportedSofaProfile set)
+{
+    const std::lock_guard<std::mutex> lock (customHrtfMutex);
+    return install (set);
+}
+
+bool CustomHrtfSlot::install (ImportedSofaProfile& set)
+{
+    if (hrtfEngine.isReady() && ! hrtfEngine.installCustomProfile (viewOf (set.runtimeData)))
+        return false;
+
+    stored = std::move (set);
+    return true;
+}
+
+void CustomHrtfSlot::clear()
+{
+    const std::lock_guard<std::mutex> lock (customHrtfMutex);
+    stored = {};
+    hrtfEngine.clearCustomProfile();
+}
+
+juce::String CustomHrtfSlot::getDisplayName() const
+{
+    const std::lock_guard<std::mutex> lock (customHrtfMutex);
+    return stored.runtimeData.isEmpty() ? juce::String() : stored.displayName;
+}
+
+void CustomHrtfSlot::importAsync (const juce::File& file, ImportCompletion completion)
+{
+    if (isTransportPlaying() || preparing || sofaImportInProgress)
+    {
+        completion (false, juce::String::fromUTF8 (importNeedsStoppedTransport));
+        return;
+    }
+
+    sofaImportInProgress = true;
+    const auto generation = prepareGeneration.load();
+    auto alive = aliveFlag;
+
+    auto job = makeSofaImportJob (file, [this, alive, generation, completion] (SofaImportResult result)
+    {
+        auto shared = std::make_shared<SofaImportResult> (std::move (result));
+        const bool posted = juce::MessageManager::callAsync ([this, alive, generation, completion, shared]
+        {
+            if (alive->load())
+                completeImport (std::move (*shared), generation, completion);
+        });
+
+        if (! posted && alive->load())
+            sofaImportInProgress = false;
+    });
+
+    importPool.addJob (job.release(), true);
+}
+
+void CustomHrtfSlot::completeImport (SofaImportResult result, std::uint64_t generation,
+                                     const ImportCompletion& completion)
+{
+    sofaImportInProgress = false;
+
+    if (result.profile == nullptr)
+    {
+        completion (false, result.message);
+        return;
+    }
+
+    bool installed = false;
+    juce::String text;
+
+    {
+        const std::lock_guard<std::mutex> lock (customHrtfMutex);
+        const auto name = result.profile->displayName;
+
+        if (isTransportPlaying() || preparing || prepareGeneration != generation)
+            text = juce::String::fromUTF8 (importCancelled);
+        else if (! install (*result.profile))
+            text = juce::String::fromUTF8 (importPreparationFailed);
+        else
+        {
+            installed = true;
+            text = name;
+        }
+    }
+
+    completion (installed, text);
+}
+} // namespace orvane

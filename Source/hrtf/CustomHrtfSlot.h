@@ -1,0 +1,66 @@
+#pragma once
+
+#include "HrtfEngine.h"
+#include "SofaImport.h"
+
+#include <juce_core/juce_core.h>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+
+namespace orvane
+{
+// The user's imported HRTF set: its profile bytes, name and checksum, the lock that
+// guards them together with the engine's preparation, and the background SOFA import.
+// Everything here runs off the audio thread; the engine's renderer picks up what is
+// installed by itself.
+class CustomHrtfSlot
+{
+public:
+    using ImportCompletion = std::function<void (bool, juce::String)>;
+
+    CustomHrtfSlot (HrtfEngine& engine, std::function<bool()> isTransportPlaying);
+    ~CustomHrtfSlot();
+
+    // Prepares the factory sets at the rate and installs the stored set again.
+    // Returns the engine's latency, 0 when the rate cannot be prepared.
+    int prepareEngine (double sampleRate, HrtfProfile selected);
+
+    // The stored set, empty runtimeData when there is none.
+    ImportedSofaProfile getStored() const;
+
+    // Takes a set from a restored state. Before the engine is prepared the bytes are only
+    // kept; a set the engine refuses leaves the previous one in place.
+    bool restore (ImportedSofaProfile set);
+    void clear();
+
+    // The stored set's display name, empty when none is stored.
+    juce::String getDisplayName() const;
+
+    // Converts a SOFA file in the background and installs it. The completion runs once
+    // on the message thread with (success, display name or French message).
+    void importAsync (const juce::File& file, ImportCompletion completion);
+
+    bool isPreparing() const noexcept { return preparing.load(); }
+    std::uint64_t getPrepareGeneration() const noexcept { return prepareGeneration.load(); }
+    bool isImportInProgress() const noexcept { return sofaImportInProgress.load(); }
+
+private:
+    bool install (ImportedSofaProfile& set);
+    void completeImport (SofaImportResult result, std::uint64_t generation, const ImportCompletion& completion);
+
+    HrtfEngine& hrtfEngine;
+    std::function<bool()> isTransportPlaying;
+
+    std::atomic<bool> preparing { false };
+    std::atomic<std::uint64_t> prepareGeneration { 0 };
+    std::atomic<bool> sofaImportInProgress { false };
+
+    juce::ThreadPool importPool { 1 };
+    std::shared_ptr<std::atomic<bool>> aliveFlag;
+
+    mutable std::mutex customHrtfMutex;
+    ImportedSofaProfile stored; // customRuntimeData, customDisplayName, customSourceSha256
+};
+} // namespace orvane

@@ -1,0 +1,127 @@
+#include "RenderStage.h"
+
+#include "hrtf/Direction.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvane
+{
+namespace
+{
+constexpr double wetRampSeconds = 0.02;
+constexpr float centreTolerance = 1.0e-5f;
+
+bool atCentre (const MotionPoint& p) noexcept
+{
+    return std::abs (p.x) < centreTolerance && std::abs (p.y) < centreTolerance && std::abs (p.z) < centreTolerance;
+}
+} // namespace
+
+void RenderStage::prepare (double sampleRate, int latency, const BlockSettings& settings)
+{
+    spatialiser.prepare (sampleRate);
+    binauralLatency = latency;
+    dryDelay.prepare (binauralLatency);
+
+    block = settings;
+    binauralInUse = wantsBinaural (settings);
+    hrtfResetPending = binauralInUse;
+    wantedLatency = binauralInUse ? binauralLatency : 0;
+
+    wetRampSamples = (int) std::floor (sampleRate * wetRampSeconds);
+    wetMix.jumpTo (settings.dryWet);
+}
+
+bool RenderStage::wantsBinaural (const BlockSettings& settings) const noexcept
+{
+    return settings.binauralHQ && hrtfEngine.isReady() && hrtfEngine.isAvailableForAudio (settings.hrtfProfile)
+        && ! settings.nothingToPlay;
+}
+
+void RenderStage::beginBlock (const BlockSettings& settings) noexcept
+{
+    block = settings;
+    const bool inUse = wantsBinaural (settings);
+
+    if (inUse != binauralInUse)
+    {
+        binauralInUse = inUse;
+        dryDelay.clear();
+        hrtfResetPending = inUse;
+        wantedLatency = inUse ? binauralLatency : 0;
+    }
+
+    wetMix.setTarget (settings.dryWet, wetRampSamples);
+}
+
+void RenderStage::process (const MotionPoint* positions, float* left, float* right, bool monoInput,
+                           int numSamples) noexcept
+{
+    // Read once: the compiler cannot know that the output never overwrites them.
+    const bool binaural = binauralInUse;
+    const bool passEverything = block.nothingToPlay;
+
+    for (int start = 0; start < numSamples; start += chunkSize)
+    {
+        const int n = std::min (chunkSize, numSamples - start);
+        const MotionPoint* p = positions + start;
+        float* l = left + start;
+        float* r = right + start;
+
+        if (binaural)
+            renderBinaural (p, l, r, monoInput, n);
+
+        for (int i = 0; i < n; ++i)
+        {
+            const float inL = l[i];
+            const float inR = monoInput ? inL : r[i];
+
+            // The stereo filters run in every mode, so they are settled whenever stereo takes over.
+            const auto stereo = spatialiser.process (p[i].x, p[i].y, p[i].z, inL, inR);
+            float wetL = stereo.left, wetR = stereo.right, dryL = inL, dryR = inR;
+
+            if (binaural)
+            {
+                dryDelay.process (dryL, dryR);
+                wetL = binauralLeft[(size_t) i];
+                wetR = binauralRight[(size_t) i];
+            }
+
+            const float w = wetMix.next();
+
+            if (passEverything || (! binaural && atCentre (p[i])))
+            {
+                l[i] = inL;
+                r[i] = inR;
+                continue;
+            }
+
+            l[i] = dryL + w * (stereo.level * wetL - dryL);
+            r[i] = dryR + w * (stereo.level * wetR - dryR);
+        }
+    }
+}
+
+void RenderStage::renderBinaural (const MotionPoint* positions, const float* left, const float* right,
+                                  bool monoInput, int numSamples) noexcept
+{
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto direction = directionFromPosition (positions[i].x, positions[i].y, positions[i].z);
+        azimuths[(size_t) i] = direction.azimuth;
+        elevations[(size_t) i] = direction.elevation;
+        mono[(size_t) i] = (left[i] + (monoInput ? left[i] : right[i])) * 0.5f;
+    }
+
+    // Every entry into binaural mode starts from a clean history, already facing the source.
+    if (hrtfResetPending)
+    {
+        hrtfEngine.reset ((HrtfProfile) block.hrtfProfile, azimuths[0], elevations[0]);
+        hrtfResetPending = false;
+    }
+
+    hrtfEngine.renderBlock (block.hrtfProfile, azimuths.data(), elevations.data(), mono.data(), binauralLeft.data(),
+                            binauralRight.data(), numSamples);
+}
+} // namespace orvane

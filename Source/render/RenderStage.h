@@ -1,0 +1,65 @@
+#pragma once
+
+#include "DryDelay.h"
+#include "LinearRamp.h"
+#include "StereoSpatialiser.h"
+#include "hrtf/HrtfEngine.h"
+#include "motion/MotionPoint.h"
+
+#include <array>
+#include <atomic>
+
+namespace orvane
+{
+// Turns the input and one source position per sample into the output pair: the stereo
+// spatialiser, or the binaural renderer with the dry signal delayed to stay aligned with
+// it, then the DRY/WET mix. Knows nothing of the host; prepare runs off the audio thread,
+// beginBlock and process on it, neither allocating nor locking.
+class RenderStage
+{
+public:
+    // What decides the block's treatment.
+    struct BlockSettings
+    {
+        bool binauralHQ = false;
+        int hrtfProfile = 0;      // 0..6
+        float dryWet = 1.0f;      // 0..1
+        bool nothingToPlay = false; // the input passes through untouched
+    };
+
+    // The engine is prepared by its owner beforehand; binauralLatency is its latency.
+    void prepare (double sampleRate, int binauralLatency, const BlockSettings& settings);
+
+    void beginBlock (const BlockSettings& settings) noexcept;
+
+    // Replaces left and right in place. With a mono input, right is ignored and the left
+    // input feeds both sides.
+    void process (const MotionPoint* positions, float* left, float* right, bool monoInput, int numSamples) noexcept;
+
+    HrtfEngine& getHrtfEngine() noexcept { return hrtfEngine; }
+    const HrtfEngine& getHrtfEngine() const noexcept { return hrtfEngine; }
+    bool isBinauralInUse() const noexcept { return binauralInUse; }
+    // The latency the host should see now: the binaural latency while binaural is in use.
+    int getWantedLatency() const noexcept { return wantedLatency.load(); }
+
+private:
+    static constexpr int chunkSize = 64;
+
+    bool wantsBinaural (const BlockSettings& settings) const noexcept;
+    void renderBinaural (const MotionPoint* positions, const float* left, const float* right, bool monoInput,
+                         int numSamples) noexcept;
+
+    StereoSpatialiser spatialiser;
+    HrtfEngine hrtfEngine;
+    DryDelay dryDelay;
+    LinearRamp wetMix;
+    int wetRampSamples = 0;
+    int binauralLatency = 0;
+    bool binauralInUse = false, hrtfResetPending = false;
+    BlockSettings block;
+    std::atomic<int> wantedLatency { 0 };
+
+    // The binaural pair of the chunk being processed.
+    std::array<float, chunkSize> azimuths {}, elevations {}, mono {}, binauralLeft {}, binauralRight {};
+};
+} // namespace orvane

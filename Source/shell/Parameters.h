@@ -1,0 +1,73 @@
+#pragma once
+
+#include "hrtf/HrtfProfile.h"
+#include "motion/MotionPlayback.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <array>
+
+namespace orvane::ParamIds
+{
+inline constexpr const char* drawMode     = "drawMode";
+inline constexpr const char* length       = "length";
+inline constexpr const char* smoothOn     = "smoothOn";
+inline constexpr const char* smoothAmount = "smoothAmount";
+inline constexpr const char* loop         = "loop";
+inline constexpr const char* pathOn       = "pathOn";
+inline constexpr const char* writeXYZ     = "writeXYZ";
+inline constexpr const char* triggerMode  = "triggerMode";
+inline constexpr const char* x            = "x";
+inline constexpr const char* y            = "y";
+inline constexpr const char* z            = "z";
+inline constexpr const char* dryWet       = "dryWet";
+inline constexpr const char* binauralHQ   = "binauralHQ";
+inline constexpr const char* hrtfProfile  = "hrtfProfile";
+
+inline constexpr int versionHint = 1;
+} // namespace orvane::ParamIds
+
+namespace orvane
+{
+// The host parameters in their creation order, which is the host's order.
+enum class Parameter
+{
+    drawMode, length, smoothOn, smoothAmount, loop, pathOn, writeXYZ, triggerMode,
+    x, y, z, dryWet, binauralHQ, hrtfProfile
+};
+
+inline constexpr int parameterCount = (int) Parameter::hrtfProfile + 1;
+
+// The parameter's id, as the host and the state know it.
+const char* parameterId (Parameter parameter) noexcept;
+
+// The choices of the hrtfProfile parameter, in HrtfProfile order.
+inline constexpr const char* hrtfProfileNames[hrtfProfileCount] = {
+    "SADIE II - KU100", "SADIE II - KEMAR", "FABIAN", "HUTUBS - Small",
+    "HUTUBS - Medium", "HUTUBS - Large", "Custom SOFA"
+};
+
+// Typed readings of the raw parameter values, looked up once so that the audio thread
+// never searches the tree by name. Lock-free; safe on any thread.
+class ParameterValues
+{
+public:
+    explicit ParameterValues (juce::AudioProcessorValueTreeState& state);
+
+    DrawMode drawMode() const noexcept;
+    bool pathOn() const noexcept;
+    bool binauralHQ() const noexcept;
+    float dryWet() const noexcept;     // 0..1
+    int hrtfProfile() const noexcept;  // 0..6
+    MotionPoint position() const noexcept; // the raw x, y, z
+    PlaybackSettings playbackSettings() const noexcept;
+
+private:
+    float raw (Parameter parameter) const noexcept { return values[(size_t) parameter]->load(); }
+    bool isOn (Parameter parameter) const noexcept { return raw (parameter) > 0.5f; }
+
+    std::array<std::atomic<float>*, parameterCount> values {};
+};
+} // namespace orvane
+
+juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();

@@ -1,0 +1,237 @@
+#include "PluginProcessor.h"
+
+#include "PluginEditor.h"
+#include "PluginState.h"
+#include "TransportReader.h"
+
+namespace
+{
+using orvane::MotionPath;
+
+constexpr int latencyTimerMs = 50;
+
+bool hasNothingToPlay (bool pathOn, const MotionPath& path) noexcept
+{
+    return pathOn && path.points.size() < 2;
+}
+} // namespace
+
+OrvaneAudioProcessor::OrvaneAudioProcessor()
+    : AudioProcessor (BusesProperties()
+                          .withInput ("Input", juce::AudioChannelSet::stereo(), true)
+                          .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+      parameterState (*this, nullptr, "STATE", createParameterLayout()),
+      pathSnapshot (std::make_shared<const MotionPath>()),
+      parameters (parameterState),
+      customHrtf (render.getHrtfEngine(), [this] { return link.isPlaying(); })
+{
+    namespace ids = orvane::ParamIds;
+    positionParameters = { parameterState.getParameter (ids::x), parameterState.getParameter (ids::y),
+                           parameterState.getParameter (ids::z) };
+    startTimer (latencyTimerMs);
+}
+
+OrvaneAudioProcessor::~OrvaneAudioProcessor()
+{
+    stopTimer();
+}
+
+const juce::String OrvaneAudioProcessor::getName() const { return "Orvane"; }
+
+void OrvaneAudioProcessor::prepareToPlay (double sampleRate, int)
+{
+    currentSampleRate = sampleRate;
+    const int binauralLatency = customHrtf.prepareEngine (sampleRate, (orvane::HrtfProfile) parameters.hrtfProfile());
+
+    const bool nothingToPlay = hasNothingToPlay (parameters.pathOn(), *pathSnapshot.load());
+    render.prepare (sampleRate, binauralLatency, renderSettings (nothingToPlay));
+
+    const int latency = render.getWantedLatency();
+    reportedLatency = latency;
+    setLatencySamples (latency);
+}
+
+void OrvaneAudioProcessor::releaseResources() {}
+
+void OrvaneAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    const juce::ScopedNoDenormals noDenormals;
+
+    const auto transport = orvane::readBlockTransport (getPlayHead(), link.getLastPpq());
+    link.publishTransport (transport.ppq, transport.playing);
+
+    // Held for the whole block: a path published meanwhile is picked up by the next one.
+    const auto path = pathSnapshot.readRealtime();
+    playback.beginBlock (transport, currentSampleRate, parameters.playbackSettings(), *path,
+                         link.consumeRequests (transport.playing));
+    link.publishTrigger (playback.isWaitingForTrigger(), playback.getPendingTriggerMode());
+
+    render.beginBlock (renderSettings (playback.nothingToPlay()));
+
+    const int numSamples = buffer.getNumSamples();
+
+    if (numSamples == 0 || buffer.getNumChannels() < 2)
+        return;
+
+    const auto sources = link.positionSources (parameters.position());
+    const bool monoInput = getTotalNumInputChannels() < 2;
+
+    for (int start = 0; start < numSamples; start += positionChunk)
+    {
+        const int count = std::min (positionChunk, numSamples - start);
+        placeSource (start, count, sources);
+        render.process (positions.data(), buffer.getWritePointer (0, start), buffer.getWritePointer (1, start),
+                        monoInput, count);
+    }
+
+    link.publishBlockEnd (lastSample);
+}
+
+orvane::RenderStage::BlockSettings OrvaneAudioProcessor::renderSettings (bool nothingToPlay) const noexcept
+{
+    return { parameters.binauralHQ(), parameters.hrtfProfile(), parameters.dryWet(), nothingToPlay };
+}
+
+void OrvaneAudioProcessor::placeSource (int start, int count, const orvane::MotionPlayback::Sources& sources) noexcept
+{
+    orvane::MotionPlayback::Sample sample;
+
+    for (int i = 0; i < count; ++i)
+    {
+        sample = playback.sampleAt (start + i, sources);
+        positions[(size_t) i] = sample.position;
+    }
+
+    lastSample = sample;
+}
+
+double OrvaneAudioProcessor::getTailLengthSeconds() const { return 0.0; }
+bool OrvaneAudioProcessor::acceptsMidi() const { return false; }
+bool OrvaneAudioProcessor::producesMidi() const { return false; }
+bool OrvaneAudioProcessor::isMidiEffect() const { return false; }
+
+juce::AudioProcessorEditor* OrvaneAudioProcessor::createEditor() { return new OrvaneAudioProcessorEditor (*this); }
+bool OrvaneAudioProcessor::hasEditor() const { return true; }
+
+int OrvaneAudioProcessor::getNumPrograms() { return 1; }
+int OrvaneAudioProcessor::getCurrentProgram() { return 0; }
+void OrvaneAudioProcessor::setCurrentProgram (int) {}
+
+// VST3 hosts reject a program without a name, so the single program has one.
+const juce::String OrvaneAudioProcessor::getProgramName (int) { return "Default"; }
+void OrvaneAudioProcessor::changeProgramName (int, const juce::String&) {}
+
+void OrvaneAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    destData = orvane::PluginState::write (parameterState.copyState(), customHrtf.getStored(), *pathSnapshot.load());
+}
+
+void OrvaneAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    namespace ps = orvane::PluginState;
+    const auto state = ps::treeFromBytes (data, sizeInBytes);
+
+    if (! state.isValid())
+        return;
+
+    const auto parts = ps::split (state);
+    restoreCustomHrtf (parts.customHrtf);
+    parameterState.replaceState (parts.parameters);
+    publishPath (std::make_shared<const MotionPath> (ps::pathFromTree (parts.path)));
+}
+
+void OrvaneAudioProcessor::restoreCustomHrtf (const juce::ValueTree& customTree)
+{
+    if (! customTree.isValid())
+    {
+        customHrtf.clear();
+        return;
+    }
+
+    // An unreadable or refused set leaves the previous one in place.
+    orvane::ImportedSofaProfile set;
+
+    if (orvane::PluginState::customHrtfFromTree (customTree, set))
+        customHrtf.restore (std::move (set));
+}
+
+bool OrvaneAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
+{
+    const auto in = layout.getMainInputChannelSet();
+    return layout.getMainOutputChannelSet() == juce::AudioChannelSet::stereo()
+        && (in == juce::AudioChannelSet::mono() || in == juce::AudioChannelSet::stereo());
+}
+
+void OrvaneAudioProcessor::publishPath (PathPointer path)
+{
+    pathSnapshot.publish (path != nullptr ? std::move (path) : std::make_shared<const MotionPath>());
+}
+
+void OrvaneAudioProcessor::beginPositionGesture (bool mayWriteAutomation)
+{
+    link.setUiPositionActive (true);
+
+    const bool writes = mayWriteAutomation && parameters.drawMode() == orvane::DrawMode::liveDraw && link.isPlaying();
+    automationGestureActive = writes;
+
+    if (writes)
+        for (auto* p : positionParameters)
+            p->beginChangeGesture();
+}
+
+void OrvaneAudioProcessor::endPositionGesture()
+{
+    if (automationGestureActive.exchange (false))
+        for (auto* p : positionParameters)
+            p->endChangeGesture();
+
+    link.setUiPositionActive (false);
+}
+
+void OrvaneAudioProcessor::setPositionFromUi (const orvane::MotionPoint& p)
+{
+    link.setUiPosition (p);
+
+    if (! automationGestureActive.load())
+        return;
+
+    const float values[] = { p.x, p.y, p.z };
+
+    for (size_t i = 0; i < positionParameters.size(); ++i)
+        positionParameters[i]->setValueNotifyingHost ((values[i] + 1.0f) * 0.5f);
+}
+
+void OrvaneAudioProcessor::importCustomSofaAsync (const juce::File& file, ImportCompletion completion)
+{
+    customHrtf.importAsync (file, std::move (completion));
+}
+
+bool OrvaneAudioProcessor::isHrtfProfileAvailable (int profile) const
+{
+    return render.getHrtfEngine().isAvailable (profile);
+}
+
+void OrvaneAudioProcessor::timerCallback()
+{
+    releaseRetiredVersions();
+
+    const int wanted = render.getWantedLatency();
+
+    if (wanted == reportedLatency.load())
+        return;
+
+    reportedLatency = wanted;
+    setLatencySamples (wanted);
+}
+
+// Versions the audio thread has let go of are freed here, never on the audio thread.
+void OrvaneAudioProcessor::releaseRetiredVersions()
+{
+    pathSnapshot.releaseRetired();
+    render.getHrtfEngine().releaseRetiredProfiles();
+}
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new OrvaneAudioProcessor();
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "EditorLink.h"
+#include "Parameters.h"
+#include "hrtf/CustomHrtfSlot.h"
+#include "motion/MotionPath.h"
+#include "motion/MotionPlayback.h"
+#include "realtime/AtomicSharedSnapshot.h"
+#include "render/RenderStage.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <array>
+#include <atomic>
+#include <memory>
+
+// The plug-in the host talks to: it wires the host's transport, the published path, the
+// render stage and the custom HRTF slot together, and stores and restores the project.
+class OrvaneAudioProcessor : public juce::AudioProcessor,
+                             private juce::Timer
+{
+public:
+    using PathPointer = std::shared_ptr<const orvane::MotionPath>;
+    using ImportCompletion = orvane::CustomHrtfSlot::ImportCompletion;
+
+    OrvaneAudioProcessor();
+    ~OrvaneAudioProcessor() override;
+
+    const juce::String getName() const override;
+    void prepareToPlay (double sampleRate, int samplesPerBlock) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using AudioProcessor::processBlock;
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    bool isMidiEffect() const override;
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int) override;
+    const juce::String getProgramName (int) override;
+    void changeProgramName (int, const juce::String&) override;
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+    bool isBusesLayoutSupported (const BusesLayout& layout) const override;
+
+    // --- For the editor and the canvas (message thread) ---------------------------
+    juce::AudioProcessorValueTreeState& getParameterState() noexcept { return parameterState; }
+    orvane::EditorLink& getEditorLink() noexcept { return link; }
+
+    void publishPath (PathPointer path);
+    PathPointer getPublishedPath() const { return pathSnapshot.load(); }
+
+    void beginPositionGesture (bool mayWriteAutomation);
+    void endPositionGesture();
+    void setPositionFromUi (const orvane::MotionPoint& p);
+
+    // Converts a SOFA file in the background and installs it as the custom HRTF set.
+    void importCustomSofaAsync (const juce::File& file, ImportCompletion completion);
+    juce::String getCustomHrtfName() const { return customHrtf.getDisplayName(); }
+    bool isPreparing() const noexcept { return customHrtf.isPreparing(); }
+    bool isSofaImportInProgress() const noexcept { return customHrtf.isImportInProgress(); }
+    // Whether a set is ready for the binaural renderer (0..5 factory, 6 the custom one).
+    bool isHrtfProfileAvailable (int profile) const;
+
+    int getReportedLatency() const noexcept { return reportedLatency.load(); }
+
+private:
+    void timerCallback() override;
+    void releaseRetiredVersions();
+    orvane::RenderStage::BlockSettings renderSettings (bool nothingToPlay) const noexcept;
+    void placeSource (int start, int count, const orvane::MotionPlayback::Sources& sources) noexcept;
+    void restoreCustomHrtf (const juce::ValueTree& customTree);
+
+    static constexpr int positionChunk = 256;
+
+    juce::AudioProcessorValueTreeState parameterState;
+    orvane::AtomicSharedSnapshot<const orvane::MotionPath> pathSnapshot;
+    orvane::ParameterValues parameters;
+    orvane::EditorLink link;
+
+    double currentSampleRate = 44100.0;
+    orvane::MotionPlayback playback;
+    orvane::RenderStage render;
+    orvane::CustomHrtfSlot customHrtf;
+    std::array<orvane::MotionPoint, positionChunk> positions {};
+    orvane::MotionPlayback::Sample lastSample;
+
+    std::atomic<int> reportedLatency { 0 };
+    std::atomic<bool> automationGestureActive { false };
+    std::array<juce::RangedAudioParameter*, 3> positionParameters {}; // xParam, yParam, zParam
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvaneAudioProcessor)
+};

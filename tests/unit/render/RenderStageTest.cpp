@@ -1,0 +1,118 @@
+#include "render/RenderStage.h"
+
+#include "hrtf/SyntheticHrtfProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+using orvane::MotionPoint;
+using orvane::RenderStage;
+
+constexpr double rate = 48000.0;
+constexpr int latency = 96;
+
+// Left ear: a unit tap at 96 on every direction; right ear: half of it, so that the
+// binaural output is exactly the mono input delayed by the latency (and half of it).
+orvane::test::SyntheticHrtfProfile::Response delayedUnit()
+{
+    return [] (int, int ear, int tap) { return tap == latency ? (ear == 0 ? 1.0f : 0.5f) : 0.0f; };
+}
+
+struct Rendered
+{
+    std::vector<float> left, right;
+};
+
+Rendered renderRamp (RenderStage& stage, const RenderStage::BlockSettings& settings, MotionPoint at, int samples)
+{
+    Rendered r { std::vector<float> ((size_t) samples), std::vector<float> ((size_t) samples) };
+    for (int i = 0; i < samples; ++i)
+    {
+        r.left[(size_t) i] = 0.001f * (float) (i + 1);
+        r.right[(size_t) i] = -0.002f * (float) (i + 1);
+    }
+
+    const std::vector<MotionPoint> positions ((size_t) samples, at);
+    stage.beginBlock (settings);
+    stage.process (positions.data(), r.left.data(), r.right.data(), false, samples);
+    return r;
+}
+
+class RenderStageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE (stage.getHrtfEngine().prepare (rate, orvane::HrtfProfile::sadieKu100, orvane::test::sixOf (profile)));
+        stage.prepare (rate, stage.getHrtfEngine().getLatencySamples(), {});
+    }
+
+    const orvane::test::SyntheticHrtfProfile profile { delayedUnit() };
+    RenderStage stage;
+};
+} // namespace
+
+TEST_F (RenderStageTest, PassesTheInputThroughWhenThereIsNothingToRender)
+{
+    struct Case { const char* what; RenderStage::BlockSettings settings; MotionPoint at; };
+    const Case cases[] = {
+        { "nothing to play, binaural asked", { true, 0, 1.0f, true }, { 0.5f, 0.5f, 0.0f, 0.0 } },
+        { "stereo at the centre", { false, 0, 1.0f, false }, { 0.0f, 0.0f, 0.0f, 0.0 } },
+        { "stereo, dry only", { false, 0, 0.0f, false }, { 0.7f, 0.2f, -0.4f, 0.0 } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        stage.prepare (rate, latency, c.settings);
+        const auto out = renderRamp (stage, c.settings, c.at, 300);
+
+        for (int i = 0; i < 300; ++i)
+        {
+            ASSERT_EQ (out.left[(size_t) i], 0.001f * (float) (i + 1)) << i;
+            ASSERT_EQ (out.right[(size_t) i], -0.002f * (float) (i + 1)) << i;
+        }
+        EXPECT_EQ (stage.getWantedLatency(), 0);
+    }
+}
+
+TEST_F (RenderStageTest, BinauralDelaysTheDryAndTheWetAlike)
+{
+    // Front, so the level factor is 1; half dry, half wet.
+    const RenderStage::BlockSettings settings { true, 0, 0.5f, false };
+    stage.prepare (rate, latency, settings);
+    EXPECT_TRUE (stage.isBinauralInUse());
+    EXPECT_EQ (stage.getWantedLatency(), latency);
+
+    const auto out = renderRamp (stage, settings, { 0.0f, -1.0f, 0.0f, 0.0 }, 400);
+
+    for (int i = 0; i < 400; ++i)
+    {
+        const int k = i - latency;
+        const double inL = k >= 0 ? 0.001 * (k + 1) : 0.0, inR = k >= 0 ? -0.002 * (k + 1) : 0.0;
+        const double mono = 0.5 * (inL + inR);
+        ASSERT_NEAR (out.left[(size_t) i], 0.5 * inL + 0.5 * mono, 1.0e-6) << i;
+        ASSERT_NEAR (out.right[(size_t) i], 0.5 * inR + 0.5 * 0.5 * mono, 1.0e-6) << i;
+    }
+}
+
+TEST_F (RenderStageTest, LatencyFollowsTheBinauralDecisionEveryBlock)
+{
+    struct Step { RenderStage::BlockSettings settings; int wanted; };
+    const Step steps[] = {
+        { { false, 0, 1.0f, false }, 0 },
+        { { true, 0, 1.0f, false }, latency },
+        { { true, 6, 1.0f, false }, 0 },        // no custom set installed
+        { { true, 3, 1.0f, true }, 0 },         // nothing to play
+        { { true, 3, 1.0f, false }, latency },
+    };
+
+    for (const auto& step : steps)
+    {
+        renderRamp (stage, step.settings, { 0.3f, 0.3f, 0.0f, 0.0 }, 64);
+        EXPECT_EQ (stage.getWantedLatency(), step.wanted);
+    }
+}

@@ -1,0 +1,51 @@
+#include "shell/Parameters.h"
+
+#include "shell/PluginProcessor.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+void setRaw (OrvaneAudioProcessor& p, const char* id, float raw)
+{
+    auto* parameter = p.getParameterState().getParameter (id);
+    parameter->setValueNotifyingHost (parameter->convertTo0to1 (raw));
+}
+} // namespace
+
+TEST (Parameters, TypedReadingsFollowTheTableOrder)
+{
+    OrvaneAudioProcessor p;
+    const auto& hosted = p.getParameters();
+    ASSERT_EQ (hosted.size(), orvane::parameterCount);
+
+    for (int i = 0; i < orvane::parameterCount; ++i)
+        EXPECT_EQ (dynamic_cast<juce::RangedAudioParameter*> (hosted[i])->getParameterID(),
+                   orvane::parameterId ((orvane::Parameter) i));
+}
+
+TEST (Parameters, TypedReadingsConvertTheRawValues)
+{
+    OrvaneAudioProcessor p;
+    const orvane::ParameterValues values (p.getParameterState());
+
+    setRaw (p, orvane::ParamIds::drawMode, 1);
+    setRaw (p, orvane::ParamIds::length, 10);
+    setRaw (p, orvane::ParamIds::smoothAmount, 30);
+    setRaw (p, orvane::ParamIds::triggerMode, 2);
+    setRaw (p, orvane::ParamIds::dryWet, 25);
+    setRaw (p, orvane::ParamIds::hrtfProfile, 6);
+    setRaw (p, orvane::ParamIds::y, -0.5f);
+
+    auto s = values.playbackSettings();
+    EXPECT_EQ (s.drawMode, orvane::DrawMode::liveDraw);
+    EXPECT_EQ (s.lengthIndex, 10);
+    EXPECT_EQ (s.smooth, 0.0f); // SMOOTH is off
+    EXPECT_EQ (s.triggerMode, orvane::TriggerMode::nextBar);
+    EXPECT_FLOAT_EQ (values.dryWet(), 0.25f);
+    EXPECT_EQ (values.hrtfProfile(), 6);
+    EXPECT_FLOAT_EQ (values.position().y, -0.5f);
+
+    setRaw (p, orvane::ParamIds::smoothOn, 1);
+    EXPECT_FLOAT_EQ (values.playbackSettings().smooth, 0.3f);
+}
