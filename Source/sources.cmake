@@ -19,3 +19,4 @@ set(ORVANE_SOURCES
 # Each area keeps its own list so that work on one does not touch the others.
 include(${CMAKE_CURRENT_LIST_DIR}/hrtf/engine.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/hrtf/sofa.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/presets/presets.cmake)

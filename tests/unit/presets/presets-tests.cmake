@@ -1,0 +1,3 @@
+# Preset tests.
+list(APPEND ORVANE_UNIT_TESTS
+    unit/presets/FactoryMotionsTest.cpp)
