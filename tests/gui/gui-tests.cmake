@@ -1,0 +1,2 @@
+# Window tests, by component.
+list(APPEND ORVANE_GUI_TESTS)
