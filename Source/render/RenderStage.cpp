@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace orvane
 {
@@ -12,10 +13,36 @@ namespace
 constexpr double wetRampSeconds = 0.02;
 constexpr float centreTolerance = 1.0e-5f;
 
+// +60 dBFS: beyond any real signal, and far enough from the float range that nothing
+// downstream (a meter squaring the output, say) can overflow.
+constexpr float inputLimit = 1000.0f;
+
 bool atCentre (const MotionPoint& p) noexcept
 {
     return std::abs (p.x) < centreTolerance && std::abs (p.y) < centreTolerance && std::abs (p.z) < centreTolerance;
 }
+
+// What a faulty upstream plug-in or host sends must not stay in a filter or a history:
+// NaN and infinities become silence, absurd levels are limited, and subnormals are
+// flushed, as they would be inside the block anyway.
+float usableSample (float v) noexcept
+{
+    const float magnitude = std::abs (v);
+
+    if (magnitude <= inputLimit) // false for NaN
+        return magnitude >= std::numeric_limits<float>::min() ? v : 0.0f;
+
+    return std::isfinite (v) ? std::copysign (inputLimit, v) : 0.0f;
+}
+
+void makeUsable (float* samples, int numSamples) noexcept
+{
+    for (int i = 0; i < numSamples; ++i)
+        samples[i] = usableSample (samples[i]);
+}
+
+// A stored path may hold any number; a coordinate that is not finite counts as the centre.
+float usableCoordinate (float v) noexcept { return std::isfinite (v) ? v : 0.0f; }
 } // namespace
 
 void RenderStage::prepare (double sampleRate, int latency, const BlockSettings& settings)
@@ -65,9 +92,13 @@ void RenderStage::process (const MotionPoint* positions, float* left, float* rig
     for (int start = 0; start < numSamples; start += chunkSize)
     {
         const int n = std::min (chunkSize, numSamples - start);
-        const MotionPoint* p = positions + start;
         float* l = left + start;
         float* r = right + start;
+        const MotionPoint* p = usablePositions (positions + start, n);
+
+        makeUsable (l, n);
+        if (! monoInput)
+            makeUsable (r, n);
 
         if (binaural)
             renderBinaural (p, l, r, monoInput, n);
@@ -101,6 +132,17 @@ void RenderStage::process (const MotionPoint* positions, float* left, float* rig
             r[i] = dryR + w * (stereo.level * wetR - dryR);
         }
     }
+}
+
+const MotionPoint* RenderStage::usablePositions (const MotionPoint* positions, int numSamples) noexcept
+{
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto& p = positions[i];
+        chunkPositions[(size_t) i] = { usableCoordinate (p.x), usableCoordinate (p.y), usableCoordinate (p.z), p.beat };
+    }
+
+    return chunkPositions.data();
 }
 
 void RenderStage::renderBinaural (const MotionPoint* positions, const float* left, const float* right,

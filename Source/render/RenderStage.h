@@ -33,7 +33,8 @@ public:
     void beginBlock (const BlockSettings& settings) noexcept;
 
     // Replaces left and right in place. With a mono input, right is ignored and the left
-    // input feeds both sides.
+    // input feeds both sides. Any input is accepted: non-finite samples count as silence,
+    // levels beyond +60 dBFS as that level, and non-finite coordinates as the centre.
     void process (const MotionPoint* positions, float* left, float* right, bool monoInput, int numSamples) noexcept;
 
     HrtfEngine& getHrtfEngine() noexcept { return hrtfEngine; }
@@ -46,6 +47,7 @@ private:
     static constexpr int chunkSize = 64;
 
     bool wantsBinaural (const BlockSettings& settings) const noexcept;
+    const MotionPoint* usablePositions (const MotionPoint* positions, int numSamples) noexcept;
     void renderBinaural (const MotionPoint* positions, const float* left, const float* right, bool monoInput,
                          int numSamples) noexcept;
 
@@ -59,7 +61,8 @@ private:
     BlockSettings block;
     std::atomic<int> wantedLatency { 0 };
 
-    // The binaural pair of the chunk being processed.
+    // The chunk being processed: its positions and its binaural pair.
+    std::array<MotionPoint, chunkSize> chunkPositions {};
     std::array<float, chunkSize> azimuths {}, elevations {}, mono {}, binauralLeft {}, binauralRight {};
 };
 } // namespace orvane

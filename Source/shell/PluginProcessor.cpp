@@ -4,11 +4,20 @@
 #include "PluginState.h"
 #include "TransportReader.h"
 
+#include <cmath>
+
 namespace
 {
 using orvane::MotionPath;
 
 constexpr int latencyTimerMs = 50;
+constexpr double highestSampleRate = 10.0e6;
+
+// A host may announce anything; what cannot be a sample rate keeps the previous one.
+double usableSampleRate (double requested, double previous) noexcept
+{
+    return std::isfinite (requested) && requested >= 1.0 && requested <= highestSampleRate ? requested : previous;
+}
 
 bool hasNothingToPlay (bool pathOn, const MotionPath& path) noexcept
 {
@@ -40,15 +49,15 @@ const juce::String OrvaneAudioProcessor::getName() const { return "Orvane"; }
 
 void OrvaneAudioProcessor::prepareToPlay (double sampleRate, int)
 {
-    currentSampleRate = sampleRate;
-    const int binauralLatency = customHrtf.prepareEngine (sampleRate, (orvane::HrtfProfile) parameters.hrtfProfile());
+    currentSampleRate = usableSampleRate (sampleRate, currentSampleRate);
+    const int binauralLatency =
+        customHrtf.prepareEngine (currentSampleRate, (orvane::HrtfProfile) parameters.hrtfProfile());
 
     const bool nothingToPlay = hasNothingToPlay (parameters.pathOn(), *pathSnapshot.load());
-    render.prepare (sampleRate, binauralLatency, renderSettings (nothingToPlay));
+    render.prepare (currentSampleRate, binauralLatency, renderSettings (nothingToPlay));
 
-    const int latency = render.getWantedLatency();
-    reportedLatency = latency;
-    setLatencySamples (latency);
+    // The host reads the latency as soon as preparation returns.
+    reportLatency (render.getWantedLatency(), true);
 }
 
 void OrvaneAudioProcessor::releaseResources() {}
@@ -214,14 +223,20 @@ bool OrvaneAudioProcessor::isHrtfProfileAvailable (int profile) const
 void OrvaneAudioProcessor::timerCallback()
 {
     releaseRetiredVersions();
+    reportLatency (render.getWantedLatency(), false);
+}
 
-    const int wanted = render.getWantedLatency();
+// prepareToPlay runs on a thread of the host and the timer on the plug-in's own message
+// thread: the lock keeps their comparisons and the framework's latency field in step.
+void OrvaneAudioProcessor::reportLatency (int latency, bool evenIfUnchanged)
+{
+    const std::lock_guard<std::mutex> lock (latencyMutex);
 
-    if (wanted == reportedLatency.load())
+    if (! evenIfUnchanged && latency == reportedLatency.load())
         return;
 
-    reportedLatency = wanted;
-    setLatencySamples (wanted);
+    reportedLatency = latency;
+    setLatencySamples (latency);
 }
 
 // Versions the audio thread has let go of are freed here, never on the audio thread.

@@ -13,6 +13,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 // The plug-in the host talks to: it wires the host's transport, the published path, the
 // render stage and the custom HRTF slot together, and stores and restores the project.
@@ -69,6 +70,7 @@ public:
 
 private:
     void timerCallback() override;
+    void reportLatency (int latency, bool evenIfUnchanged);
     void releaseRetiredVersions();
     orvane::RenderStage::BlockSettings renderSettings (bool nothingToPlay) const noexcept;
     void placeSource (int start, int count, const orvane::MotionPlayback::Sources& sources) noexcept;
@@ -88,6 +90,7 @@ private:
     std::array<orvane::MotionPoint, positionChunk> positions {};
     orvane::MotionPlayback::Sample lastSample;
 
+    std::mutex latencyMutex;
     std::atomic<int> reportedLatency { 0 };
     std::atomic<bool> automationGestureActive { false };
     std::array<juce::RangedAudioParameter*, 3> positionParameters {}; // xParam, yParam, zParam

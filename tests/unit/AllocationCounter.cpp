@@ -1,15 +1,38 @@
 #include "AllocationCounter.h"
+#include "SanitizedBuild.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+
+#if ORVANE_SANITIZED_BUILD
+#include <sanitizer/allocator_interface.h>
+#endif
 
 namespace
 {
 // Trivial and constant-initialised, so it is safe to touch from the allocator at any time.
 thread_local std::size_t allocationsOnThisThread = 0;
 thread_local std::size_t freesOnThisThread = 0;
+} // namespace
 
+#if ORVANE_SANITIZED_BUILD
+// A sanitizer owns the allocator: replacing malloc would bypass it. Its hooks see every
+// allocation and free instead, operator new included.
+namespace
+{
+void countAllocation (const volatile void*, std::size_t) { ++allocationsOnThisThread; }
+void countFree (const volatile void* p)
+{
+    if (p != nullptr)
+        ++freesOnThisThread;
+}
+
+[[maybe_unused]] const bool hooksInstalled = __sanitizer_install_malloc_and_free_hooks (countAllocation, countFree) != 0;
+} // namespace
+#else
+namespace
+{
 void* allocate (std::size_t size)
 {
     return std::malloc (size == 0 ? 1 : size);
@@ -89,6 +112,8 @@ int posix_memalign (void** out, std::size_t alignment, std::size_t size)
 }
 }
 
+#endif
+
 namespace orvane::test
 {
 AllocationCounter::AllocationCounter() noexcept
@@ -100,6 +125,7 @@ std::size_t AllocationCounter::getCount() const noexcept { return allocationsOnT
 std::size_t AllocationCounter::getFreeCount() const noexcept { return freesOnThisThread - startFreeCount; }
 } // namespace orvane::test
 
+#if ! ORVANE_SANITIZED_BUILD
 void* operator new (std::size_t size) { return orThrow (allocate (size)); }
 void* operator new[] (std::size_t size) { return orThrow (allocate (size)); }
 void* operator new (std::size_t size, const std::nothrow_t&) noexcept { return allocate (size); }
@@ -121,3 +147,4 @@ void operator delete (void* p, std::size_t, std::align_val_t) noexcept { std::fr
 void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept { std::free (p); }
 void operator delete (void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free (p); }
 void operator delete[] (void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free (p); }
+#endif

@@ -6,8 +6,9 @@ namespace orvane::test
 {
 // Counts heap allocations (any form of operator new, malloc, calloc, realloc and the
 // aligned allocators) made on the current thread while it is alive. The test executable
-// replaces the global operators and the C allocator (AllocationCounter.cpp), so the count
-// covers allocations made inside the code under test, the libraries included.
+// replaces the global operators and the C allocator (AllocationCounter.cpp), or, built
+// with a sanitizer, installs the sanitizer's allocation hooks, so the count covers
+// allocations made inside the code under test, the libraries included.
 // Frees of memory (free, any operator delete) are counted apart. Counters nest: each one
 // sees every allocation and free made on its thread since its creation.
 class AllocationCounter

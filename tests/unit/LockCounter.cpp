@@ -3,13 +3,20 @@
 #include <dlfcn.h>
 #include <pthread.h>
 
+#include <string>
+
 namespace
 {
 thread_local std::size_t locksOnThisThread = 0;
 
+// Under ThreadSanitizer these definitions take the place of its own wrappers, which must
+// still see every lock: they are called when present, the C library's functions otherwise.
 template <typename Function>
 Function next (const char* name)
 {
+    if (void* wrapper = dlsym (RTLD_DEFAULT, (std::string ("__interceptor_") + name).c_str()))
+        return reinterpret_cast<Function> (wrapper);
+
     return reinterpret_cast<Function> (dlsym (RTLD_NEXT, name));
 }
 
