@@ -5,6 +5,7 @@
 #include "RenderJob.h"
 #include "SignalSource.h"
 #include "SofaStateImport.h"
+#include "shell/FileReplacement.h"
 
 #include <unistd.h>
 
@@ -317,8 +318,12 @@ void loadStateFile (HostedPlugin& plugin, const juce::File& file)
 void saveStateFile (HostedPlugin& plugin, const juce::File& file)
 {
     const auto bytes = plugin.getPluginState();
-    if (bytes.isEmpty() || ! file.replaceWithData (bytes.getData(), bytes.getSize()))
-        throw Failure { "cannot write state file " + file.getFullPathName() };
+    if (bytes.isEmpty())
+        throw Failure { "the plug-in gave no state to save" };
+
+    // A save that cannot be finished leaves the previous file as it was.
+    if (const auto result = orvane::replaceFileContents (file, bytes.getData(), bytes.getSize()); result.failed())
+        throw Failure { result.getErrorMessage() };
 }
 
 void usePathFile (HostedPlugin& plugin, const juce::File& file)

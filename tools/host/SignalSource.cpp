@@ -1,5 +1,7 @@
 #include "SignalSource.h"
 
+#include "shell/FileReplacement.h"
+
 #include <juce_audio_formats/juce_audio_formats.h>
 
 namespace orvanehost
@@ -111,26 +113,22 @@ bool readWavFile (const juce::File& file, juce::AudioBuffer<float>& out, double&
 bool writeWavFile (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate,
                    juce::String& error)
 {
-    file.deleteFile();
-    auto stream = file.createOutputStream();
+    // A render that cannot be finished never replaces the previous one.
+    const auto result = orvane::replaceFileContents (file, [&] (std::unique_ptr<juce::OutputStream> stream) {
+        juce::WavAudioFormat wav;
+        std::unique_ptr<juce::AudioFormatWriter> writer (
+            wav.createWriterFor (stream.get(), sampleRate, (unsigned int) audio.getNumChannels(), 32, {}, 0));
 
-    if (stream == nullptr)
-    {
-        error = "cannot write " + file.getFullPathName();
-        return false;
-    }
+        if (writer == nullptr)
+            return false;
 
-    juce::WavAudioFormat wav;
-    std::unique_ptr<juce::AudioFormatWriter> writer (
-        wav.createWriterFor (stream.get(), sampleRate, (unsigned int) audio.getNumChannels(), 32, {}, 0));
+        stream.release(); // now owned by the writer, which completes the header when it goes
+        return writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
+    });
 
-    if (writer == nullptr)
-    {
-        error = "cannot write WAV to " + file.getFullPathName();
-        return false;
-    }
+    if (result.failed())
+        error = result.getErrorMessage();
 
-    stream.release(); // now owned by the writer
-    return writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
+    return result.wasOk();
 }
 } // namespace orvanehost

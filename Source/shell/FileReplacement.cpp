@@ -1,0 +1,132 @@
+#include "FileReplacement.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orvane
+{
+namespace
+{
+// The temporary file: its descriptor and the first error met while writing to it.
+struct TemporaryFile
+{
+    int fd = -1;
+    int error = 0;
+};
+
+juce::String describe (int error) { return juce::String::fromUTF8 (std::strerror (error)); }
+
+// Writes every byte, also when the system takes them in several parts; the first error
+// sticks, so that a writer that ignores return values still fails the replacement.
+class TemporaryFileStream final : public juce::OutputStream
+{
+public:
+    explicit TemporaryFileStream (std::shared_ptr<TemporaryFile> f) : file (std::move (f)) {}
+
+    bool write (const void* data, size_t size) override
+    {
+        const auto* bytes = static_cast<const char*> (data);
+
+        while (size > 0 && file->error == 0)
+        {
+            const auto written = ::write (file->fd, bytes, size);
+
+            if (written < 0 && errno == EINTR)
+                continue;
+
+            if (written <= 0)
+            {
+                file->error = written < 0 ? errno : ENOSPC;
+                break;
+            }
+
+            bytes += written;
+            size -= (size_t) written;
+            position += written;
+        }
+
+        return file->error == 0;
+    }
+
+    bool setPosition (juce::int64 newPosition) override
+    {
+        if (file->error == 0 && ::lseek (file->fd, (off_t) newPosition, SEEK_SET) < 0)
+            file->error = errno;
+
+        position = newPosition;
+        return file->error == 0;
+    }
+
+    juce::int64 getPosition() override { return position; }
+    void flush() override {}
+
+private:
+    std::shared_ptr<TemporaryFile> file;
+    juce::int64 position = 0;
+};
+
+// A replaced file keeps its permissions; a new one gets the usual ones.
+mode_t modeFor (const juce::File& target)
+{
+    struct stat info;
+    return ::stat (target.getFullPathName().toRawUTF8(), &info) == 0 ? (info.st_mode & 07777) : 0644;
+}
+
+juce::Result failure (const juce::File& target, const juce::String& why)
+{
+    return juce::Result::fail ("cannot write " + target.getFullPathName() + ": " + why);
+}
+} // namespace
+
+juce::Result replaceFileContents (const juce::File& target, const StreamWriter& write)
+{
+    if (target.isDirectory())
+        return failure (target, "it is a folder");
+
+    // Beside the target, so that the final rename never crosses file systems.
+    const auto pattern = target.getParentDirectory().getChildFile ("." + target.getFileName() + ".XXXXXX");
+    std::string name = pattern.getFullPathName().toStdString();
+
+    auto file = std::make_shared<TemporaryFile>();
+    file->fd = ::mkstemp (name.data());
+
+    if (file->fd < 0)
+        return failure (target, describe (errno));
+
+    const bool written = write (std::make_unique<TemporaryFileStream> (file));
+
+    if (file->error == 0 && ::fchmod (file->fd, modeFor (target)) != 0)
+        file->error = errno;
+
+    if (file->error == 0 && ::fsync (file->fd) != 0)
+        file->error = errno;
+
+    if (::close (file->fd) != 0 && file->error == 0)
+        file->error = errno;
+
+    if (file->error == 0 && ! written)
+        file->error = EIO;
+
+    if (file->error == 0 && ::rename (name.c_str(), target.getFullPathName().toRawUTF8()) != 0)
+        file->error = errno;
+
+    if (file->error != 0)
+    {
+        ::unlink (name.c_str());
+        return failure (target, describe (file->error));
+    }
+
+    return juce::Result::ok();
+}
+
+juce::Result replaceFileContents (const juce::File& target, const void* data, size_t size)
+{
+    return replaceFileContents (target, [data, size] (std::unique_ptr<juce::OutputStream> stream) {
+        return stream->write (data, size);
+    });
+}
+} // namespace orvane
