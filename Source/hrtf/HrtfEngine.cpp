@@ -17,8 +17,10 @@ constexpr double directionChecksPerSecond = 1500.0;
 constexpr int setChangeLatencyMultiple = 10;
 constexpr float unchangedDirectionDegrees = 0.01f;
 constexpr int responsesPerSet = RuntimeProfileFormat::directionCount * 2;
-// Keeps every tap index of a set within int range.
-constexpr double maxPreparedTaps = (double) (INT_MAX / responsesPerSet);
+// The longest prepared response: the import's 8192 taps at twice their rate. A profile
+// whose rate would stretch it further (a stored set claiming 1 Hz, say) is refused before
+// anything is allocated.
+constexpr double maxPreparedTaps = 16384.0;
 
 float finiteOrZero (float v) noexcept { return std::isfinite (v) ? v : 0.0f; }
 

@@ -366,8 +366,6 @@ private:
 SofaImportResult convertSofaFile (const juce::File& file, const ConversionOptions& options,
                                   const std::function<bool()>& shouldStop)
 {
-    jassert (options.headScale > 0.0 && std::isfinite (options.headScale));
-
     juce::int64 size = 0;
 
     if (auto problem = checkFileAccess (file, size); problem.isNotEmpty())
@@ -377,6 +375,14 @@ SofaImportResult convertSofaFile (const juce::File& file, const ConversionOption
 
     if (! readWholeFile (file, size, bytes))
         return failure (utf8 ("Le fichier SOFA n'a pas pu être lu complètement."));
+
+    return convertSofaBytes (bytes, file.getFileNameWithoutExtension(), options, shouldStop);
+}
+
+SofaImportResult convertSofaBytes (const juce::MemoryBlock& bytes, const juce::String& name,
+                                   const ConversionOptions& options, const std::function<bool()>& shouldStop)
+{
+    jassert (options.headScale > 0.0 && std::isfinite (options.headScale));
 
     if (auto problem = checkContainer (bytes); problem.isNotEmpty())
         return failure (problem);
@@ -394,7 +400,7 @@ SofaImportResult convertSofaFile (const juce::File& file, const ConversionOption
     SofaImportResult result;
     result.profile = std::make_unique<ImportedSofaProfile>();
     result.profile->runtimeData = std::move (runtime);
-    result.profile->displayName = file.getFileNameWithoutExtension().substring (0, displayNameLength);
+    result.profile->displayName = name.substring (0, displayNameLength);
     result.profile->sourceSha256 = juce::SHA256 (bytes).toHexString();
     return result;
 }

@@ -41,6 +41,13 @@ SofaImportResult convertSofaFile (const juce::File& file,
                                   const ConversionOptions& options = {},
                                   const std::function<bool()>& shouldStop = {});
 
+// The same conversion on the bytes of a SOFA file already read; name (cut to 48
+// characters) becomes the display name.
+SofaImportResult convertSofaBytes (const juce::MemoryBlock& bytes,
+                                   const juce::String& name,
+                                   const ConversionOptions& options = {},
+                                   const std::function<bool()>& shouldStop = {});
+
 // A pool job ("Orvane SOFA import") that converts the file and hands the result to
 // onFinished on the worker thread, unless the job was asked to stop.
 std::unique_ptr<juce::ThreadPoolJob> makeSofaImportJob (const juce::File& file,

@@ -4,6 +4,9 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <cmath>
+#include <limits>
+
 namespace orvane::PluginState
 {
 namespace
@@ -68,10 +71,19 @@ bool endsLikeCompleteXml (const char* text, size_t length)
     return length > 0 && text[length - 1] == '>';
 }
 
+// "nan", "inf" and the like are not numbers either: 0, as for a missing one.
 double number (const juce::ValueTree& tree, const juce::Identifier& name)
 {
     const auto& v = tree.getProperty (name);
-    return v.isVoid() ? 0.0 : v.toString().getDoubleValue();
+    const double value = v.isVoid() ? 0.0 : v.toString().getDoubleValue();
+    return std::isfinite (value) ? value : 0.0;
+}
+
+// A coordinate beyond the float range cannot be stored as one: 0 as well.
+float coordinate (const juce::ValueTree& tree, const juce::Identifier& name)
+{
+    const double value = number (tree, name);
+    return std::abs (value) <= (double) std::numeric_limits<float>::max() ? (float) value : 0.0f;
 }
 } // namespace
 
@@ -104,8 +116,8 @@ MotionPath pathFromTree (const juce::ValueTree& tree)
     path.points.reserve ((size_t) tree.getNumChildren());
 
     for (const auto& child : tree)
-        path.points.push_back ({ (float) number (child, xId), (float) number (child, yId),
-                                 (float) number (child, zId), number (child, beatId) });
+        path.points.push_back ({ coordinate (child, xId), coordinate (child, yId), coordinate (child, zId),
+                                 number (child, beatId) });
 
     path.rebuildGeometry();
     return path;
@@ -146,7 +158,9 @@ juce::ValueTree treeFromBytes (const void* data, int sizeInBytes)
     const auto storedLength = juce::ByteOrder::littleEndianInt (bytes + 4);
     const auto textLength = std::min ((size_t) sizeInBytes - 8, (size_t) storedLength);
 
-    if (! endsLikeCompleteXml (bytes + 8, textLength) || nestsDeeperThan (bytes + 8, textLength, maxElementDepth))
+    // The framework's parser reads past the end of malformed UTF-8.
+    if (! juce::CharPointer_UTF8::isValidString (bytes + 8, (int) textLength)
+        || ! endsLikeCompleteXml (bytes + 8, textLength) || nestsDeeperThan (bytes + 8, textLength, maxElementDepth))
         return {};
 
     const auto xml = juce::AudioProcessor::getXmlFromBinary (data, sizeInBytes);

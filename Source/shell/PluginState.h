@@ -16,7 +16,8 @@ inline const juce::Identifier customHrtfType { "CUSTOM_HRTF" };
 juce::ValueTree pathToTree (const MotionPath& path);
 
 // A path rebuilt from a PATH element (empty when the tree is invalid); missing or
-// unreadable numbers become 0 and coordinates are kept as stored.
+// unreadable numbers (NaN and infinities included, and coordinates beyond the float
+// range) become 0, and coordinates are otherwise kept as stored.
 MotionPath pathFromTree (const juce::ValueTree& tree);
 
 // The CUSTOM_HRTF element for a custom set's profile bytes, display name and checksum.

@@ -7,6 +7,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf 'not a wav file' > "$work/bad.wav"
 failures=0
+passed=0
 
 expect_error() {
     local what=$1 pattern=$2
@@ -21,6 +22,7 @@ expect_error() {
         failures=$((failures + 1))
     else
         echo "ok   $what: $err"
+        passed=$((passed + 1))
     fi
 }
 
@@ -37,7 +39,9 @@ expect_error "missing WAV"         "cannot read WAV"        render "$bundle" --i
 expect_error "missing output"      "needs --output"         render "$bundle" --signal noise
 expect_error "bad signal"          "unknown signal"         render "$bundle" --signal square --output "$work/o.wav"
 expect_error "bad rate"            "--rate"                 render "$bundle" --rate 100 --output "$work/o.wav"
+printf '{"points": [[12345678901234567890, 0, 0, 0], [1, 0, 0, 1]]}' > "$work/long.json"
+expect_error "overlong number"     "more than 18 digits"    info "$bundle" --path "$work/long.json"
 expect_error "missing state file"  "cannot read state"      info "$bundle" --load-state "$work/none.state"
 
-echo "$((14 - failures)) passed, $failures failed"
+echo "$passed passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -34,8 +34,26 @@ bool pointFromJson (const juce::var& v, Point& p)
     return false;
 }
 
+// The framework's JSON parser overflows on a whole number of more than 18 digits.
+bool hasOverlongNumber (const juce::String& text)
+{
+    int digits = 0;
+
+    for (auto c : text)
+        if ((digits = juce::CharacterFunctions::isDigit (c) ? digits + 1 : 0) > 18)
+            return true;
+
+    return false;
+}
+
 bool readJson (const juce::String& text, double& anchor, std::vector<Point>& points, juce::String& error)
 {
+    if (hasOverlongNumber (text))
+    {
+        error = "a number has more than 18 digits";
+        return false;
+    }
+
     juce::var root;
     const auto result = juce::JSON::parse (text, root);
 
@@ -101,7 +119,6 @@ bool readText (const juce::String& text, double& anchor, std::vector<Point>& poi
             continue;
 
         const auto tokens = juce::StringArray::fromTokens (line, " \t,", "");
-        Point p;
         double values[4];
 
         if (tokens[0].equalsIgnoreCase ("anchor") && parseNumbers (tokens, 1, 1, &anchor))
@@ -128,16 +145,22 @@ std::unique_ptr<orvane::MotionPath> readPathFile (const juce::File& file, juce::
         return nullptr;
     }
 
-    const auto text = file.loadFileAsString();
+    auto path = readPathText (file.loadFileAsString(), error);
+
+    if (path == nullptr)
+        error = file.getFileName() + ": " + error;
+
+    return path;
+}
+
+std::unique_ptr<orvane::MotionPath> readPathText (const juce::String& text, juce::String& error)
+{
     double anchor = 0.0;
     std::vector<Point> points;
     const bool json = text.trimStart().startsWithChar ('{');
 
     if (! (json ? readJson (text, anchor, points, error) : readText (text, anchor, points, error)))
-    {
-        error = file.getFileName() + ": " + error;
         return nullptr;
-    }
 
     auto path = std::make_unique<orvane::MotionPath>();
     path->anchorPpq = anchor;

@@ -15,6 +15,9 @@ namespace orvanehost
 // Null and an error when unreadable.
 std::unique_ptr<orvane::MotionPath> readPathFile (const juce::File& file, juce::String& error);
 
+// The same for the file's text.
+std::unique_ptr<orvane::MotionPath> readPathText (const juce::String& text, juce::String& error);
+
 // Replaces the path in the plug-in's state bytes; false if they hold no state.
 bool replacePathInState (juce::MemoryBlock& pluginBytes, const orvane::MotionPath& path);
 } // namespace orvanehost

@@ -117,3 +117,23 @@ TEST_F (HrtfCustomProfile, AReplacedSetIsFreedAsSoonAsNoRenderCanHoldIt)
 }
 
 } // namespace
+
+// A stored set may claim any rate: one that would stretch its responses past what the
+// renderer takes (2 taps at 1 Hz are 768,000 taps, 4 GB, at 384 kHz) is refused before
+// anything is allocated, and the preparation leaves its outputs untouched.
+TEST (HrtfCustomProfileFromAProject, ClaimingAnAbsurdRateIsRefusedWithoutAllocatingIt)
+{
+    const SyntheticHrtfProfile oneHertz (test::decayingNoise (1), { 1, 2, 96 });
+    // 513 taps at 12 kHz are 16,416 at 384 kHz, just past the 16,384 the renderer takes.
+    const SyntheticHrtfProfile stretchedPastTheLimit (test::decayingNoise (1), { 12000, 513, 96 });
+
+    for (const auto* profile : { &oneHertz, &stretchedPastTheLimit })
+    {
+        PreparedProfile out;
+        int taps = -1, latency = -1;
+        EXPECT_FALSE (HrtfEngine::decodeAndResample (profile->view(), 384000.0, out, taps, latency));
+        EXPECT_TRUE (out.data.empty());
+        EXPECT_EQ (taps, -1);
+        EXPECT_EQ (latency, -1);
+    }
+}

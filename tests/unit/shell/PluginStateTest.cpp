@@ -165,6 +165,17 @@ TEST (PluginState, UnreadableInputChangesNothing)
         { "not XML", envelope ("this is not xml <<<") },
         { "wrong root", envelope ("<OTHER><PATH anchorPpq=\"3\"/></OTHER>") },
         { "deep nesting", envelope (juce::String::repeatedString ("<STATE>", 200000)) },
+        { "malformed UTF-8", [] {
+              // The framework's parser would read past the end of these lead bytes.
+              const char xml[] = "<STATE><PARAM id=\"x\" valu\xff\xff\xff\xff\xff\xff e=\"0.5\"/></STATE\xff\xff\xff>";
+              const juce::uint32 magic = 0x21324356, n = sizeof (xml) - 1;
+              juce::MemoryBlock b;
+              b.append (&magic, 4);
+              b.append (&n, 4);
+              b.append (xml, n);
+              b.append ("", 1);
+              return b;
+          }() },
     };
 
     OrvaneAudioProcessor p;
@@ -235,6 +246,20 @@ TEST (PluginState, PartsOfTheStateFailOnTheirOwn)
     EXPECT_EQ (path->points[0].beat, 2.0);
     EXPECT_EQ (path->points[1].z, -0.5f);
     EXPECT_EQ (path->cumulativeLengths.size(), 2u);
+
+    // NaN, infinities and coordinates beyond the float range are no more readable.
+    load (p, envelope ("<STATE><PATH anchorPpq=\"inf\"><P x=\"nan\" y=\"-inf\" z=\"1e39\" beat=\"nan\"/>"
+                       "<P x=\"-1e30\" y=\"3.4e38\" beat=\"1e300\"/></PATH></STATE>"));
+    const auto hostile = p.getPublishedPath();
+    ASSERT_EQ (hostile->points.size(), 2u);
+    EXPECT_EQ (hostile->anchorPpq, 0.0);
+    EXPECT_EQ (hostile->points[0].x, 0.0f);
+    EXPECT_EQ (hostile->points[0].y, 0.0f);
+    EXPECT_EQ (hostile->points[0].z, 0.0f);
+    EXPECT_EQ (hostile->points[0].beat, 0.0);
+    EXPECT_EQ (hostile->points[1].x, -1.0e30f);
+    EXPECT_EQ (hostile->points[1].y, 3.4e38f);
+    EXPECT_EQ (hostile->points[1].beat, 1.0e300);
 
     // A state without a custom set removes the current one; without PATH the path is empty.
     load (p, envelope ("<STATE>" + params + "</STATE>"));

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs the libFuzzer targets (built by scripts/sanitize.sh into build-asan/) for a while,
+# all at once, each from its committed corpus, going on after a finding; new inputs and
+# findings go to fuzz-out/TARGET/. A finding is reproduced with
+# build-asan/tests/fuzz_TARGET FILE, and kept as a regression case by copying it into
+# tests/fuzz/corpus/TARGET/.
+#
+# usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (default 600 s, every target)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-600}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(state_loader runtime_profile sofa_import path_file)
+
+declare -A max_len=([state_loader]=8192 [runtime_profile]=12000 [sofa_import]=70000 [path_file]=4096)
+
+for target in "${targets[@]}"; do
+    out="fuzz-out/$target"
+    mkdir -p "$out/corpus" "$out/findings"
+    seeds=(tests/fuzz/corpus/$target)
+    if [ "$target" = sofa_import ]; then
+        # Real SOFA files to start from, made as the import tests make them.
+        mkdir -p "$out/seeds"
+        for variant in valid one-receiver silent rate-1e9 rate-100 no-samples; do
+            [ -f "$out/seeds/$variant" ] || /usr/bin/python3 tests/fixtures/make-sofa-fixture.py "$out/seeds/$variant" "$variant"
+        done
+        seeds+=("$out/seeds")
+    fi
+    echo "fuzz: $target for $seconds s (log in $out/log)"
+    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan-suppressions.txt build-asan/tests/fuzz_$target "$out/corpus" "${seeds[@]}" \
+        -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="${max_len[$target]}" \
+        -artifact_prefix="$out/findings/" > "$out/log" 2>&1 &
+done
+
+wait
+for target in "${targets[@]}"; do
+    echo "== $target"
+    grep -E "^#[0-9]+: cov" "fuzz-out/$target/log" | tail -1
+    ls "fuzz-out/$target/findings"
+done
