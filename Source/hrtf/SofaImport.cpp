@@ -1,6 +1,7 @@
 #include "SofaImport.h"
 
 #include "ExactLerp.h"
+#include "IsolatedConversion.h"
 #include "RuntimeProfileFormat.h"
 
 #include <juce_cryptography/juce_cryptography.h>
@@ -25,6 +26,9 @@ constexpr double frontalArrival = 96.0;
 constexpr int displayNameLength = 48;
 constexpr int tapCount = (int) Format::writtenTapCount;
 constexpr size_t frontalDirection = 9 * Format::azimuthCount; // azimuth 0, elevation 0
+// MIT KEMAR (1.2 MB) converts in under a second.
+constexpr double isolationBaseSeconds = 60.0;
+constexpr double isolationSecondsPerMiB = 1.0;
 
 struct HrtfDeleter
 {
@@ -371,12 +375,24 @@ SofaImportResult convertSofaFile (const juce::File& file, const ConversionOption
     if (auto problem = checkFileAccess (file, size); problem.isNotEmpty())
         return failure (problem);
 
+    // Far more time than a sound file of that size needs.
+    const double timeLimit = isolationBaseSeconds + isolationSecondsPerMiB * (double) size / 1048576.0;
+    return convertInReader (file, options, timeLimit, shouldStop);
+}
+
+SofaImportResult convertSofaFileHere (const juce::File& file, const ConversionOptions& options)
+{
+    juce::int64 size = 0;
+
+    if (auto problem = checkFileAccess (file, size); problem.isNotEmpty())
+        return failure (problem);
+
     juce::MemoryBlock bytes;
 
     if (! readWholeFile (file, size, bytes))
         return failure (utf8 ("Le fichier SOFA n'a pas pu être lu complètement."));
 
-    return convertSofaBytes (bytes, file.getFileNameWithoutExtension(), options, shouldStop);
+    return convertSofaBytes (bytes, file.getFileNameWithoutExtension(), options);
 }
 
 SofaImportResult convertSofaBytes (const juce::MemoryBlock& bytes, const juce::String& name,

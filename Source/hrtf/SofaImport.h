@@ -35,14 +35,19 @@ struct ConversionOptions
     double headScale = 1.0;
 };
 
-// Reads, checks and converts a SOFA file to a 48 kHz, 320-tap runtime profile.
-// shouldStop, when given, is polled while the grid is sampled; a stopped conversion fails.
+// Reads, checks and converts a SOFA file to a 48 kHz, 320-tap runtime profile. The
+// library reads the file in a process of its own (IsolatedConversion.h): a file that
+// crashes it or never ends is refused. shouldStop, when given, is polled while that
+// process works; a stopped conversion fails.
 SofaImportResult convertSofaFile (const juce::File& file,
                                   const ConversionOptions& options = {},
                                   const std::function<bool()>& shouldStop = {});
 
-// The same conversion on the bytes of a SOFA file already read; name (cut to 48
-// characters) becomes the display name.
+// The same conversion in this process, as the reader's own program does it.
+SofaImportResult convertSofaFileHere (const juce::File& file, const ConversionOptions& options = {});
+
+// The same conversion on the bytes of a SOFA file already read, in this process; name
+// (cut to 48 characters) becomes the display name.
 SofaImportResult convertSofaBytes (const juce::MemoryBlock& bytes,
                                    const juce::String& name,
                                    const ConversionOptions& options = {},

@@ -11,6 +11,7 @@ namespace orvane::PluginState
 {
 namespace
 {
+const juce::Identifier paramType { "PARAM" }, paramIdId { "id" }, paramValueId { "value" };
 const juce::Identifier anchorPpqId { "anchorPpq" };
 const juce::Identifier xId { "x" }, yId { "y" }, zId { "z" }, beatId { "beat" };
 const juce::Identifier formatVersionId { "formatVersion" }, displayNameId { "displayName" };
@@ -175,11 +176,28 @@ juce::ValueTree treeFromBytes (const void* data, int sizeInBytes)
 Parts split (const juce::ValueTree& state)
 {
     Parts parts;
-    parts.parameters = state.createCopy();
-    parts.path = parts.parameters.getChildWithName (pathType);
-    parts.parameters.removeChild (parts.path, nullptr);
-    parts.customHrtf = parts.parameters.getChildWithName (customHrtfType);
-    parts.parameters.removeChild (parts.customHrtf, nullptr);
+    parts.path = state.getChildWithName (pathType).createCopy();
+    parts.customHrtf = state.getChildWithName (customHrtfType).createCopy();
+
+    // Only the root's attributes and the first PARAM of each id are kept: anything else a
+    // damaged state holds would be saved again and read differently the next time.
+    parts.parameters = juce::ValueTree (state.getType());
+    parts.parameters.copyPropertiesFrom (state, nullptr);
+
+    for (const auto& child : state)
+    {
+        const auto id = child.getProperty (paramIdId).toString();
+
+        if (child.hasType (paramType) && id.isNotEmpty() && child.hasProperty (paramValueId)
+            && ! parts.parameters.getChildWithProperty (paramIdId, id).isValid())
+        {
+            juce::ValueTree param (paramType);
+            param.setProperty (paramIdId, id, nullptr);
+            param.setProperty (paramValueId, child.getProperty (paramValueId), nullptr);
+            parts.parameters.appendChild (param, nullptr);
+        }
+    }
+
     return parts;
 }
 

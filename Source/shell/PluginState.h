@@ -29,8 +29,9 @@ bool customHrtfFromTree (const juce::ValueTree& tree, ImportedSofaProfile& set);
 // The STATE tree held in a state envelope, or an invalid tree if the bytes are not one.
 juce::ValueTree treeFromBytes (const void* data, int sizeInBytes);
 
-// A STATE tree taken apart: the parameters with the editor's attributes, and the first
-// CUSTOM_HRTF and PATH elements (invalid trees when absent).
+// A STATE tree taken apart: the parameters (the first PARAM of each id) with the editor's
+// attributes, and the first CUSTOM_HRTF and PATH elements (invalid trees when absent).
+// Elements of any other kind are left out.
 struct Parts
 {
     juce::ValueTree parameters, customHrtf, path;

@@ -7,8 +7,10 @@ list(APPEND ORVANE_UNIT_TESTS
     unit/hrtf/SofaFileCheckTest.cpp
     unit/hrtf/SofaHeadScaleTest.cpp
     unit/hrtf/SofaImportJobTest.cpp
-    unit/hrtf/SofaFixtureRefusalTest.cpp)
+    unit/hrtf/SofaFixtureRefusalTest.cpp
+    unit/hrtf/IsolatedConversionTest.cpp)
 
 # The shared HRTF sources live beside the clone (../shared/hrtf-sources), never in it.
-set_property(SOURCE unit/hrtf/SofaTestSupport.cpp unit/hrtf/SofaFixtureRefusalTest.cpp APPEND PROPERTY
+set_property(SOURCE unit/hrtf/SofaTestSupport.cpp unit/hrtf/SofaFixtureRefusalTest.cpp
+                    unit/hrtf/IsolatedConversionTest.cpp APPEND PROPERTY
     COMPILE_DEFINITIONS ORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
