@@ -2,7 +2,6 @@
 set(ORVANE_SOURCES
     # The plug-in shell: processor, parameters, state, the editor link.
     ${CMAKE_CURRENT_LIST_DIR}/shell/PluginProcessor.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/shell/PluginEditor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell/Parameters.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell/PluginState.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell/EditorLink.cpp
@@ -11,6 +10,10 @@ set(ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/render/RenderStage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/StereoSpatialiser.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/DryDelay.cpp
+    # The window.
+    ${CMAKE_CURRENT_LIST_DIR}/ui/PluginEditor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ui/EditorLayout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ui/EditorSettings.cpp
     # The motion model.
     ${CMAKE_CURRENT_LIST_DIR}/motion/MotionPlayback.cpp
     ${CMAKE_CURRENT_LIST_DIR}/motion/MotionPath.cpp

@@ -1,2 +1,3 @@
 # Window tests, by component.
-list(APPEND ORVANE_GUI_TESTS)
+list(APPEND ORVANE_GUI_TESTS
+    gui/EditorShellTest.cpp)
