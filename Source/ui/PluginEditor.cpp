@@ -23,6 +23,14 @@ void fill (juce::ComboBox& box, const juce::StringArray& items)
 juce::Font labelFont (float height) { return juce::Font (height, juce::Font::bold); }
 juce::Font hintFont (float height) { return juce::Font (height, juce::Font::bold).withExtraKerningFactor (0.035f); }
 
+// The attachment shows the parameter's own text (the decimals of its step); the window
+// shows the slider's decimals instead (the slider adds its suffix).
+void showOwnDecimals (juce::Slider& slider)
+{
+    slider.textFromValueFunction = [&slider] (double v) { return juce::String (v, slider.getNumDecimalPlacesToDisplay()); };
+    slider.updateText();
+}
+
 void setFontIfChanged (juce::Label& label, const juce::Font& font)
 {
     if (label.getFont() != font)
@@ -156,6 +164,9 @@ void OrvaneAudioProcessorEditor::attachParameters()
     smoothAmountAttachment = std::make_unique<SliderAttachment> (state, ids::smoothAmount, smoothAmountSlider);
     zAttachment = std::make_unique<SliderAttachment> (state, ids::z, heightSlider);
     dryWetAttachment = std::make_unique<SliderAttachment> (state, ids::dryWet, dryWetSlider);
+
+    for (auto* slider : { &smoothAmountSlider, &heightSlider, &dryWetSlider })
+        showOwnDecimals (*slider);
 }
 
 // The source button says where the position comes from; it follows automation and recall too.
