@@ -14,6 +14,7 @@ set(ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ui/PluginEditor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui/EditorLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui/EditorSettings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ui/HrtfProfileMenu.cpp
     # The motion model.
     ${CMAKE_CURRENT_LIST_DIR}/motion/MotionPlayback.cpp
     ${CMAKE_CURRENT_LIST_DIR}/motion/MotionPath.cpp
