@@ -1,2 +1,5 @@
 # Window tests, by component.
-list(APPEND ORVANE_GUI_TESTS)
+list(APPEND ORVANE_GUI_TESTS
+    gui/MockEditor.cpp
+    gui/MockWindowSnapshotTest.cpp
+    gui/RackPanelTest.cpp)
