@@ -88,6 +88,24 @@ inline bool identical (const juce::Image& a, const juce::Image& b)
     return true;
 }
 
+// The mean vertical position (pixel centres) of the pixels of an area that satisfy the predicate.
+inline float meanRow (const juce::Image& image, juce::Rectangle<int> area, const std::function<bool (juce::Colour)>& predicate)
+{
+    double sum = 0;
+    int n = 0;
+    area = area.getIntersection (image.getBounds());
+
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (predicate (image.getPixelAt (x, y)))
+            {
+                sum += y + 0.5;
+                ++n;
+            }
+
+    return n == 0 ? -1.0f : (float) (sum / n);
+}
+
 inline bool isGrey (juce::Colour c, int tolerance = 14)
 {
     return channelDistance (c, juce::Colour (c.getRed(), c.getRed(), c.getRed())) <= tolerance;

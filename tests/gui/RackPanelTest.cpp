@@ -23,6 +23,8 @@ struct RackSize
     std::string name() const { return std::to_string (width) + "x" + std::to_string (height); }
 };
 
+void PrintTo (const RackSize& size, std::ostream* os) { *os << size.name(); }
+
 const RackSize rackSizes[] { { 1184, 800 }, { 1658, 1120 } };
 
 juce::Image paintPanel (const RackSize& size, const RackImages& images)
@@ -220,34 +222,44 @@ INSTANTIATE_TEST_SUITE_P (DesignAndLargest, RackImageTest, ::testing::ValuesIn (
 
 namespace
 {
-// A test card: green inside the kept rectangle, red everywhere the crop must cut away.
-juce::Image cropCard (int width, int height, juce::Rectangle<int> kept)
+// A test card whose every pixel differs from its neighbours, so a crop off by one column shows.
+juce::Image testCard (int width, int height)
 {
-    juce::Image card (juce::Image::ARGB, width, height, true);
-    juce::Graphics g (card);
-    g.fillAll (juce::Colours::red);
-    g.setColour (juce::Colours::lime);
-    g.fillRect (kept);
+    juce::Image card (juce::Image::ARGB, width, height, false);
+
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            card.setPixelAt (x, y, Colour ((juce::uint8) (x * 7), (juce::uint8) (y * 3), (juce::uint8) (x * 13 + y)));
+
     return card;
 }
 
-bool isRed (Colour c) { return c.getRed() > 40 && c.getRed() > c.getGreen() + 20; }
-bool isGreen (Colour c) { return c.getGreen() > 200 && c.getRed() < 30; }
+// The image's crop drawn stretched into the area, as the cheeks and screws should look.
+juce::Image expectedCrop (const juce::Image& card, juce::Rectangle<int> crop, juce::Rectangle<float> area, juce::Point<int> canvas)
+{
+    return pixels::render (canvas.x, canvas.y, [&] (juce::Graphics& g) {
+        g.drawImage (card.getClippedImage (crop), area, juce::RectanglePlacement::stretchToFit);
+    });
+}
 
 struct CropCase
 {
     const char* name;
-    juce::Rectangle<int> area;
+    juce::Rectangle<float> area;
     juce::Point<int> imageSize;
-    juce::Rectangle<int> kept;
+    juce::Rectangle<int> crop;
 };
+
+void PrintTo (const CropCase& c, std::ostream* os) { *os << c.name; }
 
 const CropCase woodCrops[] {
     // A cheek at the design size shows columns 19 to 108 of the 128 x 1536 image.
-    { "designCheek", { 0, 0, 46, 800 }, { 128, 1536 }, { 19, 0, 90, 1536 } },
-    { "largestCheek", { 0, 0, 64, 1120 }, { 128, 1536 }, { 20, 0, 88, 1536 } },
+    { "designCheek", { 0.0f, 0.0f, 46.0f, 800.0f }, { 128, 1536 }, { 19, 0, 90, 1536 } },
+    { "largestCheek", { 1593.6f, 0.0f, 64.4f, 1120.0f }, { 128, 1536 }, { 19, 0, 90, 1536 } },
+    // A wider strip: 115.2 columns from 6.4, widened to whole pixels 6 to 121.
+    { "widerCheek", { 0.0f, 0.0f, 60.0f, 800.0f }, { 128, 1536 }, { 6, 0, 116, 1536 } },
     // An area flatter than the image keeps the full width and the central rows.
-    { "flatArea", { 10, 5, 200, 100 }, { 128, 1536 }, { 0, 736, 128, 64 } },
+    { "flatArea", { 10.0f, 5.0f, 200.0f, 100.0f }, { 128, 1536 }, { 0, 736, 128, 64 } },
 };
 
 class WoodCropTest : public ::testing::TestWithParam<CropCase>
@@ -258,14 +270,12 @@ class WoodCropTest : public ::testing::TestWithParam<CropCase>
 TEST_P (WoodCropTest, ShowsOnlyTheCentralCropStretchedToTheArea)
 {
     const auto& c = GetParam();
-    const auto card = cropCard (c.imageSize.x, c.imageSize.y, c.kept);
-    const auto image = pixels::render (c.area.getRight() + 10, c.area.getBottom() + 10, [&] (juce::Graphics& g) {
-        drawWoodImage (g, c.area.toFloat(), card);
-    });
+    const auto card = testCard (c.imageSize.x, c.imageSize.y);
+    const juce::Point<int> canvas { (int) c.area.getRight() + 10, (int) c.area.getBottom() + 10 };
+    const auto image = pixels::render (canvas.x, canvas.y, [&] (juce::Graphics& g) { drawWoodImage (g, c.area, card); });
 
-    EXPECT_EQ (pixels::count (image, c.area, isRed), 0);
-    EXPECT_EQ (pixels::count (image, c.area, isGreen), c.area.getWidth() * c.area.getHeight());
-    EXPECT_EQ (pixels::count (image, image.getBounds(), isGreen), c.area.getWidth() * c.area.getHeight()) << "nothing outside the area";
+    EXPECT_TRUE (pixels::identical (image, expectedCrop (card, c.crop, c.area, canvas)));
+    EXPECT_FALSE (pixels::identical (image, expectedCrop (card, c.crop.withTrimmedLeft (1), c.area, canvas)));
 }
 
 INSTANTIATE_TEST_SUITE_P (Areas, WoodCropTest, ::testing::ValuesIn (woodCrops), [] (const auto& testCase) { return std::string (testCase.param.name); });
@@ -273,15 +283,14 @@ INSTANTIATE_TEST_SUITE_P (Areas, WoodCropTest, ::testing::ValuesIn (woodCrops), 
 // The screw image (256 x 252) shows its central 252 x 252 square, filling the fastener's square.
 TEST (RackFastenerTest, ShowsTheScrewsCentralSquareAtItsPlace)
 {
+    const auto card = testCard (256, 252);
+
     for (auto size : { 30.0f, 42.0f })
     {
-        const auto card = cropCard (256, 252, { 2, 0, 252, 252 });
+        const auto square = juce::Rectangle<float> (size, size).withCentre ({ 50.0f, 40.0f });
         const auto image = pixels::render (100, 100, [&] (juce::Graphics& g) { drawRackFastener (g, { 50.0f, 40.0f }, size, card); });
-        const auto square = juce::Rectangle<float> (size, size).withCentre ({ 50.0f, 40.0f }).toNearestInt();
 
-        EXPECT_EQ (pixels::count (image, image.getBounds(), isRed), 0) << size;
-        EXPECT_EQ (pixels::count (image, square, isGreen), square.getWidth() * square.getHeight()) << size;
-        EXPECT_EQ (pixels::count (image, image.getBounds(), isGreen), square.getWidth() * square.getHeight()) << size;
+        EXPECT_TRUE (pixels::identical (image, expectedCrop (card, { 2, 0, 252, 252 }, square, { 100, 100 }))) << size;
     }
 }
 
@@ -310,6 +319,8 @@ struct FaceplateCase
     RackSize size;
     const char* overflow;
 };
+
+void PrintTo (const FaceplateCase& c, std::ostream* os) { *os << c.size.name() << " overflowing " << c.overflow; }
 
 const FaceplateCase faceplateCases[] {
     { { 1184, 800 }, "leftAndRight" },

@@ -2,4 +2,6 @@
 list(APPEND ORVANE_GUI_TESTS
     gui/MockEditor.cpp
     gui/MockWindowSnapshotTest.cpp
-    gui/RackPanelTest.cpp)
+    gui/RackPanelTest.cpp
+    gui/DecorationsTest.cpp
+    gui/LookAndFeelTest.cpp)
