@@ -4,4 +4,6 @@ list(APPEND ORVANE_GUI_TESTS
     gui/MockWindowSnapshotTest.cpp
     gui/RackPanelTest.cpp
     gui/DecorationsTest.cpp
-    gui/LookAndFeelTest.cpp)
+    gui/LookAndFeelTest.cpp
+    gui/TooltipTextsTest.cpp
+    gui/EmbeddedImagesTest.cpp)
