@@ -42,7 +42,7 @@ const char* fixedText (Control control)
         case Control::heightLabel:
             return "Position verticale du son : -1 en bas, 0 au centre, +1 en haut.";
         case Control::binauralButton:
-            return "";
+            return ""; // composed with the latency by binauralText
         case Control::binauralMenuButton:
             return "Ouvre la bibliothèque HRTF : SADIE II KU100/KEMAR, FABIAN, HUTUBS Small/Medium/Large et "
                    "import AES69/SOFA. Le profil peut être présélectionné lorsque BINAURAL HQ est désactivé.";

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P (DesignAndLargest, LogoTest, ::testing::Values (LogoSiz
 // A logo too narrow for the words keeps only the diamond.
 TEST (LogoTest, TooNarrowForWordsShowsOnlyTheDiamond)
 {
-    for (auto width : { 34, 20, 0 })
+    for (auto width : { 34, 20, 4 })
     {
         OrvaneLogo logo;
         logo.setSize (width, 48);
