@@ -2,6 +2,7 @@
 
 #include "EditorLayout.h"
 #include "Palette.h"
+#include "RackPanel.h"
 #include "shell/PluginProcessor.h"
 
 namespace
@@ -216,7 +217,7 @@ void OrvaneAudioProcessorEditor::timerCallback() {}
 
 void OrvaneAudioProcessorEditor::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colours::black);
+    paintRackPanel (g, getLocalBounds().toFloat());
 }
 
 void OrvaneAudioProcessorEditor::resized()

@@ -1,4 +1,11 @@
 # Window tests, by component.
 list(APPEND ORVANE_GUI_TESTS
     gui/EditorShellTest.cpp
-    gui/HrtfProfileMenuTest.cpp)
+    gui/HrtfProfileMenuTest.cpp
+    gui/MockEditor.cpp
+    gui/MockWindowSnapshotTest.cpp
+    gui/RackPanelTest.cpp
+    gui/DecorationsTest.cpp
+    gui/LookAndFeelTest.cpp
+    gui/TooltipTextsTest.cpp
+    gui/EmbeddedImagesTest.cpp)
