@@ -70,7 +70,7 @@ void layoutMainArea (Box main, const Scaled& r, EditorLayout& l)
 EditorLayout layoutEditor (int width, int height)
 {
     EditorLayout l;
-    l.scale = std::min ((float) width / (float) designWidth, (float) height / (float) designHeight);
+    l.scale = designScale ((float) width, (float) height);
     const Scaled r { l.scale };
 
     auto area = Box (0, 0, width, height).reduced (r (58), r (11));

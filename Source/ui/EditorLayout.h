@@ -1,13 +1,11 @@
 #pragma once
 
+#include "DesignScale.h"
+
 #include <juce_graphics/juce_graphics.h>
 
 namespace orvane
 {
-// The window's design size; every control is placed on it, scaled by one factor.
-inline constexpr int designWidth = 1184;
-inline constexpr int designHeight = 800;
-
 // Where every control of the window goes at a given window size.
 struct EditorLayout
 {

@@ -12,8 +12,8 @@ const juce::Identifier displayScale { "displayScale" }, tooltipsEnabled { "toolt
 
 juce::Point<int> EditorSettings::getSize() const
 {
-    return { juce::jlimit (minWidth, maxWidth, (int) tree.getProperty (editorWidth, designWidth)),
-             juce::jlimit (minHeight, maxHeight, (int) tree.getProperty (editorHeight, designHeight)) };
+    return { juce::jlimit (minWidth, maxWidth, (int) tree.getProperty (editorWidth, (int) designWidth)),
+             juce::jlimit (minHeight, maxHeight, (int) tree.getProperty (editorHeight, (int) designHeight)) };
 }
 
 void EditorSettings::setSize (int width, int height)
@@ -46,6 +46,6 @@ void EditorSettings::setTooltipsEnabled (bool enabled)
 juce::Point<int> EditorSettings::sizeForDisplayScale (int itemId)
 {
     const float scale = (float) displayScalePercents[(size_t) juce::jlimit (1, 3, itemId) - 1] / 100.0f;
-    return { juce::roundToInt ((float) designWidth * scale), juce::roundToInt ((float) designHeight * scale) };
+    return { juce::roundToInt (designWidth * scale), juce::roundToInt (designHeight * scale) };
 }
 } // namespace orvane

@@ -48,7 +48,6 @@ OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (OrvaneAudioProcessor& p)
 {
     setLookAndFeel (&lookAndFeel);
     addAndMakeVisible (logo);
-    workflowGroup.setInterceptsMouseClicks (false, false);
     addAndMakeVisible (workflowGroup);
 
     fillBoxes();
@@ -66,6 +65,8 @@ OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (OrvaneAudioProcessor& p)
 
     showSourceText();
     syncLiveWriteMode();
+    // Text boxes made before the style was set would keep JUCE's own look.
+    sendLookAndFeelChange();
     startTimer (refreshTimerMs);
 }
 
