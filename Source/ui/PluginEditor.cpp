@@ -3,6 +3,7 @@
 #include "EditorLayout.h"
 #include "Palette.h"
 #include "RackPanel.h"
+#include "ShellTexts.h"
 #include "shell/PluginProcessor.h"
 
 namespace
@@ -12,9 +13,6 @@ using orvane::EditorSettings;
 
 constexpr int refreshTimerMs = 100;
 constexpr int tooltipDelayMs = 650;
-
-const char* const hintText = "D : DRAW LOCK    \xe2\x80\xa2    PATH : DUR\xc3\x89" "E    \xe2\x80\xa2    LIVE : GESTE "
-                             "CHRONOM\xc3\x89TR\xc3\x89    \xe2\x80\xa2    DAW : AUTOMATION";
 
 void fill (juce::ComboBox& box, const juce::StringArray& items)
 {
@@ -82,7 +80,7 @@ void OrvaneAudioProcessorEditor::fillBoxes()
     fill (lengthBox, { "1 BEAT", "2 BEATS", "1 BAR", "2 BARS", "4 BARS", "8 BARS", "16 BARS", "32 BARS", "64 BARS",
                        "128 BARS", "FULL TAKE" });
     fill (triggerBox, { "NOW", "NEXT BEAT", "NEXT BAR" });
-    presetBox.setTextWhenNothingSelected ("PRESETS");
+    presetBox.setTextWhenNothingSelected (shellTexts::presetPrompt());
     fill (displayScaleBox, { "100 %", "120 %", "140 %" });
     displayScaleBox.setSelectedId (settings.getDisplayScaleId(), juce::dontSendNotification);
 }
@@ -129,7 +127,7 @@ void OrvaneAudioProcessorEditor::configureSlidersAndLabels()
         label->setFont (labelFont (11.5f));
     }
 
-    hintLabel.setText (juce::String::fromUTF8 (hintText), juce::dontSendNotification);
+    hintLabel.setText (shellTexts::hintLine(), juce::dontSendNotification);
     hintLabel.setColour (juce::Label::textColourId, palette::dimChalk);
     hintLabel.setFont (hintFont (11.0f));
     hintLabel.setJustificationType (juce::Justification::centred);
@@ -174,7 +172,7 @@ void OrvaneAudioProcessorEditor::attachParameters()
 // The source button says where the position comes from; it follows automation and recall too.
 void OrvaneAudioProcessorEditor::showSourceText()
 {
-    const juce::String text = sourceButton.getToggleState() ? "SOURCE: PATH" : "SOURCE: DAW";
+    const auto text = shellTexts::sourceCaption (sourceButton.getToggleState());
 
     if (sourceButton.getButtonText() != text)
     {
