@@ -20,3 +20,4 @@ set(ORVANE_SOURCES
 include(${CMAKE_CURRENT_LIST_DIR}/hrtf/engine.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/hrtf/sofa.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/presets/presets.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ui/canvas.cmake)
