@@ -60,30 +60,39 @@ void paintCanvasFloor (juce::Graphics& g, const CanvasScene& scene)
     drawLabel (g, "DROITE", v.usableWidth - 52.0f, v.nearY - 25.0f, 74.0f, juce::Justification::centredRight);
 }
 
+juce::Rectangle<int> canvasSheenBounds (const CanvasScene& scene)
+{
+    // The quadrilateral reaches no further right than 0.45 of the well's width.
+    return juce::Rectangle<int> ((int) wellOrigin, (int) wellOrigin, juce::roundToInt (scene.innerWidth()),
+                                 juce::roundToInt (scene.innerHeight()))
+        .withWidth ((int) std::ceil (0.45f * scene.innerWidth()) + 1);
+}
+
 void paintCanvasSheen (juce::Graphics& g, const CanvasScene& scene)
 {
     const float iW = scene.innerWidth(), iH = scene.innerHeight();
     const float o = wellOrigin;
 
-    {
-        const juce::Graphics::ScopedSaveState clip (g);
-        g.reduceClipRegion (juce::Rectangle<int> ((int) o, (int) o, juce::roundToInt (iW), juce::roundToInt (iH)));
+    const juce::Graphics::ScopedSaveState clip (g);
+    g.reduceClipRegion (juce::Rectangle<int> ((int) o, (int) o, juce::roundToInt (iW), juce::roundToInt (iH)));
 
-        juce::Path sheen;
-        sheen.startNewSubPath (o - 0.05f * iW, o - 0.1f * iH);
-        sheen.lineTo (o + 0.45f * iW, o - 0.1f * iH);
-        sheen.lineTo (o + 0.25f * iW, o + 1.08f * iH);
-        sheen.lineTo (o - 0.25f * iW, o + 1.08f * iH);
-        sheen.closeSubPath();
+    juce::Path sheen;
+    sheen.startNewSubPath (o - 0.05f * iW, o - 0.1f * iH);
+    sheen.lineTo (o + 0.45f * iW, o - 0.1f * iH);
+    sheen.lineTo (o + 0.25f * iW, o + 1.08f * iH);
+    sheen.lineTo (o - 0.25f * iW, o + 1.08f * iH);
+    sheen.closeSubPath();
 
-        juce::ColourGradient light (juce::Colours::white.withAlpha ((juce::uint8) 19), o, o,
-                                    juce::Colours::white.withAlpha ((juce::uint8) 0), o + 0.5f * iW, o + 0.5f * iH, false);
-        light.addColour (0.42, juce::Colours::white.withAlpha ((juce::uint8) 5));
-        g.setGradientFill (light);
-        g.fillPath (sheen);
-    }
+    juce::ColourGradient light (juce::Colours::white.withAlpha ((juce::uint8) 19), o, o,
+                                juce::Colours::white.withAlpha ((juce::uint8) 0), o + 0.5f * iW, o + 0.5f * iH, false);
+    light.addColour (0.42, juce::Colours::white.withAlpha ((juce::uint8) 5));
+    g.setGradientFill (light);
+    g.fillPath (sheen);
+}
 
+void paintCanvasWellEdge (juce::Graphics& g, const CanvasScene& scene)
+{
     g.setColour (juce::Colours::white.withAlpha ((juce::uint8) 11));
-    g.drawRoundedRectangle (o, o, iW, iH, wellCorner, 0.8f);
+    g.drawRoundedRectangle (wellOrigin, wellOrigin, scene.innerWidth(), scene.innerHeight(), wellCorner, 0.8f);
 }
 } // namespace orvane

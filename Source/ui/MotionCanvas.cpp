@@ -1,6 +1,6 @@
 #include "MotionCanvas.h"
 
-#include "CanvasBackdrop.h"
+#include "CanvasLayerCache.h"
 #include "CanvasOverlays.h"
 #include "CanvasPathPainter.h"
 #include "ListenerHead.h"
@@ -153,11 +153,9 @@ void MotionCanvas::paint (juce::Graphics& g)
 {
     const auto scene = sceneToPaint();
 
-    orvane::paintCanvasFrame (g, scene);
-    orvane::paintCanvasFloor (g, scene);
-    orvane::paintListener (g, scene);
+    layers.paintBelowPath (g, scene);   // frame, floor, listener
     orvane::paintCanvasPath (g, scene);
-    orvane::paintCanvasSheen (g, scene);
+    layers.paintAbovePath (g, scene);   // sheen
     orvane::paintStatusBadge (g, scene);
     orvane::paintProgressBar (g, scene);
     orvane::paintHeightReadout (g, scene);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CanvasLayerCache.h"
 #include "CanvasProjection.h"
 #include "CanvasScene.h"
 #include "PathHistory.h"
@@ -68,6 +69,7 @@ private:
     orvane::ParameterValues parameters;
     juce::RangedAudioParameter& heightParam;
 
+    orvane::CanvasLayerCache layers;
     orvane::MotionPath workingPath;
     orvane::PathHistory pathHistory;
     double liveStartPpq = 0.0;
