@@ -1,6 +1,5 @@
 #include "MotionCanvas.h"
 
-#include "CanvasLayerCache.h"
 #include "CanvasOverlays.h"
 #include "CanvasPathPainter.h"
 #include "ListenerHead.h"
@@ -215,13 +214,12 @@ void MotionCanvas::mouseDrag (const juce::MouseEvent& e)
     {
         removePointsNear (e.position);
     }
-    else if (draggingPoint && selectedIndex >= 0 && (size_t) selectedIndex < workingPath.points.size())
+    else if (auto* point = draggingPoint ? selectedPoint() : nullptr)
     {
-        auto& point = workingPath.points[(size_t) selectedIndex];
         const auto moved = projection().fromScreen (e.position, heightParameter());
-        point.x = moved.x;
-        point.y = moved.y;
-        steerSound (point);
+        point->x = moved.x;
+        point->y = moved.y;
+        steerSound (*point);
         publishWorkingPath();
         repaint();
     }
@@ -263,20 +261,19 @@ void MotionCanvas::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseW
 {
     const float newHeight = juce::jlimit (-1.0f, 1.0f, heightParameter() + heightPerWheelStep * wheel.deltaY);
 
-    if (selectedIndex >= 0 && (size_t) selectedIndex < workingPath.points.size())
+    if (auto* selected = selectedPoint())
     {
-        auto& point = workingPath.points[(size_t) selectedIndex];
-        point.z = newHeight;
-        steerSound (point);
+        selected->z = newHeight;
+        steerSound (*selected);
         publishEdit();
     }
     else if (drawing)
     {
-        auto point = workingPath.points.empty() ? projection().fromScreen (e.position, heightParameter())
-                                                : workingPath.points.back();
-        point.z = newHeight;
-        point.beat = beatForNewPoint();
-        workingPath.points.push_back (point);
+        auto raised = workingPath.points.empty() ? projection().fromScreen (e.position, heightParameter())
+                                                 : workingPath.points.back();
+        raised.z = newHeight;
+        raised.beat = beatForNewPoint();
+        workingPath.points.push_back (raised);
         publishWorkingPath();
     }
 
@@ -339,6 +336,12 @@ void MotionCanvas::focusLost (FocusChangeType)
 orvane::CanvasProjection MotionCanvas::projection() const noexcept
 {
     return { (float) getWidth(), (float) getHeight() };
+}
+
+MotionPoint* MotionCanvas::selectedPoint() noexcept
+{
+    const bool valid = selectedIndex >= 0 && (size_t) selectedIndex < workingPath.points.size();
+    return valid ? &workingPath.points[(size_t) selectedIndex] : nullptr;
 }
 
 bool MotionCanvas::liveDraw() const noexcept

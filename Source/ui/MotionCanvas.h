@@ -47,6 +47,7 @@ private:
 
     orvane::CanvasProjection projection() const noexcept;
     orvane::CanvasScene sceneToPaint() const;
+    orvane::MotionPoint* selectedPoint() noexcept;
     bool liveDraw() const noexcept;
     float heightParameter() const noexcept;
     double beatForNewPoint() const noexcept;
