@@ -8,4 +8,10 @@ list(APPEND ORVANE_GUI_TESTS
     gui/DecorationsTest.cpp
     gui/LookAndFeelTest.cpp
     gui/TooltipTextsTest.cpp
-    gui/EmbeddedImagesTest.cpp)
+    gui/EmbeddedImagesTest.cpp
+    gui/XKeyboard.cpp
+    gui/canvas/CanvasGeometryTest.cpp
+    gui/canvas/MotionCanvasEditingTest.cpp
+    gui/canvas/MotionCanvasKeysTest.cpp
+    gui/canvas/MotionCanvasLiveTest.cpp
+    gui/canvas/MotionCanvasPaintTest.cpp)
