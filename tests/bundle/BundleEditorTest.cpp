@@ -147,7 +147,8 @@ TEST_F (BundleEditorTest, AStrokeDrawnWithTheMouseIsHeardMovingFromLeftToRight)
     ASSERT_TRUE (orvanehost::generateSignal ("noise", 48000.0, 1, 8 * 48000, 0.5f, in, error));
     const auto out = render (in, settings);
 
-    const double start = sideBalanceDb (out, 4800, 48000), end = sideBalanceDb (out, 6 * 48000, 48000);
+    // Eight seconds cross the stroke once: the first and the last second sit near its ends.
+    const double start = sideBalanceDb (out, 4800, 43200), end = sideBalanceDb (out, 7 * 48000, 43200);
     EXPECT_LT (start, -6.0) << "the stroke starts on the left";
     EXPECT_GT (end, 6.0) << "and ends on the right";
 }
