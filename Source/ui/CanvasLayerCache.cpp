@@ -1,7 +1,10 @@
 #include "CanvasLayerCache.h"
 
 #include "CanvasBackdrop.h"
+#include "CanvasPathPainter.h"
 #include "ListenerHead.h"
+
+#include <algorithm>
 
 namespace orvane
 {
@@ -19,10 +22,34 @@ juce::Image render (juce::Rectangle<int> area, float pixelScale, PaintFunction p
 }
 } // namespace
 
-void CanvasLayerCache::paintBelowPath (juce::Graphics& g, const CanvasScene& scene)
+bool CanvasLayerCache::PathKey::matches (const CanvasScene& scene, float pixelScale) const noexcept
 {
-    refresh (scene, g.getInternalContext().getPhysicalPixelScaleFactor());
-    draw (g, below, scale);
+    const auto& now = scene.path.points;
+    return smoothOn == scene.smoothOn && smooth == scene.smooth && selectedIndex == scene.selectedIndex
+        && width == (int) scene.width && height == (int) scene.height && scale == pixelScale
+        && std::equal (points.begin(), points.end(), now.begin(), now.end(), [] (const MotionPoint& a, const MotionPoint& b) {
+               return a.x == b.x && a.y == b.y && a.z == b.z && a.beat == b.beat;
+           });
+}
+
+void CanvasLayerCache::paintUpToPath (juce::Graphics& g, const CanvasScene& scene)
+{
+    const float pixelScale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    const bool sizeChanged = (int) scene.width != width || (int) scene.height != height || pixelScale != scale;
+    refresh (scene, pixelScale);
+
+    if (sizeChanged || ! pathKey.matches (scene, pixelScale))
+    {
+        pathKey = { scene.path.points, scene.smoothOn, scene.smooth, scene.selectedIndex,
+                    (int) scene.width, (int) scene.height, pixelScale };
+        withPath.origin = {};
+        withPath.image = below.image.createCopy();
+        juce::Graphics pg (withPath.image);
+        pg.addTransform (juce::AffineTransform::scale (pixelScale));
+        paintCanvasPath (pg, scene);
+    }
+
+    draw (g, withPath, scale);
 }
 
 void CanvasLayerCache::paintAbovePath (juce::Graphics& g, const CanvasScene& scene)

@@ -150,7 +150,6 @@ void paintCanvasPath (juce::Graphics& g, const CanvasScene& scene)
     if (scene.path.points.size() < 2)
     {
         paintHint (g, scene);
-        paintSource (g, scene, sourceMarkerPosition (scene));
         return;
     }
 
@@ -161,6 +160,10 @@ void paintCanvasPath (juce::Graphics& g, const CanvasScene& scene)
     paintHeightLine (g, scene);
     paintMarkers (g, scene);
     paintStart (g, scene);
+}
+
+void paintCanvasSource (juce::Graphics& g, const CanvasScene& scene)
+{
     paintSource (g, scene, sourceMarkerPosition (scene));
 }
 } // namespace orvane

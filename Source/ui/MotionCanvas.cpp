@@ -152,8 +152,8 @@ void MotionCanvas::paint (juce::Graphics& g)
 {
     const auto scene = sceneToPaint();
 
-    layers.paintBelowPath (g, scene);   // frame, floor, listener
-    orvane::paintCanvasPath (g, scene);
+    layers.paintUpToPath (g, scene);    // frame, floor, listener, the path and its markers
+    orvane::paintCanvasSource (g, scene);
     layers.paintAbovePath (g, scene);   // sheen
     orvane::paintStatusBadge (g, scene);
     orvane::paintProgressBar (g, scene);
