@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-netcdf4   # the tests write small SOFA fixtures of their own
   libasound2 libfontconfig1 libfreetype6   # what the prebuilt pluginval needs to run
-  xvfb xauth   # the window's tests run in a real X window, headless
+  xvfb xauth libxtst-dev   # the window's tests run in a real X window, headless, with real pointer events
 )
 
 missing=()

@@ -1,6 +1,6 @@
 #include "PluginProcessor.h"
 
-#include "PluginEditor.h"
+#include "ui/PluginEditor.h"
 #include "PluginState.h"
 #include "TransportReader.h"
 

@@ -56,6 +56,8 @@ public:
     void beginPositionGesture (bool mayWriteAutomation);
     void endPositionGesture();
     void setPositionFromUi (const orvane::MotionPoint& p);
+    // A LIVE DRAW gesture is writing the position into the X, Y and Z parameters.
+    bool isAutomationGestureActive() const noexcept { return automationGestureActive.load(); }
 
     // Converts a SOFA file in the background and installs it as the custom HRTF set.
     void importCustomSofaAsync (const juce::File& file, ImportCompletion completion);
