@@ -1,6 +1,5 @@
 #include "HrtfEngine.h"
 
-#include "ExactLerp.h"
 
 #include <algorithm>
 #include <climits>
@@ -100,24 +99,14 @@ GridCell gridCellAround (float azimuth, float elevation) noexcept
     return cell;
 }
 
-void interpolateEar (const PreparedProfile& set, const GridCell& cell, int ear, int tapCount, float* target) noexcept
+const float* responseAt (const PreparedProfile& set, int row, int column, int ear, int tapCount) noexcept
 {
-    const auto response = [&] (int row, int column) {
-        const auto direction = (size_t) (row * RuntimeProfileFormat::azimuthCount + column);
-        return set.data.data() + RuntimeProfileFormat::bodyIndex (direction, ear, 0, (size_t) tapCount);
-    };
-
-    const float* lowA = response (cell.lowerRow, cell.column);
-    const float* lowB = response (cell.lowerRow, cell.nextColumn);
-    const float* highA = response (cell.upperRow, cell.column);
-    const float* highB = response (cell.upperRow, cell.nextColumn);
-
-    for (int k = 0; k < tapCount; ++k)
-        target[k] = exactLerp (exactLerp (lowA[k], lowB[k], cell.columnFraction),
-                               exactLerp (highA[k], highB[k], cell.columnFraction),
-                               cell.rowFraction);
+    const auto direction = (size_t) (row * RuntimeProfileFormat::azimuthCount + column);
+    return set.data.data() + RuntimeProfileFormat::bodyIndex (direction, ear, 0, (size_t) tapCount);
 }
 } // namespace
+
+HrtfEngine::HrtfEngine() : kernels (BinauralKernels::forThisProcessor()) {}
 
 bool HrtfEngine::validateRuntimeProfile (EmbeddedHrtfProfile profile)
 {
@@ -200,8 +189,11 @@ bool HrtfEngine::prepare (double sampleRate, HrtfProfile selected,
     latencySamples = commonLatency;
     preparedSampleRate = sampleRate;
 
-    for (auto* v : { &history, &currentLeft, &currentRight, &targetLeft, &targetRight, &stepLeft, &stepRight })
+    for (auto* v : { &currentLeft, &currentRight, &targetLeft, &targetRight, &stepLeft, &stepRight })
         v->assign ((size_t) tapCount, 0.0f);
+
+    history.assign (2 * (size_t) tapCount + 1, 0.0f);
+    kernels = BinauralKernels::forThisProcessor();
 
     updateInterval = std::max (1, (int) std::lround (sampleRate / directionChecksPerSecond));
 
@@ -286,7 +278,7 @@ void HrtfEngine::reset (HrtfProfile profile, float azimuth, float elevation) noe
     std::fill (stepLeft.begin(), stepLeft.end(), 0.0f);
     std::fill (stepRight.begin(), stepRight.end(), 0.0f);
     std::fill (history.begin(), history.end(), 0.0f);
-    historyWriteIndex = 0;
+    historyWriteIndex = tapCount + 1;
     updateCountdown = updateInterval;
     rampSamplesLeft = 0;
     profileChangeSamplesLeft = 0;
@@ -301,8 +293,14 @@ void HrtfEngine::updateTarget (float azimuth, float elevation, const PreparedPro
         return;
 
     const auto cell = gridCellAround (azimuth, elevation);
-    interpolateEar (profile, cell, 0, tapCount, targetLeft.data());
-    interpolateEar (profile, cell, 1, tapCount, targetRight.data());
+
+    for (int ear = 0; ear < 2; ++ear)
+        kernels.interpolate (responseAt (profile, cell.lowerRow, cell.column, ear, tapCount),
+                             responseAt (profile, cell.lowerRow, cell.nextColumn, ear, tapCount),
+                             responseAt (profile, cell.upperRow, cell.column, ear, tapCount),
+                             responseAt (profile, cell.upperRow, cell.nextColumn, ear, tapCount),
+                             cell.columnFraction, cell.rowFraction, tapCount,
+                             (ear == 0 ? targetLeft : targetRight).data());
 }
 
 void HrtfEngine::renderBlock (int selected, const float* azimuths, const float* elevations, const float* mono,
@@ -312,9 +310,30 @@ void HrtfEngine::renderBlock (int selected, const float* azimuths, const float* 
     const auto custom = customProfile.readRealtime();
     const auto* set = availableSet (selected, custom.get());
 
-    for (int i = 0; i < numSamples; ++i)
-        std::tie (left[i], right[i]) = set != nullptr ? renderOne (*set, selected, azimuths[i], elevations[i], mono[i])
-                                                       : std::make_pair (0.0f, 0.0f);
+    if (set == nullptr)
+    {
+        std::fill (left, left + numSamples, 0.0f);
+        std::fill (right, right + numSamples, 0.0f);
+        return;
+    }
+
+    for (int i = 0; i < numSamples;)
+    {
+        const bool ramping = advanceFilters (*set, selected, azimuths[i], elevations[i]);
+
+        // Two samples share one pass over the filters when nothing happens between them.
+        if (i + 1 < numSamples && updateCountdown > 1 && (rampSamplesLeft > 0) == ramping)
+        {
+            advanceFilters (*set, selected, azimuths[i + 1], elevations[i + 1]);
+            convolveTwo (mono + i, ramping, left + i, right + i);
+            i += 2;
+        }
+        else
+        {
+            convolve (mono[i], ramping, left[i], right[i]);
+            ++i;
+        }
+    }
 }
 
 std::pair<float, float> HrtfEngine::renderSample (int selected, float azimuth, float elevation, float mono) noexcept
@@ -324,8 +343,7 @@ std::pair<float, float> HrtfEngine::renderSample (int selected, float azimuth, f
     return { left, right };
 }
 
-std::pair<float, float> HrtfEngine::renderOne (const PreparedProfile& set, int selected, float azimuth,
-                                               float elevation, float mono) noexcept
+bool HrtfEngine::advanceFilters (const PreparedProfile& set, int selected, float azimuth, float elevation) noexcept
 {
     if (selected != (int) currentProfileId || set.identity != currentIdentity)
     {
@@ -339,12 +357,15 @@ std::pair<float, float> HrtfEngine::renderOne (const PreparedProfile& set, int s
         checkDirection (azimuth, elevation, set);
     }
 
-    advanceRamp();
+    const bool ramping = rampSamplesLeft > 0;
+
+    if (ramping)
+        --rampSamplesLeft;
 
     if (profileChangeSamplesLeft > 0)
         --profileChangeSamplesLeft;
 
-    return convolve (mono);
+    return ramping;
 }
 
 int HrtfEngine::setChangeSamples() const noexcept
@@ -373,54 +394,60 @@ void HrtfEngine::checkDirection (float azimuth, float elevation, const PreparedP
     // During a set change the steps aim at the end of the transition, so it ends on time.
     rampSamplesLeft = std::max (1, profileChangeSamplesLeft > 0 ? profileChangeSamplesLeft : updateInterval);
     const auto n = (float) rampSamplesLeft;
-
-    for (int k = 0; k < tapCount; ++k)
-    {
-        stepLeft[(size_t) k] = (targetLeft[(size_t) k] - currentLeft[(size_t) k]) / n;
-        stepRight[(size_t) k] = (targetRight[(size_t) k] - currentRight[(size_t) k]) / n;
-    }
+    kernels.divideSteps (targetLeft.data(), currentLeft.data(), n, tapCount, stepLeft.data());
+    kernels.divideSteps (targetRight.data(), currentRight.data(), n, tapCount, stepRight.data());
 }
 
-void HrtfEngine::advanceRamp() noexcept
+void HrtfEngine::pushInput (float mono) noexcept
 {
-    if (rampSamplesLeft <= 0)
-        return;
-
-    for (int k = 0; k < tapCount; ++k)
+    // Out of room in front: the newest tapCount samples move back behind the spare slots.
+    if (historyWriteIndex == 0)
     {
-        currentLeft[(size_t) k] += stepLeft[(size_t) k];
-        currentRight[(size_t) k] += stepRight[(size_t) k];
+        std::copy (history.begin(), history.begin() + tapCount, history.begin() + tapCount + 1);
+        historyWriteIndex = tapCount;
+    }
+    else
+    {
+        --historyWriteIndex;
     }
 
-    --rampSamplesLeft;
+    history[(size_t) historyWriteIndex] = mono;
 }
 
-std::pair<float, float> HrtfEngine::convolve (float mono) noexcept
+// The filters take their ramp step, if any, on the way into the convolution.
+void HrtfEngine::convolve (float mono, bool ramping, float& left, float& right) noexcept
 {
-    const int n = tapCount;
-    const int w = historyWriteIndex;
-    const float* h = history.data();
-    const float* l = currentLeft.data();
-    const float* r = currentRight.data();
+    pushInput (mono);
+    const float* window = history.data() + historyWriteIndex;
+    float out[2];
 
-    history[(size_t) w] = mono;
+    if (ramping)
+        kernels.rampAndConvolve (window, currentLeft.data(), currentRight.data(), stepLeft.data(), stepRight.data(),
+                                 tapCount, out);
+    else
+        kernels.convolve (window, currentLeft.data(), currentRight.data(), tapCount, out);
 
-    // Tap k meets the input of k samples ago: slots w down to 0, then n - 1 down to w + 1.
-    float left = 0.0f, right = 0.0f;
+    left = out[0];
+    right = out[1];
+}
 
-    for (int k = 0; k <= w; ++k)
-    {
-        left += l[k] * h[w - k];
-        right += r[k] * h[w - k];
-    }
+void HrtfEngine::convolveTwo (const float* mono, bool ramping, float* left, float* right) noexcept
+{
+    pushInput (mono[0]);
+    pushInput (mono[1]);
+    const float* second = history.data() + historyWriteIndex;
+    const float* first = second + 1;
+    float out[4];
 
-    for (int k = w + 1; k < n; ++k)
-    {
-        left += l[k] * h[n + w - k];
-        right += r[k] * h[n + w - k];
-    }
+    if (ramping)
+        kernels.rampAndConvolveTwo (first, second, currentLeft.data(), currentRight.data(), stepLeft.data(),
+                                    stepRight.data(), tapCount, out);
+    else
+        kernels.convolveTwo (first, second, currentLeft.data(), currentRight.data(), tapCount, out);
 
-    historyWriteIndex = w + 1 == n ? 0 : w + 1;
-    return { left, right };
+    left[0] = out[0];
+    right[0] = out[1];
+    left[1] = out[2];
+    right[1] = out[3];
 }
 } // namespace orvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BinauralKernels.h"
 #include "HrtfProfile.h"
 #include "PreparedProfile.h"
 #include "RuntimeProfileFormat.h"
@@ -22,7 +23,7 @@ namespace orvane
 class HrtfEngine
 {
 public:
-    HrtfEngine() = default;
+    HrtfEngine();
     HrtfEngine (const HrtfEngine&) = delete;
     HrtfEngine& operator= (const HrtfEngine&) = delete;
 
@@ -70,6 +71,7 @@ public:
     int getLatencySamples() const noexcept { return latencySamples; }
     int getUpdateInterval() const noexcept { return updateInterval; }
     double getPreparedSampleRate() const noexcept { return preparedSampleRate; }
+    const char* getSimdTargetName() const noexcept { return kernels.targetName; }
     HrtfProfile getCurrentProfile() const noexcept { return currentProfileId; }
 
     const PreparedProfile& getEmbeddedProfile (HrtfProfile profile) const noexcept;
@@ -83,16 +85,22 @@ public:
 
 private:
     const PreparedProfile* availableSet (int profile, const PreparedProfile* custom) const noexcept;
-    std::pair<float, float> renderOne (const PreparedProfile& set, int selected, float azimuth, float elevation,
-                                       float mono) noexcept;
+    // The per-sample bookkeeping before the convolution; true when the filters take a ramp step.
+    bool advanceFilters (const PreparedProfile& set, int selected, float azimuth, float elevation) noexcept;
     void checkDirection (float azimuth, float elevation, const PreparedProfile& set) noexcept;
-    void advanceRamp() noexcept;
-    std::pair<float, float> convolve (float mono) noexcept;
+    void pushInput (float mono) noexcept;
+    void convolve (float mono, bool ramping, float& left, float& right) noexcept;
+    void convolveTwo (const float* mono, bool ramping, float* left, float* right) noexcept;
     int setChangeSamples() const noexcept;
 
     std::array<PreparedProfile, embeddedHrtfProfileCount> embeddedProfiles;
     AtomicSharedSnapshot<const PreparedProfile> customProfile;
 
+    BinauralKernels kernels;
+
+    // The input, newest first from historyWriteIndex, which moves down one slot per sample:
+    // the last tapCount samples (and the one before, for a pair) are one contiguous window.
+    // 2 x tapCount + 1 slots; at the front the newest samples are moved back.
     std::vector<float> history;
     std::vector<float> currentLeft, currentRight;
     std::vector<float> targetLeft, targetRight;
