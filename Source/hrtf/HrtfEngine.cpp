@@ -1,10 +1,11 @@
 #include "HrtfEngine.h"
 
+#include "CatmullRomResampler.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <tuple>
+#include <cstring>
 
 namespace orvane
 {
@@ -21,41 +22,30 @@ constexpr double maxPreparedTaps = (double) (INT_MAX / responsesPerSet);
 
 float finiteOrZero (float v) noexcept { return std::isfinite (v) ? v : 0.0f; }
 
-// Catmull-Rom cubic through p1 (t = 0) and p2 (t = 1).
-float catmullRom (float p0, float p1, float p2, float p3, float t) noexcept
+// A 64-bit fingerprint of a profile's bytes, to recognise a set that is already prepared.
+std::uint64_t fingerprintOf (EmbeddedHrtfProfile profile) noexcept
 {
-    const float k3 = -0.5f * p0 + 1.5f * p1 - 1.5f * p2 + 0.5f * p3;
-    const float k2 = p0 - 2.5f * p1 + 2.0f * p2 - 0.5f * p3;
-    const float k1 = 0.5f * (p2 - p0);
-    return ((k3 * t + k2) * t + k1) * t + p1;
-}
+    const auto* bytes = static_cast<const std::uint8_t*> (profile.data);
+    std::uint64_t a = 0x9e3779b97f4a7c15ull ^ profile.size, b = 0xc2b2ae3d27d4eb4full;
+    size_t i = 0;
 
-// Positions are j * sourceRate / hostRate, one rounding from the exact ratio, so equal
-// or power-of-two related rates land exactly on source taps. A response read at a higher
-// rate has proportionally more taps; the gain keeps the filter's level, and is exactly 1
-// at the set's own rate.
-void resampleResponse (const std::vector<float>& source, float* out, int outCount, double sourceRate,
-                       double hostRate) noexcept
-{
-    const int n = (int) source.size();
-    const auto gain = (float) (sourceRate / hostRate);
-    const auto at = [&] (long index) { return source[(size_t) std::clamp (index, 0L, (long) n - 1)]; };
+    const auto mix = [] (std::uint64_t h, std::uint64_t w) {
+        h ^= w * 0xff51afd7ed558ccdull;
+        return ((h << 31) | (h >> 33)) * 0x9e3779b97f4a7c15ull;
+    };
 
-    for (int j = 0; j < outCount; ++j)
+    for (; i + 16 <= profile.size; i += 16)
     {
-        const double pos = (double) j * sourceRate / hostRate;
-
-        // At and beyond the last source tap there is nothing to interpolate towards.
-        if (pos >= (double) (n - 1))
-        {
-            out[j] = 0.0f;
-            continue;
-        }
-
-        const auto o = (long) std::floor (pos);
-        const auto t = (float) (pos - (double) o);
-        out[j] = gain * catmullRom (at (o - 1), at (o), at (o + 1), at (o + 2), t);
+        std::uint64_t w[2];
+        std::memcpy (w, bytes + i, sizeof w);
+        a = mix (a, w[0]);
+        b = mix (b, w[1]);
     }
+
+    for (; i < profile.size; ++i)
+        a = mix (a, bytes[i]);
+
+    return mix (a, b);
 }
 
 // Counts scaled to another rate as count * hostRate / sourceRate: the product is exact,
@@ -116,10 +106,16 @@ bool HrtfEngine::validateRuntimeProfile (EmbeddedHrtfProfile profile)
 bool HrtfEngine::decodeAndResample (EmbeddedHrtfProfile profile, double hostRate, PreparedProfile& out,
                                     int& tapCount, int& latency)
 {
+    UninitialisedVector<float> source;
+    return decodeAndResample (profile, hostRate, out, tapCount, latency, source);
+}
+
+bool HrtfEngine::decodeAndResample (EmbeddedHrtfProfile profile, double hostRate, PreparedProfile& out,
+                                    int& tapCount, int& latency, UninitialisedVector<float>& source)
+{
     RuntimeHeader header;
 
-    if (! (std::isfinite (hostRate) && hostRate > 0.0) || ! parseHeader (profile, header)
-        || ! orvane::validateRuntimeProfile (profile))
+    if (! (std::isfinite (hostRate) && hostRate > 0.0) || ! parseHeader (profile, header))
         return false;
 
     const double sourceRate = header.sampleRate;
@@ -129,20 +125,22 @@ bool HrtfEngine::decodeAndResample (EmbeddedHrtfProfile profile, double hostRate
     if (taps > maxPreparedTaps || delay > (double) INT_MAX)
         return false;
 
+    // Every value finite and within 1e6 (a NaN fails the comparison).
+    source.resize (RuntimeProfileFormat::bodyValueCount (header.tapCount));
+    RuntimeProfileFormat::readBody (profile, source.data(), source.size());
+
+    if (! std::all_of (source.begin(), source.end(),
+                       [] (float v) { return std::abs (v) <= RuntimeProfileFormat::maxMagnitude; }))
+        return false;
+
     const int outTaps = std::max (1, (int) taps);
     const size_t sourceTaps = header.tapCount;
+    CatmullRomResampler resampler ((int) sourceTaps, outTaps, sourceRate, hostRate);
 
     out.data.resize (RuntimeProfileFormat::bodyValueCount ((size_t) outTaps));
 
-    std::vector<float> source (sourceTaps);
-
     for (size_t response = 0; response < (size_t) responsesPerSet; ++response)
-    {
-        for (size_t t = 0; t < sourceTaps; ++t)
-            source[t] = RuntimeProfileFormat::bodyValue (profile, response * sourceTaps + t);
-
-        resampleResponse (source, out.data.data() + response * (size_t) outTaps, outTaps, sourceRate, hostRate);
-    }
+        resampler.resample (source.data() + response * sourceTaps, out.data.data() + response * (size_t) outTaps);
 
     out.valid = true;
     tapCount = outTaps;
@@ -150,10 +148,47 @@ bool HrtfEngine::decodeAndResample (EmbeddedHrtfProfile profile, double hostRate
     return true;
 }
 
+bool HrtfEngine::PreparedFrom::matches (EmbeddedHrtfProfile bytes, double hostRate) const noexcept
+{
+    return rate == hostRate && size == bytes.size && fingerprint == fingerprintOf (bytes);
+}
+
+HrtfEngine::PreparedFrom HrtfEngine::PreparedFrom::of (EmbeddedHrtfProfile bytes, double hostRate, int taps,
+                                                       int latency) noexcept
+{
+    return { bytes.size, fingerprintOf (bytes), hostRate, taps, latency };
+}
+
+bool HrtfEngine::prepareEmbedded (size_t k, EmbeddedHrtfProfile bytes, double sampleRate, int& taps, int& latency,
+                                  UninitialisedVector<float>& scratch)
+{
+    auto& set = embeddedProfiles[k];
+    auto& from = embeddedFrom[k];
+
+    // A repeated preparation at the same rate keeps what it already has.
+    if (! (set.valid && from.matches (bytes, sampleRate)))
+    {
+        from = {};
+
+        if (! decodeAndResample (bytes, sampleRate, set, taps, latency, scratch))
+            return false;
+
+        from = PreparedFrom::of (bytes, sampleRate, taps, latency);
+    }
+
+    taps = from.taps;
+    latency = from.latency;
+    set.identity = ++lastIdentity;
+    return true;
+}
+
 bool HrtfEngine::prepare (double sampleRate, HrtfProfile selected,
                           const std::array<EmbeddedHrtfProfile, embeddedHrtfProfileCount>& embedded)
 {
     ready = false;
+    // The custom set in use may come back at once, unchanged, from the caller.
+    reusableCustom = std::move (installedCustom);
+    reusableCustomFrom = installedCustomFrom;
     customProfile.publish (nullptr);
     currentIdentity = 0;
     preparedSampleRate = 0.0;
@@ -164,15 +199,14 @@ bool HrtfEngine::prepare (double sampleRate, HrtfProfile selected,
         return false;
 
     int commonTaps = 0, commonLatency = 0;
+    UninitialisedVector<float> scratch;
 
     for (size_t k = 0; k < embedded.size(); ++k)
     {
         int taps = 0, latency = 0;
 
-        if (! decodeAndResample (embedded[k], sampleRate, embeddedProfiles[k], taps, latency))
+        if (! prepareEmbedded (k, embedded[k], sampleRate, taps, latency, scratch))
             return false;
-
-        embeddedProfiles[k].identity = ++lastIdentity;
 
         if (k == 0)
         {
@@ -210,20 +244,33 @@ bool HrtfEngine::installCustomProfile (EmbeddedHrtfProfile bytes)
     if (! ready || ! (preparedSampleRate > 0.0))
         return false;
 
-    auto set = std::make_shared<PreparedProfile>();
-    int taps = 0, latency = 0;
+    // Nothing can be reading the set kept from the last preparation: it may be reused.
+    auto set = std::move (reusableCustom);
+    const bool reused = set != nullptr && reusableCustomFrom.matches (bytes, preparedSampleRate);
+    int taps = reusableCustomFrom.taps, latency = reusableCustomFrom.latency;
 
-    if (! decodeAndResample (bytes, preparedSampleRate, *set, taps, latency) || taps != tapCount
-        || latency != latencySamples)
+    if (! reused)
+    {
+        set = std::make_shared<PreparedProfile>();
+
+        if (! decodeAndResample (bytes, preparedSampleRate, *set, taps, latency))
+            return false;
+    }
+
+    if (taps != tapCount || latency != latencySamples)
         return false;
 
     set->identity = ++lastIdentity;
+    installedCustom = set;
+    installedCustomFrom = reused ? reusableCustomFrom : PreparedFrom::of (bytes, preparedSampleRate, taps, latency);
     customProfile.publish (std::move (set));
     return true;
 }
 
 void HrtfEngine::clearCustomProfile()
 {
+    reusableCustom.reset();
+    installedCustom.reset();
     customProfile.publish (nullptr);
 }
 

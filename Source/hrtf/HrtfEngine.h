@@ -84,6 +84,23 @@ public:
     const std::vector<float>& getTargetRight() const noexcept { return targetRight; }
 
 private:
+    // What a prepared set was made from, to recognise the same bytes at the same rate.
+    struct PreparedFrom
+    {
+        size_t size = 0;
+        std::uint64_t fingerprint = 0;
+        double rate = 0.0;
+        int taps = 0, latency = 0;
+
+        bool matches (EmbeddedHrtfProfile bytes, double hostRate) const noexcept;
+        static PreparedFrom of (EmbeddedHrtfProfile bytes, double hostRate, int taps, int latency) noexcept;
+    };
+
+    // decodeAndResample with the source values read into scratch, reused from set to set.
+    static bool decodeAndResample (EmbeddedHrtfProfile profile, double hostRate, PreparedProfile& out, int& tapCount,
+                                   int& latency, UninitialisedVector<float>& scratch);
+    bool prepareEmbedded (size_t index, EmbeddedHrtfProfile bytes, double sampleRate, int& taps, int& latency,
+                          UninitialisedVector<float>& scratch);
     const PreparedProfile* availableSet (int profile, const PreparedProfile* custom) const noexcept;
     // The per-sample bookkeeping before the convolution; true when the filters take a ramp step.
     bool advanceFilters (const PreparedProfile& set, int selected, float azimuth, float elevation) noexcept;
@@ -94,7 +111,11 @@ private:
     int setChangeSamples() const noexcept;
 
     std::array<PreparedProfile, embeddedHrtfProfileCount> embeddedProfiles;
+    std::array<PreparedFrom, embeddedHrtfProfileCount> embeddedFrom;
     AtomicSharedSnapshot<const PreparedProfile> customProfile;
+    // The custom set last installed, and the one a preparation took out of use.
+    std::shared_ptr<PreparedProfile> installedCustom, reusableCustom;
+    PreparedFrom installedCustomFrom, reusableCustomFrom;
 
     BinauralKernels kernels;
 
