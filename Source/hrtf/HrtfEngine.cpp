@@ -353,6 +353,23 @@ void HrtfEngine::updateTarget (float azimuth, float elevation, const PreparedPro
 void HrtfEngine::renderBlock (int selected, const float* azimuths, const float* elevations, const float* mono,
                               float* left, float* right, int numSamples) noexcept
 {
+    struct Arrays
+    {
+        const float *azimuths, *elevations;
+    };
+
+    const Arrays arrays { azimuths, elevations };
+    const DirectionSource directions { [] (const void* context, int i) noexcept {
+                                          const auto* a = static_cast<const Arrays*> (context);
+                                          return Direction { a->azimuths[i], a->elevations[i] };
+                                      },
+                                       &arrays };
+    renderBlock (selected, directions, mono, left, right, numSamples);
+}
+
+void HrtfEngine::renderBlock (int selected, const DirectionSource& directions, const float* mono, float* left,
+                              float* right, int numSamples) noexcept
+{
     // Held for the whole run: a custom set replaced meanwhile stays alive until it ends.
     const auto custom = customProfile.readRealtime();
     const auto* set = availableSet (selected, custom.get());
@@ -366,12 +383,12 @@ void HrtfEngine::renderBlock (int selected, const float* azimuths, const float* 
 
     for (int i = 0; i < numSamples;)
     {
-        const bool ramping = advanceFilters (*set, selected, azimuths[i], elevations[i]);
+        const bool ramping = advanceFilters (*set, selected, directions, i);
 
         // Two samples share one pass over the filters when nothing happens between them.
         if (i + 1 < numSamples && updateCountdown > 1 && (rampSamplesLeft > 0) == ramping)
         {
-            advanceFilters (*set, selected, azimuths[i + 1], elevations[i + 1]);
+            advanceFilters (*set, selected, directions, i + 1);
             convolveTwo (mono + i, ramping, left + i, right + i);
             i += 2;
         }
@@ -390,18 +407,21 @@ std::pair<float, float> HrtfEngine::renderSample (int selected, float azimuth, f
     return { left, right };
 }
 
-bool HrtfEngine::advanceFilters (const PreparedProfile& set, int selected, float azimuth, float elevation) noexcept
+bool HrtfEngine::advanceFilters (const PreparedProfile& set, int selected, const DirectionSource& directions,
+                                 int index) noexcept
 {
     if (selected != (int) currentProfileId || set.identity != currentIdentity)
     {
         currentProfileId = static_cast<HrtfProfile> (selected);
         currentIdentity = set.identity;
         profileChangeSamplesLeft = setChangeSamples();
-        checkDirection (azimuth, elevation, set);
+        const auto d = directions.at (directions.context, index);
+        checkDirection (d.azimuth, d.elevation, set);
     }
     else if (updateCountdown-- <= 1)
     {
-        checkDirection (azimuth, elevation, set);
+        const auto d = directions.at (directions.context, index);
+        checkDirection (d.azimuth, d.elevation, set);
     }
 
     const bool ramping = rampSamplesLeft > 0;

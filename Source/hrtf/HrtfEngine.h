@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BinauralKernels.h"
+#include "Direction.h"
 #include "HrtfProfile.h"
 #include "PreparedProfile.h"
 #include "RuntimeProfileFormat.h"
@@ -61,6 +62,17 @@ public:
     void renderBlock (int selected, const float* azimuths, const float* elevations, const float* mono,
                       float* left, float* right, int numSamples) noexcept;
 
+    // The direction of the block's sample i, asked for only at the samples where the
+    // renderer looks at the direction (about one in updateInterval).
+    struct DirectionSource
+    {
+        Direction (*at) (const void* context, int index) noexcept;
+        const void* context;
+    };
+
+    void renderBlock (int selected, const DirectionSource& directions, const float* mono, float* left, float* right,
+                      int numSamples) noexcept;
+
     // One sample of renderBlock: (left, right).
     std::pair<float, float> renderSample (int selected, float azimuth, float elevation, float mono) noexcept;
 
@@ -103,7 +115,8 @@ private:
                           UninitialisedVector<float>& scratch);
     const PreparedProfile* availableSet (int profile, const PreparedProfile* custom) const noexcept;
     // The per-sample bookkeeping before the convolution; true when the filters take a ramp step.
-    bool advanceFilters (const PreparedProfile& set, int selected, float azimuth, float elevation) noexcept;
+    bool advanceFilters (const PreparedProfile& set, int selected, const DirectionSource& directions,
+                         int index) noexcept;
     void checkDirection (float azimuth, float elevation, const PreparedProfile& set) noexcept;
     void pushInput (float mono) noexcept;
     void convolve (float mono, bool ramping, float& left, float& right) noexcept;
