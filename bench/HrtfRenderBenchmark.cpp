@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 using namespace orvane;
@@ -92,6 +93,9 @@ void renderMovingSource (benchmark::State& state)
 
     bench::countRealTime (state, blockSize, rate);
     state.counters["taps"] = engine.getTapCount();
+
+    if constexpr (std::is_same_v<Engine, HrtfEngine>)
+        state.SetLabel (engine.getSimdTargetName());
 }
 
 void rates (benchmark::internal::Benchmark* b)

@@ -174,22 +174,22 @@ void convolveTwo (const float* first, const float* second, const float* left, co
 }
 
 // exactLerp without branches: both formulas are computed and the same tests select one.
+// The responses are finite, so hardware minimum and maximum may stand in for std::min and
+// std::max where they are used: away from zero, when p and q have the same sign.
 inline Vec exactLerpLanes (Tag d, Vec p, Vec q, float t)
 {
     const Vec zero = hn::Zero (d);
     const Vec vt = hn::Set (d, t);
-    const Vec acrossZero = hn::Add (hn::Mul (vt, q), hn::Mul (hn::Sub (hn::Set (d, 1.0f), vt), p));
+    const Vec acrossZero = hn::Add (hn::Mul (vt, q), hn::Mul (hn::Set (d, 1.0f - t), p));
     const Vec v = hn::Add (p, hn::Mul (vt, hn::Sub (q, p)));
 
-    // std::max (v, q) is (v < q ? q : v); std::min (v, q) is (q < v ? q : v).
-    const Vec maxVq = hn::IfThenElse (hn::Lt (v, q), q, v);
-    const Vec minVq = hn::IfThenElse (hn::Lt (q, v), q, v);
+    // (t > 1) == (q > p) ? std::max (v, q) : std::min (v, q)
     const auto rising = hn::Gt (q, p);
-    const Vec bounded = t > 1.0f ? hn::IfThenElse (rising, maxVq, minVq) : hn::IfThenElse (rising, minVq, maxVq);
+    const Vec bounded = t > 1.0f ? hn::IfThenElse (rising, hn::Max (v, q), hn::Min (v, q))
+                                 : hn::IfThenElse (rising, hn::Min (v, q), hn::Max (v, q));
     const Vec sameSign = t == 1.0f ? q : bounded;
 
-    const auto straddles = hn::Or (hn::And (hn::Le (p, zero), hn::Ge (q, zero)),
-                                   hn::And (hn::Ge (p, zero), hn::Le (q, zero)));
+    const auto straddles = hn::And (hn::Le (hn::Min (p, q), zero), hn::Ge (hn::Max (p, q), zero));
     return hn::IfThenElse (straddles, acrossZero, sameSign);
 }
 
