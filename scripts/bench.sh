@@ -11,10 +11,7 @@ runs="${1:-5}"
 build=build
 kemar=/usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa
 
-if ! command -v ffmpeg >/dev/null; then
-  [ "$(id -u)" -eq 0 ] || { echo "bench: ffmpeg is missing (apt-get install ffmpeg)" >&2; exit 1; }
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ffmpeg >/dev/null
-fi
+command -v ffmpeg >/dev/null || bash scripts/install-deps.sh --with-benchmarks >/dev/null
 
 if [ ! -x "$build/bench/orvane_benchmarks" ] || [ ! -x "$build/orvane-host" ]; then
   bash scripts/build.sh >/dev/null
