@@ -1,9 +1,15 @@
 #include "BundleAudio.h"
 #include "BundleFixture.h"
+#include "PathFile.h"
 #include "SignalSource.h"
 
+#include "PluginStateBytes.h"
+
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
+
+#include <cstdlib>
 
 #include <thread>
 
@@ -57,6 +63,13 @@ public:
     }
 
     void moveTo (int x, int y) { XTestFakeMotionEvent (display, -1, x, y, CurrentTime); XFlush (display); }
+    void key (KeySym symbol)
+    {
+        const auto code = XKeysymToKeycode (display, symbol);
+        XTestFakeKeyEvent (display, code, True, CurrentTime);
+        XTestFakeKeyEvent (display, code, False, CurrentTime);
+        XFlush (display);
+    }
     void button (bool down) { XTestFakeButtonEvent (display, 1, down ? True : False, CurrentTime); XFlush (display); }
 
 private:
@@ -152,3 +165,95 @@ TEST_F (BundleEditorTest, AStrokeDrawnWithTheMouseIsHeardMovingFromLeftToRight)
     EXPECT_LT (start, -6.0) << "the stroke starts on the left";
     EXPECT_GT (end, 6.0) << "and ends on the right";
 }
+
+TEST_F (BundleEditorTest, AFactoryMotionChosenFromThePresetBoxIsHeardCircling)
+{
+    TestPointer pointer;
+    if (! pointer.isAvailable())
+        GTEST_SKIP() << "the X server has no XTest extension";
+
+    openEditor();
+
+    // The preset box lies at (293, 24), 190 x 38; its menu opens below it with the first
+    // factory motion, "ROTATION CCW", on top.
+    const auto click = [&] (int x, int y) {
+        pointer.moveTo (x, y);
+        runMessageLoop (80);
+        pointer.button (true);
+        runMessageLoop (40);
+        pointer.button (false);
+        runMessageLoop (300);
+    };
+    click (293 + 60, 24 + 19);
+    click (293 + 60, 24 + 38 + 12);
+    closeEditor();
+
+    // One turn per 4 bars (8 s at 120 bpm): in front, right, behind, left.
+    juce::AudioBuffer<float> in;
+    juce::String error;
+    ASSERT_TRUE (orvanehost::generateSignal ("noise", 48000.0, 1, 8 * 48000, 0.5f, in, error));
+    const auto out = render (in);
+
+    const double right = sideBalanceDb (out, (int) (1.6 * 48000), 38400);
+    const double left = sideBalanceDb (out, (int) (5.6 * 48000), 38400);
+    EXPECT_GT (right, 6.0) << "a quarter of the way round the source is on the right";
+    EXPECT_LT (left, -6.0) << "three quarters of the way round it is on the left";
+}
+
+// A preset saved in the user's folder (a temporary home here), chosen from the preset box
+// with the keyboard, brings its path back.
+TEST_F (BundleEditorTest, AUserPresetChosenFromThePresetBoxBringsItsPathBack)
+{
+    TestPointer pointer;
+    if (! pointer.isAvailable())
+        GTEST_SKIP() << "the X server has no XTest extension";
+
+    // The preset: a line from the far left to the far right, 4 beats long.
+    juce::TemporaryFile home;
+    const auto folder = home.getFile().getChildFile (".config/Kestrix/Orvane/Presets");
+    ASSERT_TRUE (folder.createDirectory());
+    const auto path = juce::File::createTempFile (".txt");
+    path.replaceWithText ("-1 0 0 0\n1 0 0 4\n");
+    {
+        juce::String error;
+        auto source = orvanehost::HostedPlugin::load (bundleFile(), 48000.0, 512, error);
+        ASSERT_NE (source, nullptr) << error;
+        auto bytes = source->getPluginState();
+        const auto line = orvanehost::readPathFile (path, error);
+        ASSERT_NE (line, nullptr) << error;
+        ASSERT_TRUE (orvanehost::replacePathInState (bytes, *line));
+        ASSERT_TRUE (folder.getChildFile ("Line.orvanepreset").replaceWithData (bytes.getData(), bytes.getSize()));
+    }
+    path.deleteFile();
+
+    const auto previousHome = juce::SystemStats::getEnvironmentVariable ("HOME", {});
+    setenv ("HOME", home.getFile().getFullPathName().toRawUTF8(), 1);
+    openEditor();
+
+    pointer.moveTo (293 + 60, 24 + 19);
+    runMessageLoop (80);
+    pointer.button (true);
+    runMessageLoop (40);
+    pointer.button (false);
+    runMessageLoop (300);
+    // Past the nine factory motions (the separator is skipped) to "USER  /  Line".
+    for (int i = 0; i < 10; ++i)
+    {
+        pointer.key (XK_Down);
+        runMessageLoop (30);
+    }
+    pointer.key (XK_Return);
+    runMessageLoop (300);
+    closeEditor();
+    setenv ("HOME", previousHome.toRawUTF8(), 1);
+
+    setRaw ("length", 4);
+    setRaw ("loop", 0);
+    juce::AudioBuffer<float> in;
+    juce::String error;
+    ASSERT_TRUE (orvanehost::generateSignal ("noise", 48000.0, 1, 8 * 48000, 0.5f, in, error));
+    const auto out = render (in);
+    EXPECT_LT (sideBalanceDb (out, 4800, 43200), -6.0);
+    EXPECT_GT (sideBalanceDb (out, 7 * 48000, 43200), 6.0);
+}
+
