@@ -72,6 +72,21 @@ public:
     }
     void button (bool down) { XTestFakeButtonEvent (display, 1, down ? True : False, CurrentTime); XFlush (display); }
 
+    // Moves there and clicks (twice for a double-click), letting the window react.
+    void click (int x, int y, int times = 1)
+    {
+        moveTo (x, y);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (80);
+        for (int i = 0; i < times; ++i)
+        {
+            button (true);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
+            button (false);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
+        }
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (300);
+    }
+
 private:
     Display* display;
 };
@@ -176,16 +191,8 @@ TEST_F (BundleEditorTest, AFactoryMotionChosenFromThePresetBoxIsHeardCircling)
 
     // The preset box lies at (293, 24), 190 x 38; its menu opens below it with the first
     // factory motion, "ROTATION CCW", on top.
-    const auto click = [&] (int x, int y) {
-        pointer.moveTo (x, y);
-        runMessageLoop (80);
-        pointer.button (true);
-        runMessageLoop (40);
-        pointer.button (false);
-        runMessageLoop (300);
-    };
-    click (293 + 60, 24 + 19);
-    click (293 + 60, 24 + 38 + 12);
+    pointer.click (293 + 60, 24 + 19);
+    pointer.click (293 + 60, 24 + 38 + 12);
     closeEditor();
 
     // One turn per 4 bars (8 s at 120 bpm): in front, right, behind, left.
@@ -229,13 +236,7 @@ TEST_F (BundleEditorTest, AUserPresetChosenFromThePresetBoxBringsItsPathBack)
     const auto previousHome = juce::SystemStats::getEnvironmentVariable ("HOME", {});
     setenv ("HOME", home.getFile().getFullPathName().toRawUTF8(), 1);
     openEditor();
-
-    pointer.moveTo (293 + 60, 24 + 19);
-    runMessageLoop (80);
-    pointer.button (true);
-    runMessageLoop (40);
-    pointer.button (false);
-    runMessageLoop (300);
+    pointer.click (293 + 60, 24 + 19);
     // Past the nine factory motions (the separator is skipped) to "USER  /  Line".
     for (int i = 0; i < 10; ++i)
     {
@@ -257,3 +258,93 @@ TEST_F (BundleEditorTest, AUserPresetChosenFromThePresetBoxBringsItsPathBack)
     EXPECT_GT (sideBalanceDb (out, 7 * 48000, 43200), 6.0);
 }
 
+
+// With no desktop dialog tool installed, JUCE's own file dialog opens, centred on the
+// editor: its rows and buttons are where the window's layout puts them.
+TEST_F (BundleEditorTest, MitKemarImportedThroughTheHrtfMenuBecomesTheCustomSet)
+{
+    TestPointer pointer;
+    if (! pointer.isAvailable())
+        GTEST_SKIP() << "the X server has no XTest extension";
+    const juce::File kemar ("/usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa");
+    if (! kemar.existsAsFile())
+        GTEST_SKIP() << "libmysofa1's MIT KEMAR file is not installed";
+
+    // The dialog opens in the working folder, which holds only the file to import.
+    juce::TemporaryFile folder;
+    ASSERT_TRUE (folder.getFile().createDirectory());
+    ASSERT_TRUE (kemar.copyFileTo (folder.getFile().getChildFile ("kemar.sofa")));
+    const auto previousDirectory = juce::File::getCurrentWorkingDirectory();
+    folder.getFile().setAsCurrentWorkingDirectory();
+    const auto stateSizeBefore = plugin->getPluginState().getSize();
+
+    openEditor();
+    pointer.click (824, 660);      // the split button's menu arrow
+    pointer.key (XK_Up);           // the last item, "IMPORT SOFA..."
+    runMessageLoop (50);
+    pointer.key (XK_Return);
+    runMessageLoop (500);
+    pointer.click (749, 444, 2);   // the dialog's one file, double-clicked
+    // The import runs in the background; a slow machine takes a few seconds.
+    for (int waited = 0; waited < 30000 && storedValue ("hrtfProfile") != 6; waited += 250)
+        runMessageLoop (250);
+    closeEditor();
+    previousDirectory.setAsCurrentWorkingDirectory();
+
+    EXPECT_EQ (storedValue ("hrtfProfile"), 6) << "the imported set is the selected one";
+    EXPECT_GT (plugin->getPluginState().getSize(), stateSizeBefore + 500000) << "and the project keeps it";
+}
+
+// SAVE, then Return in the save dialog, keeps the project's path under the offered name,
+// "Mon preset"; chosen again from the preset box later, it brings the path back.
+TEST_F (BundleEditorTest, APresetSavedFromTheWindowLoadsBackItsPath)
+{
+    TestPointer pointer;
+    if (! pointer.isAvailable())
+        GTEST_SKIP() << "the X server has no XTest extension";
+
+    juce::TemporaryFile home;
+    ASSERT_TRUE (home.getFile().createDirectory());
+    const auto previousHome = juce::SystemStats::getEnvironmentVariable ("HOME", {});
+    setenv ("HOME", home.getFile().getFullPathName().toRawUTF8(), 1);
+
+    juce::String error;
+    const auto emptyProject = plugin->getPluginState();
+    auto lineProject = emptyProject;
+    const auto pathFile = home.getFile().getChildFile ("line.txt");
+    ASSERT_TRUE (pathFile.replaceWithText ("-1 0 0 0\n1 0 0 4\n"));
+    const auto line = orvanehost::readPathFile (pathFile, error);
+    ASSERT_NE (line, nullptr) << error;
+    ASSERT_TRUE (orvanehost::replacePathInState (lineProject, *line));
+    plugin->setPluginState (lineProject);
+
+    openEditor();
+    pointer.click (525, 43);       // SAVE
+    runMessageLoop (500);
+    pointer.key (XK_Return);       // the dialog's "Save"
+    runMessageLoop (500);
+    closeEditor();
+    EXPECT_TRUE (home.getFile().getChildFile (".config/Kestrix/Orvane/Presets/Mon preset.orvanepreset").existsAsFile());
+
+    plugin->setPluginState (emptyProject);
+    openEditor();
+    pointer.click (293 + 60, 24 + 19);
+    // Past the nine factory motions (the separator is skipped) to "USER  /  Mon preset".
+    for (int i = 0; i < 10; ++i)
+    {
+        pointer.key (XK_Down);
+        runMessageLoop (30);
+    }
+    pointer.key (XK_Return);
+    runMessageLoop (300);
+    closeEditor();
+    setenv ("HOME", previousHome.toRawUTF8(), 1);
+
+    setRaw ("length", 4);
+    setRaw ("loop", 0);
+    juce::AudioBuffer<float> in;
+    ASSERT_TRUE (orvanehost::generateSignal ("noise", 48000.0, 1, 8 * 48000, 0.5f, in, error));
+    const auto out = render (in);
+    EXPECT_LT (sideBalanceDb (out, 4800, 43200), -6.0);
+    EXPECT_GT (sideBalanceDb (out, 7 * 48000, 43200), 6.0);
+}
