@@ -2,4 +2,5 @@
 list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SofaImport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IsolatedConversion.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SofaLookup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OrvaneHrtfData.cpp)

@@ -61,8 +61,9 @@ private:
     BlockSettings block;
     std::atomic<int> wantedLatency { 0 };
 
-    // The chunk being processed: its positions and its binaural pair.
+    // The chunk being processed: its positions, and its stereo and binaural treatments.
     std::array<MotionPoint, chunkSize> chunkPositions {};
-    std::array<float, chunkSize> azimuths {}, elevations {}, mono {}, binauralLeft {}, binauralRight {};
+    std::array<float, chunkSize> stereoLeft {}, stereoRight {}, stereoLevel {};
+    std::array<float, chunkSize> mono {}, binauralLeft {}, binauralRight {};
 };
 } // namespace orvane

@@ -1,5 +1,6 @@
 #include "HostCommandLine.h"
 
+#include "EditorScreenshot.h"
 #include "PathFile.h"
 #include "PluginStateBytes.h"
 #include "RenderJob.h"
@@ -18,6 +19,7 @@ constexpr const char* usageText = R"(usage: orvane-host COMMAND BUNDLE [options]
 Commands:
   info      print the plug-in's name, buses, latency and parameters
   render    render audio through the plug-in into a WAV file
+  screenshot  open the plug-in's window and save it as a PNG (needs an X display, e.g. xvfb-run)
 
 BUNDLE is the plug-in's .vst3 folder, e.g. build/Orvane_artefacts/Release/VST3/Orvane.vst3
 
@@ -30,6 +32,10 @@ Plug-in options (both commands, applied in this order):
   --set ID=VALUE           set a parameter to a raw value (a choice's index, 0/1, or the number)
   --set-normalised ID=V    set a parameter to a normalised value 0..1
   --save-state FILE        save the plug-in's state bytes after everything else
+
+Screenshot options:
+  --size WxH               window size (default 1184x800)
+  --output FILE.png        the picture (required)
 
 Render options:
   --input FILE.wav         mono or stereo input (its rate is used unless --rate is given)
@@ -70,6 +76,7 @@ struct Options
     int block = 512;
     bool compensateLatency = false;
     TransportSettings transport;
+    juce::Point<int> windowSize { 1184, 800 };
 };
 
 juce::File fileArgument (const juce::String& text)
@@ -90,6 +97,28 @@ double numberArgument (const juce::String& option, const juce::String& text)
     return value;
 }
 
+juce::Point<int> sizeArgument (const juce::String& text)
+{
+    const auto parts = juce::StringArray::fromTokens (text.toLowerCase(), "x", "");
+    const int width = parts[0].getIntValue(), height = parts[1].getIntValue();
+
+    if (parts.size() != 2 || ! parts[0].containsOnly ("0123456789") || ! parts[1].containsOnly ("0123456789")
+        || width < 1 || height < 1 || width > 8192 || height > 8192)
+        throw Failure { "bad window size '" + text + "' (e.g. 1184x800)", 2 };
+
+    return { width, height };
+}
+
+void screenshot (HostedPlugin& plugin, const Options& o)
+{
+    if (o.output == juce::File())
+        throw Failure { "screenshot needs --output FILE.png", 2 };
+
+    juce::String error;
+    if (! writeEditorScreenshot (plugin, o.windowSize.x, o.windowSize.y, o.output, error))
+        throw Failure { error };
+}
+
 Options parseOptions (const juce::StringArray& args)
 {
     if (args.size() < 2)
@@ -97,8 +126,8 @@ Options parseOptions (const juce::StringArray& args)
 
     Options o;
     o.command = args[0];
-    if (o.command != "info" && o.command != "render")
-        throw Failure { "unknown command '" + o.command + "' (info or render)", 2 };
+    if (o.command != "info" && o.command != "render" && o.command != "screenshot")
+        throw Failure { "unknown command '" + o.command + "' (info, render or screenshot)", 2 };
 
     o.bundle = fileArgument (args[1]);
 
@@ -127,6 +156,7 @@ Options parseOptions (const juce::StringArray& args)
         else if (a == "--rate")                 o.rate = numberArgument (a, next());
         else if (a == "--block")                o.block = (int) numberArgument (a, next());
         else if (a == "--stopped")              o.transport.playing = false;
+        else if (a == "--size")                 o.windowSize = sizeArgument (next());
         else if (a == "--compensate-latency")   o.compensateLatency = true;
         else if (a == "--start-ppq")            o.transport.startPpq = numberArgument (a, next());
         else if (a == "--bpm")                  o.transport.bpm = numberArgument (a, next());
@@ -370,6 +400,8 @@ int run (const juce::StringArray& args)
 
     if (o.command == "info")
         printInfo (*plugin);
+    else if (o.command == "screenshot")
+        screenshot (*plugin, o);
     else
         render (*plugin, o);
 
