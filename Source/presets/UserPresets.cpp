@@ -1,5 +1,7 @@
 #include "UserPresets.h"
 
+#include "shell/FileReplacement.h"
+
 #include <algorithm>
 
 namespace orvane::UserPresets
@@ -41,12 +43,7 @@ bool write (const juce::File& preset, const juce::MemoryBlock& state)
     if (state.isEmpty())
         return false;
 
-    juce::TemporaryFile temporary (preset);
-
-    if (! temporary.getFile().replaceWithData (state.getData(), state.getSize()))
-        return false;
-
-    return temporary.overwriteTargetFileWithTemporary();
+    return replaceFileContents (preset, state.getData(), state.getSize()).wasOk();
 }
 
 bool read (const juce::File& preset, juce::MemoryBlock& state)

@@ -22,8 +22,8 @@ juce::String displayName (const juce::File& preset);
 // The file a chosen name is saved as: its extension, whatever it was, becomes the preset's.
 juce::File withPresetExtension (const juce::File& chosen);
 
-// Replaces the file's content in one step (a temporary file takes its place), so that a
-// failed write leaves the previous preset intact.
+// Replaces the file's content in one step (FileReplacement.h), so that a failed write, a
+// full disk or a crash leaves the previous preset intact.
 bool write (const juce::File& preset, const juce::MemoryBlock& state);
 
 // The whole file; false when it cannot be read or is empty.

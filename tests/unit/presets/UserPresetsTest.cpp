@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace
 {
 namespace presets = orvane::UserPresets;
@@ -20,6 +26,61 @@ protected:
     }
 
     juce::TemporaryFile folder;
+};
+
+// Writes past a few bytes fail as on a full disk (the size limit's signal ignored, so
+// the write reports the error).
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        getrlimit (RLIMIT_FSIZE, &previous);
+        previousHandler = std::signal (SIGXFSZ, SIG_IGN);
+        rlimit small = previous;
+        small.rlim_cur = 4;
+        setrlimit (RLIMIT_FSIZE, &small);
+    }
+
+    ~FullDisk()
+    {
+        setrlimit (RLIMIT_FSIZE, &previous);
+        std::signal (SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit previous {};
+    void (*previousHandler) (int) = nullptr;
+};
+
+// Root ignores a folder's permissions: this thread gives up that privilege meanwhile.
+class FolderPermissionsApply
+{
+public:
+    FolderPermissionsApply()
+    {
+        if (geteuid() != 0)
+            return;
+
+        syscall (SYS_capget, &header, data);
+        auto lowered = *data;
+        lowered.effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        lowered.permitted = data[0].permitted;
+        __user_cap_data_struct changed[2] = { lowered, data[1] };
+        syscall (SYS_capset, &header, changed);
+        lowered_ = true;
+    }
+
+    ~FolderPermissionsApply()
+    {
+        if (lowered_)
+            syscall (SYS_capset, &header, data);
+    }
+
+private:
+    __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
+    __user_cap_data_struct data[2] {};
+    bool lowered_ = false;
 };
 } // namespace
 
@@ -65,4 +126,35 @@ TEST_F (UserPresetsTest, WritesReplaceTheWholeFileAndReadsRefuseEmptyFiles)
 
     EXPECT_FALSE (presets::read (make ("Empty.orvanepreset", {}), read));
     EXPECT_FALSE (presets::read (folder.getFile().getChildFile ("Gone.orvanepreset"), read));
+}
+
+TEST_F (UserPresetsTest, AFullDiskOrAReadOnlyFolderKeepsThePreviousPreset)
+{
+    const auto preset = folder.getFile().getChildFile ("Mine.orvanepreset");
+    const juce::MemoryBlock previous ("the previous state", 18), next ("a longer, newer state", 21);
+    ASSERT_TRUE (presets::write (preset, previous));
+
+    const auto keptWhole = [&] (const char* what) {
+        juce::MemoryBlock read;
+        EXPECT_TRUE (presets::read (preset, read)) << what;
+        EXPECT_EQ (read, previous) << what;
+        EXPECT_EQ (folder.getFile().getNumberOfChildFiles (juce::File::findFilesAndDirectories
+                                                           | juce::File::ignoreHiddenFiles, "*"), 1) << what;
+        EXPECT_EQ (folder.getFile().getNumberOfChildFiles (juce::File::findFiles, ".*"), 0) << what;
+    };
+
+    {
+        const FullDisk full;
+        EXPECT_FALSE (presets::write (preset, next));
+    }
+    keptWhole ("full disk");
+
+    ASSERT_TRUE (folder.getFile().setReadOnly (true));
+    {
+        const FolderPermissionsApply permissions;
+        EXPECT_FALSE (presets::write (preset, next));
+        EXPECT_FALSE (presets::write (folder.getFile().getChildFile ("New.orvanepreset"), next));
+    }
+    ASSERT_TRUE (folder.getFile().setReadOnly (false));
+    keptWhole ("read-only folder");
 }
