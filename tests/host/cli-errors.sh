@@ -41,6 +41,12 @@ expect_error "bad signal"          "unknown signal"         render "$bundle" --s
 expect_error "bad rate"            "--rate"                 render "$bundle" --rate 100 --output "$work/o.wav"
 printf '{"points": [[12345678901234567890, 0, 0, 0], [1, 0, 0, 1]]}' > "$work/long.json"
 expect_error "overlong number"     "more than 18 digits"    info "$bundle" --path "$work/long.json"
+printf '{"points": [[2e50000, 0, 0, 0], [1, 0, 0, 1]]}' > "$work/exponent.json"
+expect_error "overlong exponent"   "exponent of more than 4" info "$bundle" --path "$work/exponent.json"
+printf '0 0 0 0\n1e39 0 0 1\n' > "$work/huge.txt"
+expect_error "beyond a float"      "line 2"                 info "$bundle" --path "$work/huge.txt"
+printf '0 0 0 0\n1 0 0 1e999999999999\n' > "$work/exponent.txt"
+expect_error "text exponent"       "line 2"                 info "$bundle" --path "$work/exponent.txt"
 expect_error "missing state file"  "cannot read state"      info "$bundle" --load-state "$work/none.state"
 
 echo "$passed passed, $failures failed"

@@ -4,6 +4,9 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <cfloat>
+#include <cstdlib>
+
 namespace orvanehost
 {
 namespace
@@ -21,27 +24,50 @@ bool finiteNumber (const juce::var& v, double& out)
     return std::isfinite (out);
 }
 
+// The plug-in keeps coordinates as 32-bit floats: a larger one would become infinite.
+bool representable (const Point& p)
+{
+    return std::abs (p.x) <= FLT_MAX && std::abs (p.y) <= FLT_MAX && std::abs (p.z) <= FLT_MAX;
+}
+
 bool pointFromJson (const juce::var& v, Point& p)
 {
     if (auto* array = v.getArray())
         return array->size() == 4 && finiteNumber ((*array)[0], p.x) && finiteNumber ((*array)[1], p.y)
-            && finiteNumber ((*array)[2], p.z) && finiteNumber ((*array)[3], p.beat);
+            && finiteNumber ((*array)[2], p.z) && finiteNumber ((*array)[3], p.beat) && representable (p);
 
     if (v.getDynamicObject() != nullptr)
         return finiteNumber (v["x"], p.x) && finiteNumber (v["y"], p.y) && finiteNumber (v["z"], p.z)
-            && finiteNumber (v["beat"], p.beat);
+            && finiteNumber (v["beat"], p.beat) && representable (p);
 
     return false;
 }
 
-// The framework's JSON parser overflows on a whole number of more than 18 digits.
+// The framework's JSON parser overflows on a whole number of more than 18 digits and on an
+// exponent of more than 9; any exponent beyond 4 digits is out of every double's range.
 bool hasOverlongNumber (const juce::String& text)
 {
+    constexpr int maxDigits = 18, maxExponentDigits = 4;
     int digits = 0;
+    bool inExponent = false;
+    juce::juce_wchar previous = 0;
 
     for (auto c : text)
-        if ((digits = juce::CharacterFunctions::isDigit (c) ? digits + 1 : 0) > 18)
-            return true;
+    {
+        if (juce::CharacterFunctions::isDigit (c))
+        {
+            if (++digits > (inExponent ? maxExponentDigits : maxDigits))
+                return true;
+        }
+        else
+        {
+            const bool sign = (c == '+' || c == '-') && (previous == 'e' || previous == 'E');
+            inExponent = c == 'e' || c == 'E' || (sign && inExponent);
+            digits = 0;
+        }
+
+        previous = c;
+    }
 
     return false;
 }
@@ -50,7 +76,7 @@ bool readJson (const juce::String& text, double& anchor, std::vector<Point>& poi
 {
     if (hasOverlongNumber (text))
     {
-        error = "a number has more than 18 digits";
+        error = "a number has more than 18 digits or an exponent of more than 4";
         return false;
     }
 
@@ -97,11 +123,13 @@ bool parseNumbers (const juce::StringArray& tokens, int first, int count, double
 
     for (int i = 0; i < count; ++i)
     {
-        const auto& t = tokens[first + i];
-        if (! t.containsOnly ("0123456789.eE+-") || t.isEmpty())
+        // The C library's reading: the framework's overflows on long exponents.
+        const auto t = tokens[first + i].toStdString();
+        char* end = nullptr;
+        if (t.empty() || t.find_first_not_of ("0123456789.eE+-") != std::string::npos)
             return false;
-        out[i] = t.getDoubleValue();
-        if (! std::isfinite (out[i]))
+        out[i] = std::strtod (t.c_str(), &end);
+        if (*end != '\0' || ! std::isfinite (out[i]))
             return false;
     }
     return true;
@@ -124,7 +152,7 @@ bool readText (const juce::String& text, double& anchor, std::vector<Point>& poi
         if (tokens[0].equalsIgnoreCase ("anchor") && parseNumbers (tokens, 1, 1, &anchor))
             continue;
 
-        if (! parseNumbers (tokens, 0, 4, values))
+        if (! parseNumbers (tokens, 0, 4, values) || ! representable ({ values[0], values[1], values[2], values[3] }))
         {
             error = "line " + juce::String (n + 1) + ": expected \"x y z beat\" or \"anchor PPQ\"";
             return false;
@@ -153,8 +181,10 @@ std::unique_ptr<orvane::MotionPath> readPathFile (const juce::File& file, juce::
     return path;
 }
 
-std::unique_ptr<orvane::MotionPath> readPathText (const juce::String& text, juce::String& error)
+std::unique_ptr<orvane::MotionPath> readPathText (const juce::String& fileText, juce::String& error)
 {
+    // What follows a NUL character is no text; the framework's JSON parser would still read on.
+    const auto text = juce::String::fromUTF8 (fileText.toRawUTF8());
     double anchor = 0.0;
     std::vector<Point> points;
     const bool json = text.trimStart().startsWithChar ('{');
