@@ -27,9 +27,10 @@ constexpr double frontalArrival = 96.0;
 constexpr int displayNameLength = 48;
 constexpr int tapCount = (int) Format::writtenTapCount;
 constexpr size_t frontalDirection = 9 * Format::azimuthCount; // azimuth 0, elevation 0
-// MIT KEMAR (1.2 MB) converts in under a second.
-constexpr double isolationBaseSeconds = 60.0;
-constexpr double isolationSecondsPerMiB = 1.0;
+// A 3.5 MB file converts in 0.2 s; damaged files on which libmysofa never returns must
+// not keep the import busy for long, as only one import runs at a time.
+constexpr double isolationBaseSeconds = 10.0;
+constexpr double isolationSecondsPerMiB = 0.25;
 
 juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
 
@@ -365,7 +366,7 @@ SofaImportResult convertSofaFile (const juce::File& file, const ConversionOption
     if (auto problem = checkFileAccess (file, size); problem.isNotEmpty())
         return failure (problem);
 
-    // Far more time than a sound file of that size needs.
+    // Far more time than a sound file of that size needs (a 512 MiB file: 138 s).
     const double timeLimit = isolationBaseSeconds + isolationSecondsPerMiB * (double) size / 1048576.0;
     return convertInReader (file, options, timeLimit, shouldStop);
 }

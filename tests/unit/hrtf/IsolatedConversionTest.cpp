@@ -13,6 +13,8 @@ using orvane::SofaImportResult;
 const auto damaged = juce::String::fromUTF8 ("Import refusé : le fichier SOFA est endommagé et n'a pas pu être lu.");
 const auto endless = juce::String::fromUTF8 ("Import refusé : la lecture du fichier SOFA ne se termine pas.");
 
+const juce::File hostileFiles = juce::File (ORVANE_SOURCE_DIR).getChildFile ("tests/fixtures/hostile-sofa");
+
 double secondsSince (double startMs) { return (juce::Time::getMillisecondCounterHiRes() - startMs) / 1000.0; }
 
 SofaImportResult shell (const std::string& script, double timeLimit = 10.0,
@@ -84,4 +86,35 @@ TEST (IsolatedConversion, AMissingReaderIsSaidSo)
     EXPECT_EQ (result.profile, nullptr);
     EXPECT_EQ (result.message,
                juce::String::fromUTF8 ("Import impossible : le lecteur de fichiers SOFA de l'extension est introuvable."));
+}
+
+// Files the fuzzer made libmysofa crash on (out-of-bounds reads, a null pointer, negative
+// copy sizes) or never return from, inside mysofa_load_data.
+TEST (IsolatedConversion, FilesThatCrashOrHangLibmysofaAreRefused)
+{
+    const auto crashes = hostileFiles.findChildFiles (juce::File::findFiles, false, "crash-*");
+    const auto hangs = hostileFiles.findChildFiles (juce::File::findFiles, false, "timeout-*");
+    ASSERT_FALSE (crashes.isEmpty() || hangs.isEmpty());
+
+    for (const auto& file : crashes)
+    {
+        const juce::TemporaryFile sofa (".sofa");
+        ASSERT_TRUE (file.copyFileTo (sofa.getFile()));
+        const auto result = orvane::convertSofaFile (sofa.getFile());
+        EXPECT_EQ (result.profile, nullptr) << file.getFileName();
+        EXPECT_EQ (result.message, damaged) << file.getFileName();
+    }
+
+    for (const auto& file : hangs)
+    {
+        const juce::TemporaryFile sofa (".sofa");
+        ASSERT_TRUE (file.copyFileTo (sofa.getFile()));
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        const auto result = orvane::runConversionProcess (
+            { orvane::sofaReaderExecutable().getFullPathName().toStdString(),
+              sofa.getFile().getFullPathName().toStdString(), "1" },
+            1.0, {});
+        EXPECT_EQ (result.message, endless) << file.getFileName();
+        EXPECT_LT (secondsSince (start), 5.0);
+    }
 }
