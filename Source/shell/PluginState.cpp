@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace orvane::PluginState
 {
@@ -70,6 +71,22 @@ bool endsLikeCompleteXml (const char* text, size_t length)
         --length;
 
     return length > 0 && text[length - 1] == '>';
+}
+
+// The framework's parser never returns from a processing instruction followed by text
+// inside an element; the state holds none but the XML declaration at its start.
+bool hasInstructionAfterDeclaration (const char* text, size_t length)
+{
+    const std::string_view document (text, length);
+    auto start = document.find_first_not_of (" \t\r\n");
+
+    if (start != std::string_view::npos && document.compare (start, 2, "<?") == 0)
+    {
+        const auto end = document.find ("?>", start + 2);
+        start = end == std::string_view::npos ? length : end + 2;
+    }
+
+    return start != std::string_view::npos && start < length && document.find ("<?", start) != std::string_view::npos;
 }
 
 // "nan", "inf" and the like are not numbers either: 0, as for a missing one.
@@ -161,7 +178,8 @@ juce::ValueTree treeFromBytes (const void* data, int sizeInBytes)
 
     // The framework's parser reads past the end of malformed UTF-8.
     if (! juce::CharPointer_UTF8::isValidString (bytes + 8, (int) textLength)
-        || ! endsLikeCompleteXml (bytes + 8, textLength) || nestsDeeperThan (bytes + 8, textLength, maxElementDepth))
+        || ! endsLikeCompleteXml (bytes + 8, textLength) || nestsDeeperThan (bytes + 8, textLength, maxElementDepth)
+        || hasInstructionAfterDeclaration (bytes + 8, textLength))
         return {};
 
     const auto xml = juce::AudioProcessor::getXmlFromBinary (data, sizeInBytes);

@@ -165,6 +165,9 @@ TEST (PluginState, UnreadableInputChangesNothing)
         { "not XML", envelope ("this is not xml <<<") },
         { "wrong root", envelope ("<OTHER><PATH anchorPpq=\"3\"/></OTHER>") },
         { "deep nesting", envelope (juce::String::repeatedString ("<STATE>", 200000)) },
+        // The framework's parser would never return from these.
+        { "instruction before text", envelope ("<?xml version=\"1.0\"?><STATE><?a?>x</STATE>") },
+        { "instruction before text, no declaration", envelope ("<STATE x=\"1\">y<?a?>x</STATE>") },
         { "malformed UTF-8", [] {
               // The framework's parser would read past the end of these lead bytes.
               const char xml[] = "<STATE><PARAM id=\"x\" valu\xff\xff\xff\xff\xff\xff e=\"0.5\"/></STATE\xff\xff\xff>";
