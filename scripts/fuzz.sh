@@ -12,9 +12,9 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(state_loader runtime_profile sofa_import path_file)
+[ ${#targets[@]} -gt 0 ] || targets=(state_loader runtime_profile sofa_import path_file preset_file)
 
-declare -A max_len=([state_loader]=8192 [runtime_profile]=12000 [sofa_import]=70000 [path_file]=4096)
+declare -A max_len=([state_loader]=8192 [runtime_profile]=12000 [sofa_import]=70000 [path_file]=4096 [preset_file]=8192)
 
 for target in "${targets[@]}"; do
     out="fuzz-out/$target"
@@ -28,8 +28,12 @@ for target in "${targets[@]}"; do
         done
         seeds+=("$out/seeds")
     fi
+    # The preset target opens the window: it runs under Xvfb.
+    display=()
+    [ "$target" != preset_file ] || display=(xvfb-run -a -s "-screen 0 1920x1200x24")
     echo "fuzz: $target for $seconds s (log in $out/log)"
-    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan-suppressions.txt build-asan/tests/fuzz_$target "$out/corpus" "${seeds[@]}" \
+    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan-suppressions.txt \
+        "${display[@]}" build-asan/tests/fuzz_$target "$out/corpus" "${seeds[@]}" \
         -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="${max_len[$target]}" \
         -artifact_prefix="$out/findings/" > "$out/log" 2>&1 &

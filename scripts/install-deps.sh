@@ -14,6 +14,7 @@ packages=(
   python3 python3-netcdf4   # the tests write small SOFA fixtures of their own
   libasound2 libfontconfig1 libfreetype6   # what the prebuilt pluginval needs to run
   xvfb xauth libxtst-dev   # the window's tests run in a real X window, headless, with real pointer events
+  clang-14 libclang-rt-14-dev llvm-14   # the checked builds (sanitizers, libFuzzer) and their stack traces
 )
 
 # Optional: what scripts/bench.sh compares against (ffmpeg's sofalizer).

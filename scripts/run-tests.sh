@@ -7,3 +7,7 @@ bash scripts/install-deps.sh
 bash scripts/build.sh
 
 ctest --test-dir build --output-on-failure --timeout 900
+
+# The unit and bundle tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and every fuzz target on its committed corpus.
+bash scripts/sanitize.sh asan

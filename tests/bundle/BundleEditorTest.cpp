@@ -42,6 +42,9 @@ protected:
         if (editor == nullptr)
             return;
         editor->removeFromDesktop();
+        // The framework's host window posts calls to itself on X events, and they would
+        // reach it after its deletion: they run first.
+        runMessageLoop (50);
         editor.reset();
         runMessageLoop (50);
     }

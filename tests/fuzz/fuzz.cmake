@@ -1,24 +1,33 @@
 # libFuzzer targets (ORVANE_FUZZ, clang): each runs on its committed corpus in ctest, and
 # scripts/fuzz.sh runs them for longer.
-set(ORVANE_FUZZ_TARGETS state_loader runtime_profile sofa_import path_file)
+set(ORVANE_FUZZ_TARGETS state_loader runtime_profile sofa_import path_file preset_file)
 set(ORVANE_FUZZ_SOURCE_state_loader StateLoaderFuzzer.cpp)
 set(ORVANE_FUZZ_SOURCE_runtime_profile RuntimeProfileFuzzer.cpp)
 set(ORVANE_FUZZ_SOURCE_sofa_import SofaImportFuzzer.cpp)
 set(ORVANE_FUZZ_SOURCE_path_file PathFileFuzzer.cpp)
+set(ORVANE_FUZZ_SOURCE_preset_file PresetFileFuzzer.cpp)
 
 foreach(target ${ORVANE_FUZZ_TARGETS})
     add_executable(fuzz_${target} ${CMAKE_CURRENT_LIST_DIR}/${ORVANE_FUZZ_SOURCE_${target}})
     target_link_options(fuzz_${target} PRIVATE -fsanitize=fuzzer)
     if(target STREQUAL "path_file")
         target_link_libraries(fuzz_${target} PRIVATE orvane_hosting)
+    elseif(target STREQUAL "preset_file")
+        target_include_directories(fuzz_${target} PRIVATE $<TARGET_PROPERTY:Orvane,INCLUDE_DIRECTORIES>)
+        target_link_libraries(fuzz_${target} PRIVATE Orvane X11)
     else()
         target_include_directories(fuzz_${target} PRIVATE $<TARGET_PROPERTY:Orvane,INCLUDE_DIRECTORIES>)
         target_link_libraries(fuzz_${target} PRIVATE Orvane)
     endif()
 
-    # Every input once: the seeds and every input that ever crashed a target.
+    # Every input once: the seeds and every input that ever crashed a target. The preset
+    # target opens the window, so it runs under Xvfb.
+    set(display)
+    if(target STREQUAL "preset_file")
+        set(display xvfb-run -a -s "-screen 0 1920x1200x24")
+    endif()
     add_test(NAME fuzz_replay_${target}
-        COMMAND fuzz_${target} -runs=0 -timeout=30 -rss_limit_mb=3072
+        COMMAND ${display} $<TARGET_FILE:fuzz_${target}> -runs=0 -timeout=30 -rss_limit_mb=3072
                 ${CMAKE_CURRENT_LIST_DIR}/corpus/${target})
     set_tests_properties(fuzz_replay_${target} PROPERTIES
         ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan-suppressions.txt")

@@ -102,7 +102,8 @@ TEST (IsolatedConversion, FilesThatCrashOrHangLibmysofaAreRefused)
         ASSERT_TRUE (file.copyFileTo (sofa.getFile()));
         const auto result = orvane::convertSofaFile (sofa.getFile());
         EXPECT_EQ (result.profile, nullptr) << file.getFileName();
-        EXPECT_EQ (result.message, damaged) << file.getFileName();
+        // Where the copy lands decides whether the library crashes or loops.
+        EXPECT_TRUE (result.message == damaged || result.message == endless) << file.getFileName();
     }
 
     for (const auto& file : hangs)
