@@ -1,22 +1,29 @@
 #include "HostCommandLine.h"
 
+#include "BatchRender.h"
+#include "HostFailure.h"
+#include "InfoJson.h"
+#include "Lv2PresetBundle.h"
 #include "PathFile.h"
+#include "PlotCommands.h"
 #include "PluginStateBytes.h"
-#include "RenderJob.h"
+#include "RenderTask.h"
 #include "SignalSource.h"
 #include "SofaStateImport.h"
-
-#include <unistd.h>
+#include "TerminalProgress.h"
 
 namespace orvanehost
 {
 namespace
 {
 constexpr const char* usageText = R"(usage: orvane-host COMMAND BUNDLE [options]
+       orvane-host plot --render FILE.wav --output FILE.png
 
 Commands:
-  info      print the plug-in's name, buses, latency and parameters
+  info      print the plug-in's name, buses, latency and parameters (--json: as JSON)
   render    render audio through the plug-in into a WAV file
+  plot      draw the motion path seen from above into a PNG (height as colour, beat marks),
+            or with --render FILE.wav the file's left/right level over time
 
 BUNDLE is the plug-in's .vst3 folder, e.g. build/Orvane_artefacts/Release/VST3/Orvane.vst3
 
@@ -29,9 +36,13 @@ Plug-in options (both commands, applied in this order):
   --set ID=VALUE           set a parameter to a raw value (a choice's index, 0/1, or the number)
   --set-normalised ID=V    set a parameter to a normalised value 0..1
   --save-state FILE        save the plug-in's state bytes after everything else
+  --save-lv2-preset DIR    also save them as an LV2 preset bundle (e.g. ~/.lv2/My-Take.lv2);
+                           the folder's name is the preset's name
 
 Render options:
-  --input FILE.wav         mono or stereo input (its rate is used unless --rate is given)
+  --input FILE.wav         mono or stereo input (its rate is used unless --rate is given);
+                           several --input files render in parallel into --output-dir
+  --output-dir DIR         where a batch writes its outputs, named like their inputs
   --signal SIGNAL          generated input: sine:FREQ, sweep:F0:F1, noise, impulse, silence
   --seconds S              length of a generated signal (default 4)
   --channels 1|2           channels of a generated signal (default 2)
@@ -46,19 +57,28 @@ Render options:
   --time-signature N/D     time signature (default 4/4)
   --no-tempo, --no-time-signature, --no-position
                            leave that information out of the transport, as some hosts do
+
+A render longer than a second shows its progress on standard error when that is a
+terminal; every render ends with a summary line (length, rate, latency, peak and RMS
+per channel, speed as a multiple of real time).
+
+Plot options:
+  --path FILE, --state FILE, --set ID=VALUE
+                           the path and settings to draw (as for render)
+  --render FILE.wav        draw this file's levels instead (no BUNDLE needed)
+  --output FILE.png        the picture (required)
 )";
 
-struct Failure
-{
-    juce::String message;
-    int code = 1;
-};
+using Failure = HostFailure;
 
 struct Options
 {
     juce::String command;
     juce::File bundle;
     juce::File loadState, saveState, input, output, path, sofa;
+    juce::Array<juce::File> inputs;
+    juce::File outputDir, lv2Preset, levelsOf;
+    bool json = false;
     juce::StringArray allSets;      // ID=VALUE, in command-line order
     juce::Array<bool> setIsNormalised;
     juce::String signal;
@@ -96,12 +116,15 @@ Options parseOptions (const juce::StringArray& args)
 
     Options o;
     o.command = args[0];
-    if (o.command != "info" && o.command != "render")
-        throw Failure { "unknown command '" + o.command + "' (info or render)", 2 };
+    if (o.command != "info" && o.command != "render" && o.command != "plot")
+        throw Failure { "unknown command '" + o.command + "' (info, render or plot)", 2 };
 
-    o.bundle = fileArgument (args[1]);
+    // Only a plot of a rendered file needs no bundle.
+    const bool hasBundle = ! (o.command == "plot" && args[1].startsWith ("--"));
+    if (hasBundle)
+        o.bundle = fileArgument (args[1]);
 
-    for (int i = 2; i < args.size(); ++i)
+    for (int i = hasBundle ? 2 : 1; i < args.size(); ++i)
     {
         const auto& a = args[i];
         const auto next = [&]() -> juce::String
@@ -111,13 +134,17 @@ Options parseOptions (const juce::StringArray& args)
             return args[++i];
         };
 
-        if (a == "--load-state")                o.loadState = fileArgument (next());
+        if (a == "--load-state" || a == "--state")  o.loadState = fileArgument (next());
         else if (a == "--save-state")           o.saveState = fileArgument (next());
         else if (a == "--path")                 o.path = fileArgument (next());
         else if (a == "--import-sofa")          o.sofa = fileArgument (next());
         else if (a == "--set")                  { o.allSets.add (next()); o.setIsNormalised.add (false); }
         else if (a == "--set-normalised")       { o.allSets.add (next()); o.setIsNormalised.add (true); }
-        else if (a == "--input")                o.input = fileArgument (next());
+        else if (a == "--input")                { o.input = fileArgument (next()); o.inputs.add (o.input); }
+        else if (a == "--output-dir")           o.outputDir = fileArgument (next());
+        else if (a == "--save-lv2-preset")      o.lv2Preset = fileArgument (next());
+        else if (a == "--render")               o.levelsOf = fileArgument (next());
+        else if (a == "--json")                 o.json = true;
         else if (a == "--output")               o.output = fileArgument (next());
         else if (a == "--signal")               o.signal = next();
         else if (a == "--seconds")              o.seconds = numberArgument (a, next());
@@ -238,14 +265,38 @@ void printInfo (HostedPlugin& plugin)
     }
 }
 
-void printProgress (double fraction)
+RenderSettings renderSettings (const Options& o, double rate)
 {
-    std::cerr << "\rrendering " << juce::roundToInt (fraction * 100.0) << "%" << (fraction >= 1.0 ? "\n" : "")
-              << std::flush;
+    RenderSettings settings;
+    settings.sampleRate = rate;
+    settings.blockSize = o.block;
+    settings.transport = o.transport;
+    return settings;
+}
+
+void renderMany (HostedPlugin& plugin, const Options& o)
+{
+    if (o.outputDir == juce::File())
+        throw Failure { "several --input files need --output-dir DIR", 2 };
+    if (o.output != juce::File() || o.signal.isNotEmpty())
+        throw Failure { "a batch takes --input files and --output-dir, not --output or --signal", 2 };
+
+    BatchRequest request;
+    request.bundle = o.bundle;
+    request.pluginState = plugin.getPluginState();
+    request.inputs = o.inputs;
+    request.outputDirectory = o.outputDir;
+    request.sampleRate = o.rate;
+    request.settings = renderSettings (o, o.rate);
+    request.compensateLatency = o.compensateLatency;
+    renderBatch (request);
 }
 
 void render (HostedPlugin& plugin, const Options& o)
 {
+    if (o.inputs.size() > 1 || o.outputDir != juce::File())
+        return renderMany (plugin, o);
+
     if (o.output == juce::File())
         throw Failure { "render needs --output FILE.wav", 2 };
 
@@ -273,37 +324,18 @@ void render (HostedPlugin& plugin, const Options& o)
             throw Failure { error, 2 };
     }
 
-    RenderSettings settings;
-    settings.sampleRate = rate;
-    settings.blockSize = o.block;
-    settings.transport = o.transport;
-
-    RenderJob job (plugin, settings);
-    if (! job.prepare (input.getNumChannels(), error))
+    RenderTask task (plugin, std::move (input), renderSettings (o, rate), o.compensateLatency);
+    if (! task.prepare (error))
         throw Failure { error };
 
-    // Compensation renders the latency's worth of extra input and drops as much from the start.
-    const int latency = o.compensateLatency ? plugin.instance().getLatencySamples() : 0;
-    input.setSize (input.getNumChannels(), input.getNumSamples() + latency, true, true);
+    TerminalProgress progress ("rendering " + o.output.getFileName(), task.inputSeconds());
+    task.run ([&] (double fraction) { progress.update (fraction); });
+    progress.finish();
 
-    const bool showProgress = isatty (STDERR_FILENO) && input.getNumSamples() > rate * 10.0;
-    auto output = job.renderAll (input, showProgress ? std::function<void (double)> (printProgress) : nullptr);
-
-    if (latency > 0)
-    {
-        const int length = output.getNumSamples() - latency;
-        juce::AudioBuffer<float> aligned (2, length);
-        for (int ch = 0; ch < 2; ++ch)
-            aligned.copyFrom (ch, 0, output, ch, latency, length);
-        output = std::move (aligned);
-    }
-
-    if (! writeWavFile (o.output, output, rate, error))
+    if (! writeWavFile (o.output, task.getOutput(), rate, error))
         throw Failure { error };
 
-    std::cout << "rendered " << juce::String (output.getNumSamples() / rate, 3) << " s at " << rate << " Hz, "
-              << input.getNumChannels() << " in / 2 out, latency " << plugin.instance().getLatencySamples()
-              << " samples -> " << o.output.getFullPathName() << "\n";
+    std::cout << task.getSummary().describe() << " -> " << o.output.getFullPathName() << "\n";
 }
 
 void loadStateFile (HostedPlugin& plugin, const juce::File& file)
@@ -343,9 +375,35 @@ void importSofa (HostedPlugin& plugin, const juce::File& file)
     plugin.setPluginState (bytes);
 }
 
+void saveLv2Preset (HostedPlugin& plugin, const juce::File& bundle)
+{
+    juce::String error;
+    if (! writeLv2PresetBundle (bundle, plugin.getPluginState(), error))
+        throw Failure { error };
+}
+
+void plot (HostedPlugin& plugin, const Options& o)
+{
+    if (o.output == juce::File())
+        throw Failure { "plot needs --output FILE.png", 2 };
+    if (o.levelsOf != juce::File())
+        return plotRender (o.levelsOf, o.output);
+    const auto source = o.path != juce::File() ? o.path : o.loadState;
+    plotPath (plugin, source.getFileName(), o.output);
+}
+
 int run (const juce::StringArray& args)
 {
     const auto o = parseOptions (args);
+
+    if (o.command == "plot" && o.bundle == juce::File())
+    {
+        if (o.levelsOf == juce::File() || o.output == juce::File())
+            throw Failure { "plot without a bundle needs --render FILE.wav and --output FILE.png", 2 };
+        plotRender (o.levelsOf, o.output);
+        return 0;
+    }
+
     juce::String error;
     auto plugin = HostedPlugin::load (o.bundle, o.rate > 0.0 ? o.rate : 48000.0, o.block, error);
 
@@ -363,13 +421,20 @@ int run (const juce::StringArray& args)
 
     applyParameterSettings (*plugin, o);
 
-    if (o.command == "info")
+    if (o.command == "info" && o.json)
+        std::cout << pluginInfoAsJson (*plugin) << "\n";
+    else if (o.command == "info")
         printInfo (*plugin);
+    else if (o.command == "plot")
+        plot (*plugin, o);
     else
         render (*plugin, o);
 
     if (o.saveState != juce::File())
         saveStateFile (*plugin, o.saveState);
+
+    if (o.lv2Preset != juce::File())
+        saveLv2Preset (*plugin, o.lv2Preset);
 
     return 0;
 }
