@@ -14,9 +14,11 @@ TransportSource transportSourceFor (juce::AudioProcessor::WrapperType wrapper) n
 }
 
 RunningTransport::RunningTransport (TransportSource source) noexcept
-    : runsOn (source != TransportSource::everyBlock), hasHistory (source == TransportSource::ownClock)
+    : runsOn (source != TransportSource::everyBlock),
+      ownClock (source == TransportSource::ownClock),
+      hasHistory (ownClock)
 {
-    next.playing = hasHistory;
+    next.playing = ownClock;
 }
 
 BlockTransport RunningTransport::read (juce::AudioPlayHead* playHead, double previousPpq, double sampleRate,
@@ -25,7 +27,7 @@ BlockTransport RunningTransport::read (juce::AudioPlayHead* playHead, double pre
     if (! runsOn)
         return readBlockTransport (playHead, previousPpq);
 
-    const auto position = playHead != nullptr ? playHead->getPosition() : juce::nullopt;
+    const auto position = playHead != nullptr && ! ownClock ? playHead->getPosition() : juce::nullopt;
     BlockTransport t = hasHistory && ! position.hasValue() ? next : readBlockTransport (playHead, previousPpq);
     juce::int64 sample = nextSample;
 

@@ -11,7 +11,8 @@ enum class TransportSource
 {
     everyBlock, // VST3 hosts
     onChanges,  // LV2 hosts
-    ownClock    // the Standalone app has no host transport: it rolls at 120 bpm in 4/4 from its first block
+    ownClock    // the Standalone app: JUCE's player counts samples but has no transport, so the
+                // plug-in rolls its own at 120 bpm in 4/4 from its first block
 };
 
 TransportSource transportSourceFor (juce::AudioProcessor::WrapperType wrapper) noexcept;
@@ -34,7 +35,7 @@ private:
     double ppqWithoutBeat (const juce::AudioPlayHead::PositionInfo& position, const BlockTransport& reading,
                            double sampleRate) const noexcept;
 
-    bool runsOn;
+    bool runsOn, ownClock;
     bool hasHistory = false;
     BlockTransport next;           // the last block run on to the start of the next one
     juce::int64 nextSample = 0;    // the sample position the next block starts at if nothing jumps

@@ -117,9 +117,14 @@ TEST (RunningTransport, TheStandaloneAppRollsFromBeatZeroAt120Bpm)
 {
     orvane::RunningTransport clock (orvane::transportSourceFor (juce::AudioProcessor::wrapperType_Standalone));
 
+    // JUCE's player gives the sample count and nothing else.
+    IntermittentPlayHead player;
     for (int b = 0; b < 100; ++b)
     {
-        const auto t = clock.read (nullptr, 0.0, rate, block);
+        Info counted;
+        counted.setTimeInSamples ((juce::int64) b * block);
+        player.position = counted;
+        const auto t = clock.read (b % 2 == 0 ? &player : nullptr, 0.0, rate, block);
         ASSERT_TRUE (t.playing);
         ASSERT_EQ (t.bpm, 120.0);
         ASSERT_EQ (t.beatsPerBar, 4.0);
