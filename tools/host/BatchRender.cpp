@@ -102,12 +102,12 @@ void renderWave (std::vector<std::unique_ptr<FileRender>>& wave, TerminalProgres
         secondsBefore += file->task->inputSeconds();
 }
 
-void writeWave (std::vector<std::unique_ptr<FileRender>>& wave, TerminalProgress& progress)
+void writeWave (std::vector<std::unique_ptr<FileRender>>& wave, int bitsPerSample, TerminalProgress& progress)
 {
     for (auto& file : wave)
     {
         juce::String error;
-        if (! writeWavFile (file->output, file->task->getOutput(), file->task->getSummary().sampleRate, error))
+        if (! writeWavFile (file->output, file->task->getOutput(), file->task->getSummary().sampleRate, error, bitsPerSample))
             throw HostFailure { error };
 
         progress.clear();
@@ -145,7 +145,7 @@ void renderBatch (const BatchRequest& request)
             wave.push_back (prepareFile (request, request.inputs[i]));
 
         renderWave (wave, progress, secondsDone, totalSeconds);
-        writeWave (wave, progress);
+        writeWave (wave, request.bitsPerSample, progress);
     }
 
     progress.finish();

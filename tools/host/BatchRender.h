@@ -15,6 +15,7 @@ struct BatchRequest
     double sampleRate = 0.0;       // 0: each file's own rate
     RenderSettings settings;
     bool compensateLatency = false;
+    int bitsPerSample = 32;
 };
 
 // Renders every input; throws HostFailure before rendering anything when an input is

@@ -1,6 +1,7 @@
 #include "HostCommandLine.h"
 
 #include "BatchRender.h"
+#include "FactoryMotionChoice.h"
 #include "HostFailure.h"
 #include "InfoJson.h"
 #include "Lv2PresetBundle.h"
@@ -31,6 +32,9 @@ Plug-in options (both commands, applied in this order):
   --load-state FILE        load plug-in state bytes (a saved state or a preset file)
   --path FILE              use this motion path: JSON {"anchorPpq": Q, "points": [[x,y,z,beat],...]}
                            or text lines "x y z beat" (and "anchor Q")
+  --motion NAME            use a factory motion as the path, by number or name: 1 "ROTATION CCW",
+                           2 "FIGURE 8", 3 "LEFT - RIGHT", 4 "FRONT - BACK", 5 "PENDULUM",
+                           6 "RISING SPIRAL", 7 "ROTATION CW", 8 "ELLIPSE", 9 "ORBIT HIGH"
   --import-sofa FILE       convert an AES69 (SOFA) HRTF file into the plug-in's custom set
                            (then render it with --set binauralHQ=1 --set hrtfProfile=6)
   --set ID=VALUE           set a parameter to a raw value (a choice's index, 0/1, or the number)
@@ -47,7 +51,8 @@ Render options:
   --seconds S              length of a generated signal (default 4)
   --channels 1|2           channels of a generated signal (default 2)
   --amplitude A            amplitude of a generated signal (default 0.5)
-  --output FILE.wav        the rendered stereo output, 32-bit float (required)
+  --output FILE.wav        the rendered stereo output (required)
+  --bits 32|24|16          its sample format: 32-bit float (default) or 24/16-bit integer
   --compensate-latency     remove the plug-in's reported latency from the output, as a DAW does
   --rate HZ                sample rate (default 48000)
   --block N                block size (default 512)
@@ -78,6 +83,7 @@ struct Options
     juce::File loadState, saveState, input, output, path, sofa;
     juce::Array<juce::File> inputs;
     juce::File outputDir, lv2Preset, levelsOf;
+    juce::String motion;
     bool json = false;
     juce::StringArray allSets;      // ID=VALUE, in command-line order
     juce::Array<bool> setIsNormalised;
@@ -87,6 +93,7 @@ struct Options
     float amplitude = 0.5f;
     double rate = 0.0;
     int block = 512;
+    int bits = 32;
     bool compensateLatency = false;
     TransportSettings transport;
 };
@@ -145,6 +152,7 @@ Options parseOptions (const juce::StringArray& args)
         else if (a == "--save-lv2-preset")      o.lv2Preset = fileArgument (next());
         else if (a == "--render")               o.levelsOf = fileArgument (next());
         else if (a == "--json")                 o.json = true;
+        else if (a == "--motion")               o.motion = next();
         else if (a == "--output")               o.output = fileArgument (next());
         else if (a == "--signal")               o.signal = next();
         else if (a == "--seconds")              o.seconds = numberArgument (a, next());
@@ -152,6 +160,7 @@ Options parseOptions (const juce::StringArray& args)
         else if (a == "--amplitude")            o.amplitude = (float) numberArgument (a, next());
         else if (a == "--rate")                 o.rate = numberArgument (a, next());
         else if (a == "--block")                o.block = (int) numberArgument (a, next());
+        else if (a == "--bits")                 o.bits = (int) numberArgument (a, next());
         else if (a == "--stopped")              o.transport.playing = false;
         else if (a == "--compensate-latency")   o.compensateLatency = true;
         else if (a == "--start-ppq")            o.transport.startPpq = numberArgument (a, next());
@@ -176,6 +185,8 @@ Options parseOptions (const juce::StringArray& args)
 
     if (o.channels != 1 && o.channels != 2)
         throw Failure { "--channels must be 1 or 2", 2 };
+    if (o.bits != 32 && o.bits != 24 && o.bits != 16)
+        throw Failure { "--bits must be 32, 24 or 16", 2 };
     if (o.block < 1 || o.block > 65536)
         throw Failure { "--block must be 1 to 65536", 2 };
     if (o.rate < 0.0 || (o.rate > 0.0 && (o.rate < 8000.0 || o.rate > 384000.0)))
@@ -289,6 +300,7 @@ void renderMany (HostedPlugin& plugin, const Options& o)
     request.sampleRate = o.rate;
     request.settings = renderSettings (o, o.rate);
     request.compensateLatency = o.compensateLatency;
+    request.bitsPerSample = o.bits;
     renderBatch (request);
 }
 
@@ -332,7 +344,7 @@ void render (HostedPlugin& plugin, const Options& o)
     task.run ([&] (double fraction) { progress.update (fraction); });
     progress.finish();
 
-    if (! writeWavFile (o.output, task.getOutput(), rate, error))
+    if (! writeWavFile (o.output, task.getOutput(), rate, error, o.bits))
         throw Failure { error };
 
     std::cout << task.getSummary().describe() << " -> " << o.output.getFullPathName() << "\n";
@@ -353,17 +365,30 @@ void saveStateFile (HostedPlugin& plugin, const juce::File& file)
         throw Failure { "cannot write state file " + file.getFullPathName() };
 }
 
+void usePath (HostedPlugin& plugin, const orvane::MotionPath& path)
+{
+    auto bytes = plugin.getPluginState();
+    if (! replacePathInState (bytes, path))
+        throw Failure { "the plug-in's state cannot take a path" };
+    plugin.setPluginState (bytes);
+}
+
+void useFactoryMotion (HostedPlugin& plugin, const juce::String& motion)
+{
+    juce::String error;
+    const auto path = factoryMotionFromArgument (motion, error);
+    if (! path.has_value())
+        throw Failure { error, 2 };
+    usePath (plugin, *path);
+}
+
 void usePathFile (HostedPlugin& plugin, const juce::File& file)
 {
     juce::String error;
     const auto path = readPathFile (file, error);
     if (path == nullptr)
         throw Failure { error };
-
-    auto bytes = plugin.getPluginState();
-    if (! replacePathInState (bytes, *path))
-        throw Failure { "the plug-in's state cannot take a path" };
-    plugin.setPluginState (bytes);
+    usePath (plugin, *path);
 }
 
 void importSofa (HostedPlugin& plugin, const juce::File& file)
@@ -388,8 +413,9 @@ void plot (HostedPlugin& plugin, const Options& o)
         throw Failure { "plot needs --output FILE.png", 2 };
     if (o.levelsOf != juce::File())
         return plotRender (o.levelsOf, o.output);
-    const auto source = o.path != juce::File() ? o.path : o.loadState;
-    plotPath (plugin, source.getFileName(), o.output);
+    const auto source = o.motion.isNotEmpty() ? o.motion.toUpperCase()
+                      : (o.path != juce::File() ? o.path : o.loadState).getFileName();
+    plotPath (plugin, source, o.output);
 }
 
 int run (const juce::StringArray& args)
@@ -415,6 +441,9 @@ int run (const juce::StringArray& args)
 
     if (o.path != juce::File())
         usePathFile (*plugin, o.path);
+
+    if (o.motion.isNotEmpty())
+        useFactoryMotion (*plugin, o.motion);
 
     if (o.sofa != juce::File())
         importSofa (*plugin, o.sofa);

@@ -155,33 +155,54 @@ int markStep (double cycleBeats)
     return step;
 }
 
+// Bar numbers at one place (a loop passing the same spot) share one label: "2, 4".
+struct BarLabel
+{
+    juce::Point<float> at;
+    juce::StringArray bars;
+};
+
+void drawBarLabels (juce::Graphics& g, const std::vector<BarLabel>& labels)
+{
+    g.setFont (style::labelFont());
+    g.setColour (style::text);
+    for (const auto& label : labels)
+        g.drawText (label.bars.joinIntoString (", "), juce::Rectangle<float> (label.at.x + 8.0f, label.at.y - 22.0f, 120.0f, 18.0f),
+                    juce::Justification::centredLeft);
+}
+
 void drawMarks (juce::Graphics& g, const TopView& view, const PathTimeline& t)
 {
     const int step = markStep (t.cycleBeats);
-    g.setFont (style::labelFont());
+    std::vector<BarLabel> labels;
 
     for (size_t beat = 0; beat < t.beats.size(); beat += (size_t) step)
     {
-        const bool lastCoincides = beat + 1 == t.beats.size() && beat > 0
-            && view.toImage (t.beats[beat].position).getDistanceFrom (view.toImage (t.beats.front().position)) < 4.0f;
-        if (lastCoincides)
+        const auto p = view.toImage (t.beats[beat].position);
+        const bool closesTheLoop = beat + 1 == t.beats.size() && beat > 0
+            && p.getDistanceFrom (view.toImage (t.beats.front().position)) < 4.0f;
+        if (closesTheLoop)
             continue;
 
         const bool barStart = beat % 4 == 0;
-        const auto p = view.toImage (t.beats[beat].position);
         const float r = barStart ? 6.5f : 4.0f;
         g.setColour (style::background);
         g.fillEllipse (p.x - r - 1.5f, p.y - r - 1.5f, 2.0f * r + 3.0f, 2.0f * r + 3.0f);
         g.setColour (barStart ? style::text : style::dimText);
         g.fillEllipse (p.x - r, p.y - r, 2.0f * r, 2.0f * r);
 
-        if (barStart && beat > 0)
-        {
-            g.setColour (style::text);
-            g.drawText (juce::String ((int) beat / 4 + 1), juce::Rectangle<float> (p.x + 8.0f, p.y - 22.0f, 40.0f, 18.0f),
-                        juce::Justification::centredLeft);
-        }
+        if (! barStart || beat == 0)
+            continue;
+
+        const auto bar = juce::String ((int) beat / 4 + 1);
+        auto near = std::find_if (labels.begin(), labels.end(), [&] (const BarLabel& l) { return l.at.getDistanceFrom (p) < 12.0f; });
+        if (near != labels.end())
+            near->bars.add (bar);
+        else
+            labels.push_back ({ p, juce::StringArray (bar) });
     }
+
+    drawBarLabels (g, labels);
 
     const auto start = view.toImage (t.samples.front().position);
     g.setColour (palette::goldBright);
@@ -189,6 +210,45 @@ void drawMarks (juce::Graphics& g, const TopView& view, const PathTimeline& t)
     g.setFont (style::captionFont());
     g.drawText ("START", juce::Rectangle<float> (start.x + 15.0f, start.y + 2.0f, 70.0f, 18.0f),
                 juce::Justification::centredLeft);
+}
+
+// What the view from above cannot show: the height against time, bars marked.
+void drawHeightOverTime (juce::Graphics& g, juce::Rectangle<float> area, const PathTimeline& t)
+{
+    g.setFont (style::captionFont());
+    g.setColour (style::dimText);
+    g.drawText ("HEIGHT OVER ONE CYCLE", area.removeFromTop (24.0f), juce::Justification::centredLeft);
+
+    const auto box = area.withTrimmedRight (8.0f).withTrimmedBottom (20.0f);
+    g.setColour (style::panel);
+    g.fillRoundedRectangle (box, 5.0f);
+    g.setColour (style::grid);
+    g.drawRoundedRectangle (box, 5.0f, 1.0f);
+
+    const auto plot = box.reduced (6.0f);
+    const auto x = [&] (double beat) { return plot.getX() + (float) (beat / t.cycleBeats) * plot.getWidth(); };
+    const auto y = [&] (float z) { return juce::jmap (juce::jlimit (-1.0f, 1.0f, z), -1.0f, 1.0f, plot.getBottom(), plot.getY()); };
+
+    g.setColour (style::grid.withAlpha (0.8f));
+    g.drawHorizontalLine (juce::roundToInt (y (0.0f)), plot.getX(), plot.getRight());
+    const int barStep = std::max (4, markStep (t.cycleBeats) * 4);
+    g.setFont (style::labelFont().withHeight (12.0f));
+    for (int beat = 0; beat <= (int) t.cycleBeats; beat += barStep)
+    {
+        g.setColour (style::grid.withAlpha (0.6f));
+        g.drawVerticalLine (juce::roundToInt (x (beat)), plot.getY(), plot.getBottom());
+        g.setColour (style::dimText);
+        g.drawText (juce::String (beat / 4 + 1), juce::Rectangle<float> (x (beat) - 12.0f, box.getBottom() + 2.0f, 24.0f, 16.0f),
+                    juce::Justification::centred);
+    }
+
+    for (size_t i = 1; i < t.samples.size(); ++i)
+    {
+        const auto& a = t.samples[i - 1];
+        const auto& b = t.samples[i];
+        g.setColour (heightColour (0.5f * (a.position.z + b.position.z)));
+        g.drawLine (x (a.beat), y (a.position.z), x (b.beat), y (b.position.z), 2.5f);
+    }
 }
 
 void drawLegend (juce::Graphics& g, juce::Rectangle<float> area, const PathTimeline& t)
@@ -243,13 +303,16 @@ void drawLegend (juce::Graphics& g, juce::Rectangle<float> area, const PathTimel
         highest = std::max (highest, s.position.z);
     }
 
-    area.removeFromTop (30.0f);
+    area.removeFromTop (16.0f);
     g.setFont (style::labelFont());
     g.setColour (style::dimText);
     const auto heights = lowest == highest ? "height " + juce::String (lowest, 2) + " throughout"
                                            : "height from " + juce::String (lowest, 2) + " to " + juce::String (highest, 2);
     g.drawFittedText (heights + "\none cycle: " + juce::String (t.cycleBeats, 2) + " beats",
                       area.removeFromTop (44.0f).toNearestInt(), juce::Justification::topLeft, 2);
+
+    area.removeFromTop (26.0f);
+    drawHeightOverTime (g, area.removeFromTop (150.0f), t);
 }
 } // namespace
 

@@ -109,7 +109,7 @@ bool readWavFile (const juce::File& file, juce::AudioBuffer<float>& out, double&
 }
 
 bool writeWavFile (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate,
-                   juce::String& error)
+                   juce::String& error, int bitsPerSample)
 {
     file.deleteFile();
     auto stream = file.createOutputStream();
@@ -122,7 +122,7 @@ bool writeWavFile (const juce::File& file, const juce::AudioBuffer<float>& audio
 
     juce::WavAudioFormat wav;
     std::unique_ptr<juce::AudioFormatWriter> writer (
-        wav.createWriterFor (stream.get(), sampleRate, (unsigned int) audio.getNumChannels(), 32, {}, 0));
+        wav.createWriterFor (stream.get(), sampleRate, (unsigned int) audio.getNumChannels(), bitsPerSample, {}, 0));
 
     if (writer == nullptr)
     {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "motion/MotionPath.h"
+
+#include <juce_core/juce_core.h>
+
+#include <optional>
+
+namespace orvanehost
+{
+// One of the plug-in's nine factory motions, by its number (1..9) or its name in any case
+// ("rising spiral", "FIGURE 8"); nothing and an error listing them when there is none.
+std::optional<orvane::MotionPath> factoryMotionFromArgument (const juce::String& numberOrName, juce::String& error);
+} // namespace orvanehost
