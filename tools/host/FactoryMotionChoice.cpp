@@ -4,7 +4,7 @@
 
 namespace orvanehost
 {
-std::optional<orvane::MotionPath> factoryMotionFromArgument (const juce::String& numberOrName, juce::String& error)
+std::optional<FactoryMotion> factoryMotionFromArgument (const juce::String& numberOrName, juce::String& error)
 {
     const auto wanted = numberOrName.trim();
     juce::StringArray names;
@@ -15,7 +15,7 @@ std::optional<orvane::MotionPath> factoryMotionFromArgument (const juce::String&
         names.add (juce::String (id) + " " + name);
 
         if (wanted == juce::String (id) || wanted.equalsIgnoreCase (name))
-            return orvane::makeFactoryMotion (id, 0.0);
+            return FactoryMotion { name, *orvane::makeFactoryMotion (id, 0.0) };
     }
 
     error = "unknown factory motion '" + numberOrName + "' (" + names.joinIntoString (", ") + ")";

@@ -8,7 +8,13 @@
 
 namespace orvanehost
 {
+struct FactoryMotion
+{
+    juce::String name; // as the preset box shows it
+    orvane::MotionPath path;
+};
+
 // One of the plug-in's nine factory motions, by its number (1..9) or its name in any case
 // ("rising spiral", "FIGURE 8"); nothing and an error listing them when there is none.
-std::optional<orvane::MotionPath> factoryMotionFromArgument (const juce::String& numberOrName, juce::String& error);
+std::optional<FactoryMotion> factoryMotionFromArgument (const juce::String& numberOrName, juce::String& error);
 } // namespace orvanehost

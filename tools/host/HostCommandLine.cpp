@@ -376,10 +376,10 @@ void usePath (HostedPlugin& plugin, const orvane::MotionPath& path)
 void useFactoryMotion (HostedPlugin& plugin, const juce::String& motion)
 {
     juce::String error;
-    const auto path = factoryMotionFromArgument (motion, error);
-    if (! path.has_value())
+    const auto chosen = factoryMotionFromArgument (motion, error);
+    if (! chosen.has_value())
         throw Failure { error, 2 };
-    usePath (plugin, *path);
+    usePath (plugin, chosen->path);
 }
 
 void usePathFile (HostedPlugin& plugin, const juce::File& file)
@@ -413,7 +413,9 @@ void plot (HostedPlugin& plugin, const Options& o)
         throw Failure { "plot needs --output FILE.png", 2 };
     if (o.levelsOf != juce::File())
         return plotRender (o.levelsOf, o.output);
-    const auto source = o.motion.isNotEmpty() ? o.motion.toUpperCase()
+    juce::String unused;
+    const auto motion = factoryMotionFromArgument (o.motion, unused);
+    const auto source = motion.has_value() ? motion->name
                       : (o.path != juce::File() ? o.path : o.loadState).getFileName();
     plotPath (plugin, source, o.output);
 }

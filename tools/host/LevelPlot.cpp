@@ -39,7 +39,10 @@ juce::String timeLabel (double t)
 {
     if (t >= 60.0)
         return juce::String ((int) t / 60) + ":" + juce::String ((int) t % 60).paddedLeft ('0', 2);
-    return juce::String (t, t == std::floor (t) ? 0 : 2) + " s";
+    auto number = juce::String (t, 2);
+    while (number.containsChar ('.') && (number.endsWithChar ('0') || number.endsWithChar ('.')))
+        number = number.dropLastCharacters (1);
+    return number + " s";
 }
 
 void drawPanel (juce::Graphics& g, juce::Rectangle<float> area)
@@ -135,10 +138,11 @@ void drawBalance (juce::Graphics& g, const Scale& s, const std::vector<float>& l
     label (-balanceRangeDb, "R +" + juce::String ((int) balanceRangeDb) + " dB");
 }
 
-void drawKey (juce::Graphics& g, juce::Rectangle<float> area)
+void drawKey (juce::Graphics& g, juce::Rectangle<float> area, bool mono)
 {
     g.setFont (style::captionFont());
-    for (const auto& [name, colour] : { std::pair<const char*, juce::Colour> { "LEFT", leftColour }, { "RIGHT", rightColour } })
+    const std::pair<const char*, juce::Colour> left { mono ? "MONO" : "LEFT", leftColour }, right { "RIGHT", rightColour };
+    for (const auto& [name, colour] : mono ? std::vector { left } : std::vector { left, right })
     {
         auto item = area.removeFromLeft (110.0f);
         g.setColour (colour);
@@ -180,7 +184,8 @@ juce::Image drawLevelPlot (const juce::AudioBuffer<float>& audio, double sampleR
 
     auto bounds = image.getBounds().toFloat().reduced (48.0f, 28.0f);
     style::drawHeader (g, bounds.removeFromTop (74.0f).toNearestInt(), title, describe (audio, sampleRate));
-    drawKey (g, bounds.removeFromTop (30.0f).withTrimmedLeft (bounds.getWidth() - 236.0f));
+    const bool mono = audio.getNumChannels() < 2;
+    drawKey (g, bounds.removeFromTop (30.0f).withTrimmedLeft (bounds.getWidth() - 236.0f), mono);
     bounds.removeFromTop (24.0f);
     bounds.removeFromLeft (130.0f);
     bounds.removeFromRight (16.0f);
@@ -200,8 +205,11 @@ juce::Image drawLevelPlot (const juce::AudioBuffer<float>& audio, double sampleR
     drawTimeGrid (g, levels, false);
     drawLevelGrid (g, levels);
     const juce::PathStrokeType stroke (2.2f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded);
-    g.setColour (rightColour);
-    g.strokePath (levelLine (right, levels), stroke);
+    if (! mono)
+    {
+        g.setColour (rightColour);
+        g.strokePath (levelLine (right, levels), stroke);
+    }
     g.setColour (leftColour);
     g.strokePath (levelLine (left, levels), stroke);
 

@@ -128,7 +128,8 @@ void drawTrace (juce::Graphics& g, const TopView& view, const PathTimeline& t)
 void drawArrows (juce::Graphics& g, const TopView& view, const PathTimeline& t)
 {
     const auto n = t.samples.size();
-    for (const double at : { 0.125, 0.375, 0.625, 0.875 })
+    // Between beat marks, so that no mark hides an arrow.
+    for (const double at : { 0.09, 0.34, 0.59, 0.84 })
     {
         const auto i = std::min (n - 2, (size_t) (at * (double) (n - 1)));
         auto from = view.toImage (t.samples[i].position);
