@@ -21,15 +21,15 @@ check "summary fields" 'grep -qE "^rendered 2\.000 s at 48000 Hz, 1 in / 2 out, 
 check "peak and RMS of a sine" 'echo "$summary" | awk -F"L peak " "{split(\$2, a, \" \"); exit !(a[1] <= -5.9 && a[1] > -20 && a[1] - a[4] > 2.8 && a[1] - a[4] < 3.3)}"'
 check "nothing on stderr when piped" '[ ! -s "$work/err" ]'
 
-# BINAURAL HQ renders a few tens of times faster than real time: 90 s take longer than a
+# BINAURAL HQ renders a few tens of times faster than real time: 60 s take longer than a
 # second anywhere. In a terminal (script gives it one) the bar appears, then is cleared.
-script -qfec "$host render $bundle --signal noise --seconds 90 --channels 1 --set binauralHQ=1 \
+script -qfec "$host render $bundle --signal noise --seconds 60 --channels 1 --set binauralHQ=1 \
     --path $(dirname "$0")/../../scripts/demo/circle-path.json --output $work/long.wav" "$work/tty" >/dev/null
 check "progress bar in a terminal" 'grep -q "rendering long.wav" "$work/tty" && grep -q "% " "$work/tty" && grep -q "left" "$work/tty"'
-check "the bar is cleared before the summary" 'grep -q $'"'"'\r\033\[Krendered 90.000 s'"'"' "$work/tty"'
+check "the bar is cleared before the summary" 'grep -q $'"'"'\r\033\[Krendered 60.000 s'"'"' "$work/tty"'
 
 # The same render piped shows no bar.
-"$host" render "$bundle" --signal noise --seconds 90 --channels 1 --set binauralHQ=1 \
+"$host" render "$bundle" --signal noise --seconds 60 --channels 1 --set binauralHQ=1 \
     --path "$(dirname "$0")/../../scripts/demo/circle-path.json" --output "$work/long.wav" >/dev/null 2>"$work/err"
 check "no bar when piped, even for a long render" '[ ! -s "$work/err" ]'
 

@@ -10,6 +10,10 @@ lv2_dir=$(cd "$3" && pwd) # lilv takes absolute folders only
 here=$(cd "$(dirname "$0")" && pwd)
 
 command -v ardour7-lua >/dev/null || { echo "skipped: ardour7-lua not installed (apt-get install ardour)"; exit 77; }
+# A sanitizer's run time must be loaded first; Ardour does not load it for a plug-in.
+if nm -D "$lv2_dir/Orvane.lv2/libOrvane.so" 2>/dev/null | grep -qE "__(asan|tsan|msan)_init"; then
+    echo "skipped: the LV2 module is built with a sanitizer, which Ardour cannot load"; exit 77
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
