@@ -2,7 +2,6 @@
 set(ORVANE_SOURCES
     # The plug-in shell: processor, parameters, state, the editor link.
     ${CMAKE_CURRENT_LIST_DIR}/shell/PluginProcessor.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/shell/PluginEditor.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell/Parameters.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell/PluginState.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell/EditorLink.cpp
@@ -12,6 +11,14 @@ set(ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/render/RenderStage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/StereoSpatialiser.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/DryDelay.cpp
+    # The window.
+    ${CMAKE_CURRENT_LIST_DIR}/ui/PluginEditor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ui/PluginEditorTooltips.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ui/PluginEditorHrtfLibrary.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ui/PluginEditorPresets.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ui/EditorLayout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ui/EditorSettings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ui/HrtfProfileMenu.cpp
     # The motion model.
     ${CMAKE_CURRENT_LIST_DIR}/motion/MotionPlayback.cpp
     ${CMAKE_CURRENT_LIST_DIR}/motion/MotionPath.cpp
@@ -21,3 +28,5 @@ set(ORVANE_SOURCES
 include(${CMAKE_CURRENT_LIST_DIR}/hrtf/engine.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/hrtf/sofa.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/presets/presets.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ui/ui.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ui/canvas.cmake)

@@ -1,11 +1,13 @@
 #include "hrtf/HrtfEngine.h"
 #include "hrtf/OrvaneHrtfData.h"
+#include "shell/PluginProcessor.h"
 
 #include <benchmark/benchmark.h>
 
 namespace
 {
-// What prepareToPlay spends on the six factory sets: validation and Catmull-Rom resampling.
+// What a first prepareToPlay at a rate spends on the six factory sets: validation and
+// Catmull-Rom resampling into freshly allocated sets.
 void prepareFactorySets (benchmark::State& state)
 {
     const auto rate = (double) state.range (0);
@@ -19,6 +21,22 @@ void prepareFactorySets (benchmark::State& state)
         benchmark::DoNotOptimize (engine.getTapCount());
     }
 }
+
+// A host that prepares again at the rate it already runs at (a restart of its engine).
+void repeatedPrepareToPlay (benchmark::State& state)
+{
+    const juce::ScopedJuceInitialiser_GUI juce;
+    const auto rate = (double) state.range (0);
+    OrvaneAudioProcessor processor;
+    processor.prepareToPlay (rate, 512);
+
+    for (auto _ : state)
+    {
+        processor.prepareToPlay (rate, 512);
+        benchmark::DoNotOptimize (processor.getLatencySamples());
+    }
+}
 } // namespace
 
 BENCHMARK (prepareFactorySets)->Arg (48000)->Arg (192000)->Unit (benchmark::kMillisecond);
+BENCHMARK (repeatedPrepareToPlay)->Arg (192000)->Unit (benchmark::kMillisecond);

@@ -1,9 +1,12 @@
+#include "RealTimeCounter.h"
+#include "ReferenceHrtfEngine.h"
 #include "hrtf/Direction.h"
 #include "hrtf/HrtfEngine.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 using namespace orvane;
@@ -26,18 +29,40 @@ juce::MemoryBlock noiseProfile()
     return encodeRuntimeProfile (body);
 }
 
-// One block of a source circling the head once per second at 20 degrees elevation, the
-// filters gliding between directions all the time.
+// One second of a source circling the head once per second at 20 degrees elevation, with
+// its input: computed once, so that only the renderer is timed.
+struct MovingSource
+{
+    explicit MovingSource (double rate)
+    {
+        const auto n = (size_t) rate;
+
+        for (size_t i = 0; i < n; ++i)
+        {
+            const double turn = 2.0 * juce::MathConstants<double>::pi * (double) i / rate;
+            const auto d = directionFromPosition ((float) -std::sin (turn), (float) -std::cos (turn), 0.364f);
+            azimuths.push_back (d.azimuth);
+            elevations.push_back (d.elevation);
+            mono.push_back (std::sin (0.0572f * (float) i));
+        }
+    }
+
+    std::vector<float> azimuths, elevations, mono;
+};
+
+// Blocks of 512 samples, rendered 64 at a time as the render stage does, the filters
+// gliding between directions all the time.
+template <typename Engine>
 void renderMovingSource (benchmark::State& state)
 {
     const auto rate = (double) state.range (0);
-    constexpr int blockSize = 512;
+    constexpr int blockSize = 512, chunk = 64;
 
     const auto bytes = noiseProfile();
     std::array<EmbeddedHrtfProfile, embeddedHrtfProfileCount> embedded;
     embedded.fill ({ bytes.getData(), bytes.getSize() });
 
-    HrtfEngine engine;
+    Engine engine;
 
     if (! engine.prepare (rate, HrtfProfile::sadieKu100, embedded))
     {
@@ -45,30 +70,42 @@ void renderMovingSource (benchmark::State& state)
         return;
     }
 
-    engine.reset (HrtfProfile::sadieKu100, 0.0f, 20.0f);
+    const MovingSource source (rate);
+    const auto length = source.mono.size() - source.mono.size() % blockSize;
+    engine.reset (HrtfProfile::sadieKu100, source.azimuths[0], source.elevations[0]);
 
-    const double turnPerSample = 2.0 * juce::MathConstants<double>::pi / rate;
-    double turn = 0.0;
-    float phase = 0.0f;
+    std::vector<float> left (chunk), right (chunk);
+    size_t position = 0;
 
     for (auto _ : state)
     {
-        for (int n = 0; n < blockSize; ++n)
+        for (int start = 0; start < blockSize; start += chunk)
         {
-            const auto d = directionFromPosition ((float) -std::sin (turn), (float) -std::cos (turn), 0.364f);
-            const auto out = engine.renderSample (0, d.azimuth, d.elevation, std::sin (phase));
-            benchmark::DoNotOptimize (out);
-            turn += turnPerSample;
-            phase += 0.0572f;
+            const auto i = position + (size_t) start;
+            engine.renderBlock (0, &source.azimuths[i], &source.elevations[i], &source.mono[i], left.data(),
+                                right.data(), chunk);
+            benchmark::DoNotOptimize (left.data());
+            benchmark::DoNotOptimize (right.data());
         }
+
+        position = (position + blockSize) % length;
     }
 
-    const auto samples = (double) state.iterations() * blockSize;
-    state.SetItemsProcessed ((int64_t) samples);
-    // Share of one core used in real time: processing time over the audio's duration.
-    state.counters["realTimeLoad"] = benchmark::Counter (samples / rate, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    bench::countRealTime (state, blockSize, rate);
     state.counters["taps"] = engine.getTapCount();
+
+    if constexpr (std::is_same_v<Engine, HrtfEngine>)
+        state.SetLabel (engine.getSimdTargetName());
+}
+
+void rates (benchmark::internal::Benchmark* b)
+{
+    for (const int rate : { 44100, 48000, 96000, 192000, 384000 })
+        b->Arg (rate);
+
+    b->Unit (benchmark::kMicrosecond);
 }
 } // namespace
 
-BENCHMARK (renderMovingSource)->Arg (48000)->Arg (96000)->Arg (192000)->Arg (384000)->Unit (benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE (renderMovingSource, HrtfEngine)->Apply (rates);
+BENCHMARK_TEMPLATE (renderMovingSource, test::ReferenceHrtfEngine)->Apply (rates);

@@ -1,3 +1,4 @@
+#include "RealTimeCounter.h"
 #include "shell/PluginProcessor.h"
 
 #include <benchmark/benchmark.h>
@@ -61,8 +62,7 @@ void processBlockMoving (benchmark::State& state, bool binaural)
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
     }
 
-    // items_per_second is samples per second on one core; real time needs 48000.
-    state.SetItemsProcessed (state.iterations() * blockSize);
+    bench::countRealTime (state, blockSize, rate);
 }
 } // namespace
 

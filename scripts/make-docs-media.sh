@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Makes the documentation's pictures and sound examples from the built plug-in:
 #   docs/audio/   a dry groove and a few seconds of it moved by Orvane, stereo and binaural
-#   docs/images/  the window (the Standalone app under Xvfb), the nine factory motions
+#   docs/         the window at 100 % and 140 %
+#   docs/images/  the guide's pictures cut out of the window, the nine factory motions
 #                 seen from above, and the levels of two examples
-# Run after scripts/build.sh; needs Debian's python3 with numpy, xvfb and ImageMagick's
-# `import` for the window.
+# Run after scripts/build.sh; needs Debian's python3 with numpy and netCDF4, xvfb and
+# ImageMagick's `convert` for the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,26 +41,48 @@ for number in "${!motions[@]}"; do
     "$host" plot "$vst3" --motion $((number + 1)) --output "$images/motion-${motions[$number]}.png"
 done
 
-# The window, as the Standalone app shows it.
-if command -v xvfb-run >/dev/null && command -v import >/dev/null; then
-    home=$(mktemp -d)
-    printf 'pcm.!default { type null }\n' >"$home/.asoundrc"
-    # Input not muted: the window without the app's feedback warning.
-    mkdir -p "$home/.config"
-    printf '<?xml version="1.0" encoding="UTF-8"?>\n<PROPERTIES><VALUE name="shouldMuteInput" val="0"/></PROPERTIES>\n' \
-        >"$home/.config/Orvane.settings"
-    HOME="$home" xvfb-run -a -s "-screen 0 1400x1000x24" bash -c '
-        "$1" >/dev/null 2>&1 &
-        pid=$!
-        for i in $(seq 50); do
-            id=$(xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"Orvane\": (\"Orvane\".*/\1/p")
-            [ -n "$id" ] && break
-            sleep 0.2
-        done
-        sleep 1.5
-        [ -n "$id" ] && import -window "$id" "$2"
-        kill $pid' _ "$app" "$images/window.png"
-    rm -rf "$home"
+# The window, as orvane-host hosts it, at 100 % (1184 x 800); the screen is no larger, so
+# menus stay inside the picture. Guide pictures are cut out of it. A home of its own: the
+# window's settings (explanations on) and presets of a user of its own.
+if command -v xvfb-run >/dev/null && command -v convert >/dev/null; then
+    window() { # OUTPUT SIZE OPTIONS...
+        local output=$1 size=$2
+        shift 2
+        HOME="$scratch/home" xvfb-run -a -s "-screen 0 ${size}x24" "$host" screenshot "$vst3" --size "$size" "$@" --output "$output"
+    }
+    cut() { # PICTURE GEOMETRY OUTPUT
+        convert "$1" -crop "$2" +repage "$3"
+    }
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    window docs/orvane-window.png 1184x800 --path scripts/demo/circle-path.json --set smoothOn=1
+    window docs/orvane-window-140.png 1658x1120 --path scripts/demo/rising-spiral-path.json \
+        --set binauralHQ=1 --set smoothOn=1
+
+    # Drawing: a factory figure of eight, the canvas's explanation under the mouse.
+    window "$scratch/draw.png" 1184x800 --motion "FIGURE 8" --hover 930,560
+    cut "$scratch/draw.png" 1000x560+50+75 "$images/guide-path-draw.png"
+    # LIVE DRAW with the transport stopped: drawing, the canvas asks for it.
+    window "$scratch/live.png" 1184x800 --set drawMode=1 --click 760,300
+    cut "$scratch/live.png" 1000x620+50+75 "$images/guide-live-draw.png"
+    # SOURCE: DAW and its explanation.
+    window "$scratch/daw.png" 1184x800 --set pathOn=0 --hover 243,660
+    cut "$scratch/daw.png" 800x330+40+470 "$images/guide-source-daw.png"
+    # BINAURAL HQ on and the HRTF library open.
+    window "$scratch/hrtf.png" 1184x800 --motion "ROTATION CW" --set binauralHQ=1 --click 824,660
+    cut "$scratch/hrtf.png" 790x340+400+370 "$images/guide-hrtf-menu.png"
+    # An imported SOFA set (the tests' small synthetic measurement) in use.
+    /usr/bin/python3 tests/fixtures/make-sofa-fixture.py "$scratch/My-Head.sofa" valid
+    window "$scratch/sofa.png" 1184x800 --motion "ROTATION CW" --import-sofa "$scratch/My-Head.sofa" \
+        --set binauralHQ=1 --set hrtfProfile=6 --click 824,660
+    cut "$scratch/sofa.png" 790x340+400+370 "$images/guide-sofa-import.png"
+    # The preset menu, with two presets of a user of its own.
+    presets="$scratch/home/.config/Kestrix/Orvane/Presets"
+    mkdir -p "$presets"  # the last picture: the others show no user presets
+    "$host" info "$vst3" --motion PENDULUM --set length=5 --save-state "$presets/Slow Swing.orvanepreset" >/dev/null
+    "$host" info "$vst3" --motion "ORBIT HIGH" --set binauralHQ=1 --save-state "$presets/Vocal Halo.orvanepreset" >/dev/null
+    window "$scratch/presets.png" 1184x800 --motion "RISING SPIRAL" --click 388,43
+    cut "$scratch/presets.png" 720x470+40+0 "$images/guide-presets.png"
 fi
 
 ls -l "$audio" "$images"

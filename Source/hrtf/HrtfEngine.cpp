@@ -1,11 +1,11 @@
 #include "HrtfEngine.h"
 
-#include "ExactLerp.h"
+#include "CatmullRomResampler.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <tuple>
+#include <cstring>
 
 namespace orvane
 {
@@ -22,41 +22,30 @@ constexpr double maxPreparedTaps = (double) (INT_MAX / responsesPerSet);
 
 float finiteOrZero (float v) noexcept { return std::isfinite (v) ? v : 0.0f; }
 
-// Catmull-Rom cubic through p1 (t = 0) and p2 (t = 1).
-float catmullRom (float p0, float p1, float p2, float p3, float t) noexcept
+// A 64-bit fingerprint of a profile's bytes, to recognise a set that is already prepared.
+std::uint64_t fingerprintOf (EmbeddedHrtfProfile profile) noexcept
 {
-    const float k3 = -0.5f * p0 + 1.5f * p1 - 1.5f * p2 + 0.5f * p3;
-    const float k2 = p0 - 2.5f * p1 + 2.0f * p2 - 0.5f * p3;
-    const float k1 = 0.5f * (p2 - p0);
-    return ((k3 * t + k2) * t + k1) * t + p1;
-}
+    const auto* bytes = static_cast<const std::uint8_t*> (profile.data);
+    std::uint64_t a = 0x9e3779b97f4a7c15ull ^ profile.size, b = 0xc2b2ae3d27d4eb4full;
+    size_t i = 0;
 
-// Positions are j * sourceRate / hostRate, one rounding from the exact ratio, so equal
-// or power-of-two related rates land exactly on source taps. A response read at a higher
-// rate has proportionally more taps; the gain keeps the filter's level, and is exactly 1
-// at the set's own rate.
-void resampleResponse (const std::vector<float>& source, float* out, int outCount, double sourceRate,
-                       double hostRate) noexcept
-{
-    const int n = (int) source.size();
-    const auto gain = (float) (sourceRate / hostRate);
-    const auto at = [&] (long index) { return source[(size_t) std::clamp (index, 0L, (long) n - 1)]; };
+    const auto mix = [] (std::uint64_t h, std::uint64_t w) {
+        h ^= w * 0xff51afd7ed558ccdull;
+        return ((h << 31) | (h >> 33)) * 0x9e3779b97f4a7c15ull;
+    };
 
-    for (int j = 0; j < outCount; ++j)
+    for (; i + 16 <= profile.size; i += 16)
     {
-        const double pos = (double) j * sourceRate / hostRate;
-
-        // At and beyond the last source tap there is nothing to interpolate towards.
-        if (pos >= (double) (n - 1))
-        {
-            out[j] = 0.0f;
-            continue;
-        }
-
-        const auto o = (long) std::floor (pos);
-        const auto t = (float) (pos - (double) o);
-        out[j] = gain * catmullRom (at (o - 1), at (o), at (o + 1), at (o + 2), t);
+        std::uint64_t w[2];
+        std::memcpy (w, bytes + i, sizeof w);
+        a = mix (a, w[0]);
+        b = mix (b, w[1]);
     }
+
+    for (; i < profile.size; ++i)
+        a = mix (a, bytes[i]);
+
+    return mix (a, b);
 }
 
 // Counts scaled to another rate as count * hostRate / sourceRate: the product is exact,
@@ -100,24 +89,14 @@ GridCell gridCellAround (float azimuth, float elevation) noexcept
     return cell;
 }
 
-void interpolateEar (const PreparedProfile& set, const GridCell& cell, int ear, int tapCount, float* target) noexcept
+const float* responseAt (const PreparedProfile& set, int row, int column, int ear, int tapCount) noexcept
 {
-    const auto response = [&] (int row, int column) {
-        const auto direction = (size_t) (row * RuntimeProfileFormat::azimuthCount + column);
-        return set.data.data() + RuntimeProfileFormat::bodyIndex (direction, ear, 0, (size_t) tapCount);
-    };
-
-    const float* lowA = response (cell.lowerRow, cell.column);
-    const float* lowB = response (cell.lowerRow, cell.nextColumn);
-    const float* highA = response (cell.upperRow, cell.column);
-    const float* highB = response (cell.upperRow, cell.nextColumn);
-
-    for (int k = 0; k < tapCount; ++k)
-        target[k] = exactLerp (exactLerp (lowA[k], lowB[k], cell.columnFraction),
-                               exactLerp (highA[k], highB[k], cell.columnFraction),
-                               cell.rowFraction);
+    const auto direction = (size_t) (row * RuntimeProfileFormat::azimuthCount + column);
+    return set.data.data() + RuntimeProfileFormat::bodyIndex (direction, ear, 0, (size_t) tapCount);
 }
 } // namespace
+
+HrtfEngine::HrtfEngine() : kernels (BinauralKernels::forThisProcessor()) {}
 
 bool HrtfEngine::validateRuntimeProfile (EmbeddedHrtfProfile profile)
 {
@@ -127,10 +106,16 @@ bool HrtfEngine::validateRuntimeProfile (EmbeddedHrtfProfile profile)
 bool HrtfEngine::decodeAndResample (EmbeddedHrtfProfile profile, double hostRate, PreparedProfile& out,
                                     int& tapCount, int& latency)
 {
+    UninitialisedVector<float> source;
+    return decodeAndResample (profile, hostRate, out, tapCount, latency, source);
+}
+
+bool HrtfEngine::decodeAndResample (EmbeddedHrtfProfile profile, double hostRate, PreparedProfile& out,
+                                    int& tapCount, int& latency, UninitialisedVector<float>& source)
+{
     RuntimeHeader header;
 
-    if (! (std::isfinite (hostRate) && hostRate > 0.0) || ! parseHeader (profile, header)
-        || ! orvane::validateRuntimeProfile (profile))
+    if (! (std::isfinite (hostRate) && hostRate > 0.0) || ! parseHeader (profile, header))
         return false;
 
     const double sourceRate = header.sampleRate;
@@ -140,20 +125,22 @@ bool HrtfEngine::decodeAndResample (EmbeddedHrtfProfile profile, double hostRate
     if (taps > maxPreparedTaps || delay > (double) INT_MAX)
         return false;
 
+    // Every value finite and within 1e6 (a NaN fails the comparison).
+    source.resize (RuntimeProfileFormat::bodyValueCount (header.tapCount));
+    RuntimeProfileFormat::readBody (profile, source.data(), source.size());
+
+    if (! std::all_of (source.begin(), source.end(),
+                       [] (float v) { return std::abs (v) <= RuntimeProfileFormat::maxMagnitude; }))
+        return false;
+
     const int outTaps = std::max (1, (int) taps);
     const size_t sourceTaps = header.tapCount;
+    CatmullRomResampler resampler ((int) sourceTaps, outTaps, sourceRate, hostRate);
 
     out.data.resize (RuntimeProfileFormat::bodyValueCount ((size_t) outTaps));
 
-    std::vector<float> source (sourceTaps);
-
     for (size_t response = 0; response < (size_t) responsesPerSet; ++response)
-    {
-        for (size_t t = 0; t < sourceTaps; ++t)
-            source[t] = RuntimeProfileFormat::bodyValue (profile, response * sourceTaps + t);
-
-        resampleResponse (source, out.data.data() + response * (size_t) outTaps, outTaps, sourceRate, hostRate);
-    }
+        resampler.resample (source.data() + response * sourceTaps, out.data.data() + response * (size_t) outTaps);
 
     out.valid = true;
     tapCount = outTaps;
@@ -161,10 +148,47 @@ bool HrtfEngine::decodeAndResample (EmbeddedHrtfProfile profile, double hostRate
     return true;
 }
 
+bool HrtfEngine::PreparedFrom::matches (EmbeddedHrtfProfile bytes, double hostRate) const noexcept
+{
+    return rate == hostRate && size == bytes.size && fingerprint == fingerprintOf (bytes);
+}
+
+HrtfEngine::PreparedFrom HrtfEngine::PreparedFrom::of (EmbeddedHrtfProfile bytes, double hostRate, int taps,
+                                                       int latency) noexcept
+{
+    return { bytes.size, fingerprintOf (bytes), hostRate, taps, latency };
+}
+
+bool HrtfEngine::prepareEmbedded (size_t k, EmbeddedHrtfProfile bytes, double sampleRate, int& taps, int& latency,
+                                  UninitialisedVector<float>& scratch)
+{
+    auto& set = embeddedProfiles[k];
+    auto& from = embeddedFrom[k];
+
+    // A repeated preparation at the same rate keeps what it already has.
+    if (! (set.valid && from.matches (bytes, sampleRate)))
+    {
+        from = {};
+
+        if (! decodeAndResample (bytes, sampleRate, set, taps, latency, scratch))
+            return false;
+
+        from = PreparedFrom::of (bytes, sampleRate, taps, latency);
+    }
+
+    taps = from.taps;
+    latency = from.latency;
+    set.identity = ++lastIdentity;
+    return true;
+}
+
 bool HrtfEngine::prepare (double sampleRate, HrtfProfile selected,
                           const std::array<EmbeddedHrtfProfile, embeddedHrtfProfileCount>& embedded)
 {
     ready = false;
+    // The custom set in use may come back at once, unchanged, from the caller.
+    reusableCustom = std::move (installedCustom);
+    reusableCustomFrom = installedCustomFrom;
     customProfile.publish (nullptr);
     currentIdentity = 0;
     preparedSampleRate = 0.0;
@@ -175,15 +199,14 @@ bool HrtfEngine::prepare (double sampleRate, HrtfProfile selected,
         return false;
 
     int commonTaps = 0, commonLatency = 0;
+    UninitialisedVector<float> scratch;
 
     for (size_t k = 0; k < embedded.size(); ++k)
     {
         int taps = 0, latency = 0;
 
-        if (! decodeAndResample (embedded[k], sampleRate, embeddedProfiles[k], taps, latency))
+        if (! prepareEmbedded (k, embedded[k], sampleRate, taps, latency, scratch))
             return false;
-
-        embeddedProfiles[k].identity = ++lastIdentity;
 
         if (k == 0)
         {
@@ -200,8 +223,11 @@ bool HrtfEngine::prepare (double sampleRate, HrtfProfile selected,
     latencySamples = commonLatency;
     preparedSampleRate = sampleRate;
 
-    for (auto* v : { &history, &currentLeft, &currentRight, &targetLeft, &targetRight, &stepLeft, &stepRight })
+    for (auto* v : { &currentLeft, &currentRight, &targetLeft, &targetRight, &stepLeft, &stepRight })
         v->assign ((size_t) tapCount, 0.0f);
+
+    history.assign (2 * (size_t) tapCount + 1, 0.0f);
+    kernels = BinauralKernels::forThisProcessor();
 
     updateInterval = std::max (1, (int) std::lround (sampleRate / directionChecksPerSecond));
 
@@ -218,20 +244,33 @@ bool HrtfEngine::installCustomProfile (EmbeddedHrtfProfile bytes)
     if (! ready || ! (preparedSampleRate > 0.0))
         return false;
 
-    auto set = std::make_shared<PreparedProfile>();
-    int taps = 0, latency = 0;
+    // Nothing can be reading the set kept from the last preparation: it may be reused.
+    auto set = std::move (reusableCustom);
+    const bool reused = set != nullptr && reusableCustomFrom.matches (bytes, preparedSampleRate);
+    int taps = reusableCustomFrom.taps, latency = reusableCustomFrom.latency;
 
-    if (! decodeAndResample (bytes, preparedSampleRate, *set, taps, latency) || taps != tapCount
-        || latency != latencySamples)
+    if (! reused)
+    {
+        set = std::make_shared<PreparedProfile>();
+
+        if (! decodeAndResample (bytes, preparedSampleRate, *set, taps, latency))
+            return false;
+    }
+
+    if (taps != tapCount || latency != latencySamples)
         return false;
 
     set->identity = ++lastIdentity;
+    installedCustom = set;
+    installedCustomFrom = reused ? reusableCustomFrom : PreparedFrom::of (bytes, preparedSampleRate, taps, latency);
     customProfile.publish (std::move (set));
     return true;
 }
 
 void HrtfEngine::clearCustomProfile()
 {
+    reusableCustom.reset();
+    installedCustom.reset();
     customProfile.publish (nullptr);
 }
 
@@ -286,7 +325,7 @@ void HrtfEngine::reset (HrtfProfile profile, float azimuth, float elevation) noe
     std::fill (stepLeft.begin(), stepLeft.end(), 0.0f);
     std::fill (stepRight.begin(), stepRight.end(), 0.0f);
     std::fill (history.begin(), history.end(), 0.0f);
-    historyWriteIndex = 0;
+    historyWriteIndex = tapCount + 1;
     updateCountdown = updateInterval;
     rampSamplesLeft = 0;
     profileChangeSamplesLeft = 0;
@@ -301,20 +340,64 @@ void HrtfEngine::updateTarget (float azimuth, float elevation, const PreparedPro
         return;
 
     const auto cell = gridCellAround (azimuth, elevation);
-    interpolateEar (profile, cell, 0, tapCount, targetLeft.data());
-    interpolateEar (profile, cell, 1, tapCount, targetRight.data());
+
+    for (int ear = 0; ear < 2; ++ear)
+        kernels.interpolate (responseAt (profile, cell.lowerRow, cell.column, ear, tapCount),
+                             responseAt (profile, cell.lowerRow, cell.nextColumn, ear, tapCount),
+                             responseAt (profile, cell.upperRow, cell.column, ear, tapCount),
+                             responseAt (profile, cell.upperRow, cell.nextColumn, ear, tapCount),
+                             cell.columnFraction, cell.rowFraction, tapCount,
+                             (ear == 0 ? targetLeft : targetRight).data());
 }
 
 void HrtfEngine::renderBlock (int selected, const float* azimuths, const float* elevations, const float* mono,
                               float* left, float* right, int numSamples) noexcept
 {
+    struct Arrays
+    {
+        const float *azimuths, *elevations;
+    };
+
+    const Arrays arrays { azimuths, elevations };
+    const DirectionSource directions { [] (const void* context, int i) noexcept {
+                                          const auto* a = static_cast<const Arrays*> (context);
+                                          return Direction { a->azimuths[i], a->elevations[i] };
+                                      },
+                                       &arrays };
+    renderBlock (selected, directions, mono, left, right, numSamples);
+}
+
+void HrtfEngine::renderBlock (int selected, const DirectionSource& directions, const float* mono, float* left,
+                              float* right, int numSamples) noexcept
+{
     // Held for the whole run: a custom set replaced meanwhile stays alive until it ends.
     const auto custom = customProfile.readRealtime();
     const auto* set = availableSet (selected, custom.get());
 
-    for (int i = 0; i < numSamples; ++i)
-        std::tie (left[i], right[i]) = set != nullptr ? renderOne (*set, selected, azimuths[i], elevations[i], mono[i])
-                                                       : std::make_pair (0.0f, 0.0f);
+    if (set == nullptr)
+    {
+        std::fill (left, left + numSamples, 0.0f);
+        std::fill (right, right + numSamples, 0.0f);
+        return;
+    }
+
+    for (int i = 0; i < numSamples;)
+    {
+        const bool ramping = advanceFilters (*set, selected, directions, i);
+
+        // Two samples share one pass over the filters when nothing happens between them.
+        if (i + 1 < numSamples && updateCountdown > 1 && (rampSamplesLeft > 0) == ramping)
+        {
+            advanceFilters (*set, selected, directions, i + 1);
+            convolveTwo (mono + i, ramping, left + i, right + i);
+            i += 2;
+        }
+        else
+        {
+            convolve (mono[i], ramping, left[i], right[i]);
+            ++i;
+        }
+    }
 }
 
 std::pair<float, float> HrtfEngine::renderSample (int selected, float azimuth, float elevation, float mono) noexcept
@@ -324,27 +407,32 @@ std::pair<float, float> HrtfEngine::renderSample (int selected, float azimuth, f
     return { left, right };
 }
 
-std::pair<float, float> HrtfEngine::renderOne (const PreparedProfile& set, int selected, float azimuth,
-                                               float elevation, float mono) noexcept
+bool HrtfEngine::advanceFilters (const PreparedProfile& set, int selected, const DirectionSource& directions,
+                                 int index) noexcept
 {
     if (selected != (int) currentProfileId || set.identity != currentIdentity)
     {
         currentProfileId = static_cast<HrtfProfile> (selected);
         currentIdentity = set.identity;
         profileChangeSamplesLeft = setChangeSamples();
-        checkDirection (azimuth, elevation, set);
+        const auto d = directions.at (directions.context, index);
+        checkDirection (d.azimuth, d.elevation, set);
     }
     else if (updateCountdown-- <= 1)
     {
-        checkDirection (azimuth, elevation, set);
+        const auto d = directions.at (directions.context, index);
+        checkDirection (d.azimuth, d.elevation, set);
     }
 
-    advanceRamp();
+    const bool ramping = rampSamplesLeft > 0;
+
+    if (ramping)
+        --rampSamplesLeft;
 
     if (profileChangeSamplesLeft > 0)
         --profileChangeSamplesLeft;
 
-    return convolve (mono);
+    return ramping;
 }
 
 int HrtfEngine::setChangeSamples() const noexcept
@@ -373,54 +461,60 @@ void HrtfEngine::checkDirection (float azimuth, float elevation, const PreparedP
     // During a set change the steps aim at the end of the transition, so it ends on time.
     rampSamplesLeft = std::max (1, profileChangeSamplesLeft > 0 ? profileChangeSamplesLeft : updateInterval);
     const auto n = (float) rampSamplesLeft;
-
-    for (int k = 0; k < tapCount; ++k)
-    {
-        stepLeft[(size_t) k] = (targetLeft[(size_t) k] - currentLeft[(size_t) k]) / n;
-        stepRight[(size_t) k] = (targetRight[(size_t) k] - currentRight[(size_t) k]) / n;
-    }
+    kernels.divideSteps (targetLeft.data(), currentLeft.data(), n, tapCount, stepLeft.data());
+    kernels.divideSteps (targetRight.data(), currentRight.data(), n, tapCount, stepRight.data());
 }
 
-void HrtfEngine::advanceRamp() noexcept
+void HrtfEngine::pushInput (float mono) noexcept
 {
-    if (rampSamplesLeft <= 0)
-        return;
-
-    for (int k = 0; k < tapCount; ++k)
+    // Out of room in front: the newest tapCount samples move back behind the spare slots.
+    if (historyWriteIndex == 0)
     {
-        currentLeft[(size_t) k] += stepLeft[(size_t) k];
-        currentRight[(size_t) k] += stepRight[(size_t) k];
+        std::copy (history.begin(), history.begin() + tapCount, history.begin() + tapCount + 1);
+        historyWriteIndex = tapCount;
+    }
+    else
+    {
+        --historyWriteIndex;
     }
 
-    --rampSamplesLeft;
+    history[(size_t) historyWriteIndex] = mono;
 }
 
-std::pair<float, float> HrtfEngine::convolve (float mono) noexcept
+// The filters take their ramp step, if any, on the way into the convolution.
+void HrtfEngine::convolve (float mono, bool ramping, float& left, float& right) noexcept
 {
-    const int n = tapCount;
-    const int w = historyWriteIndex;
-    const float* h = history.data();
-    const float* l = currentLeft.data();
-    const float* r = currentRight.data();
+    pushInput (mono);
+    const float* window = history.data() + historyWriteIndex;
+    float out[2];
 
-    history[(size_t) w] = mono;
+    if (ramping)
+        kernels.rampAndConvolve (window, currentLeft.data(), currentRight.data(), stepLeft.data(), stepRight.data(),
+                                 tapCount, out);
+    else
+        kernels.convolve (window, currentLeft.data(), currentRight.data(), tapCount, out);
 
-    // Tap k meets the input of k samples ago: slots w down to 0, then n - 1 down to w + 1.
-    float left = 0.0f, right = 0.0f;
+    left = out[0];
+    right = out[1];
+}
 
-    for (int k = 0; k <= w; ++k)
-    {
-        left += l[k] * h[w - k];
-        right += r[k] * h[w - k];
-    }
+void HrtfEngine::convolveTwo (const float* mono, bool ramping, float* left, float* right) noexcept
+{
+    pushInput (mono[0]);
+    pushInput (mono[1]);
+    const float* second = history.data() + historyWriteIndex;
+    const float* first = second + 1;
+    float out[4];
 
-    for (int k = w + 1; k < n; ++k)
-    {
-        left += l[k] * h[n + w - k];
-        right += r[k] * h[n + w - k];
-    }
+    if (ramping)
+        kernels.rampAndConvolveTwo (first, second, currentLeft.data(), currentRight.data(), stepLeft.data(),
+                                    stepRight.data(), tapCount, out);
+    else
+        kernels.convolveTwo (first, second, currentLeft.data(), currentRight.data(), tapCount, out);
 
-    historyWriteIndex = w + 1 == n ? 0 : w + 1;
-    return { left, right };
+    left[0] = out[0];
+    right[0] = out[1];
+    left[1] = out[2];
+    right[1] = out[3];
 }
 } // namespace orvane

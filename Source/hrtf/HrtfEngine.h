@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BinauralKernels.h"
+#include "Direction.h"
 #include "HrtfProfile.h"
 #include "PreparedProfile.h"
 #include "RuntimeProfileFormat.h"
@@ -22,7 +24,7 @@ namespace orvane
 class HrtfEngine
 {
 public:
-    HrtfEngine() = default;
+    HrtfEngine();
     HrtfEngine (const HrtfEngine&) = delete;
     HrtfEngine& operator= (const HrtfEngine&) = delete;
 
@@ -60,6 +62,17 @@ public:
     void renderBlock (int selected, const float* azimuths, const float* elevations, const float* mono,
                       float* left, float* right, int numSamples) noexcept;
 
+    // The direction of the block's sample i, asked for only at the samples where the
+    // renderer looks at the direction (about one in updateInterval).
+    struct DirectionSource
+    {
+        Direction (*at) (const void* context, int index) noexcept;
+        const void* context;
+    };
+
+    void renderBlock (int selected, const DirectionSource& directions, const float* mono, float* left, float* right,
+                      int numSamples) noexcept;
+
     // One sample of renderBlock: (left, right).
     std::pair<float, float> renderSample (int selected, float azimuth, float elevation, float mono) noexcept;
 
@@ -70,6 +83,7 @@ public:
     int getLatencySamples() const noexcept { return latencySamples; }
     int getUpdateInterval() const noexcept { return updateInterval; }
     double getPreparedSampleRate() const noexcept { return preparedSampleRate; }
+    const char* getSimdTargetName() const noexcept { return kernels.targetName; }
     HrtfProfile getCurrentProfile() const noexcept { return currentProfileId; }
 
     const PreparedProfile& getEmbeddedProfile (HrtfProfile profile) const noexcept;
@@ -82,17 +96,45 @@ public:
     const std::vector<float>& getTargetRight() const noexcept { return targetRight; }
 
 private:
+    // What a prepared set was made from, to recognise the same bytes at the same rate.
+    struct PreparedFrom
+    {
+        size_t size = 0;
+        std::uint64_t fingerprint = 0;
+        double rate = 0.0;
+        int taps = 0, latency = 0;
+
+        bool matches (EmbeddedHrtfProfile bytes, double hostRate) const noexcept;
+        static PreparedFrom of (EmbeddedHrtfProfile bytes, double hostRate, int taps, int latency) noexcept;
+    };
+
+    // decodeAndResample with the source values read into scratch, reused from set to set.
+    static bool decodeAndResample (EmbeddedHrtfProfile profile, double hostRate, PreparedProfile& out, int& tapCount,
+                                   int& latency, UninitialisedVector<float>& scratch);
+    bool prepareEmbedded (size_t index, EmbeddedHrtfProfile bytes, double sampleRate, int& taps, int& latency,
+                          UninitialisedVector<float>& scratch);
     const PreparedProfile* availableSet (int profile, const PreparedProfile* custom) const noexcept;
-    std::pair<float, float> renderOne (const PreparedProfile& set, int selected, float azimuth, float elevation,
-                                       float mono) noexcept;
+    // The per-sample bookkeeping before the convolution; true when the filters take a ramp step.
+    bool advanceFilters (const PreparedProfile& set, int selected, const DirectionSource& directions,
+                         int index) noexcept;
     void checkDirection (float azimuth, float elevation, const PreparedProfile& set) noexcept;
-    void advanceRamp() noexcept;
-    std::pair<float, float> convolve (float mono) noexcept;
+    void pushInput (float mono) noexcept;
+    void convolve (float mono, bool ramping, float& left, float& right) noexcept;
+    void convolveTwo (const float* mono, bool ramping, float* left, float* right) noexcept;
     int setChangeSamples() const noexcept;
 
     std::array<PreparedProfile, embeddedHrtfProfileCount> embeddedProfiles;
+    std::array<PreparedFrom, embeddedHrtfProfileCount> embeddedFrom;
     AtomicSharedSnapshot<const PreparedProfile> customProfile;
+    // The custom set last installed, and the one a preparation took out of use.
+    std::shared_ptr<PreparedProfile> installedCustom, reusableCustom;
+    PreparedFrom installedCustomFrom, reusableCustomFrom;
 
+    BinauralKernels kernels;
+
+    // The input, newest first from historyWriteIndex, which moves down one slot per sample:
+    // the last tapCount samples (and the one before, for a pair) are one contiguous window.
+    // 2 x tapCount + 1 slots; at the front the newest samples are moved back.
     std::vector<float> history;
     std::vector<float> currentLeft, currentRight;
     std::vector<float> targetLeft, targetRight;

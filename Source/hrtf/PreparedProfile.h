@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UninitialisedAllocator.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -9,7 +11,7 @@ namespace orvane
 // (direction = elevationIndex * 36 + azimuthIndex; left ear, then right ear; taps).
 struct PreparedProfile
 {
-    std::vector<float> data;
+    UninitialisedVector<float> data;
     bool valid = false;
     // Unique for each set the engine prepares, so that a new set is noticed even when
     // it lands at the address of a freed one.

@@ -45,6 +45,18 @@ float RuntimeProfileFormat::bodyValue (EmbeddedHrtfProfile profile, size_t index
     return readF32 (bytesOf (profile) + headerSize + 4 * index);
 }
 
+void RuntimeProfileFormat::readBody (EmbeddedHrtfProfile profile, float* out, size_t count)
+{
+    const auto* body = bytesOf (profile) + headerSize;
+
+    // The stored bytes are already the floats of a little-endian processor.
+    if constexpr (juce::ByteOrder::isBigEndian())
+        for (size_t i = 0; i < count; ++i)
+            out[i] = readF32 (body + 4 * i);
+    else
+        std::memcpy (out, body, 4 * count);
+}
+
 bool parseHeader (EmbeddedHrtfProfile profile, RuntimeHeader& header)
 {
     using namespace RuntimeProfileFormat;

@@ -49,6 +49,9 @@ constexpr size_t bodyIndex (size_t direction, int ear, size_t tap, size_t tapCou
 
 // Reads the body value at the given index (little-endian), no bounds check.
 float bodyValue (EmbeddedHrtfProfile profile, size_t index);
+
+// Reads the first count body values into out, no bounds check.
+void readBody (EmbeddedHrtfProfile profile, float* out, size_t count);
 } // namespace RuntimeProfileFormat
 
 // Checks the header and the exact size; fills header as it reads.

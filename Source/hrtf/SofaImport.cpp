@@ -2,6 +2,7 @@
 
 #include "ExactLerp.h"
 #include "RuntimeProfileFormat.h"
+#include "SofaLookup.h"
 
 #include <juce_cryptography/juce_cryptography.h>
 #include <mysofa.h>
@@ -25,16 +26,6 @@ constexpr double frontalArrival = 96.0;
 constexpr int displayNameLength = 48;
 constexpr int tapCount = (int) Format::writtenTapCount;
 constexpr size_t frontalDirection = 9 * Format::azimuthCount; // azimuth 0, elevation 0
-
-struct HrtfDeleter
-{
-    void operator() (MYSOFA_HRTF* hrtf) const { mysofa_free (hrtf); }
-};
-
-struct EasyDeleter
-{
-    void operator() (MYSOFA_EASY* easy) const { mysofa_close (easy); }
-};
 
 juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
 
@@ -162,12 +153,11 @@ bool readWholeFile (const juce::File& file, juce::int64 size, juce::MemoryBlock&
     return in.read (bytes.getData(), (int) size) == (int) size && in.isExhausted();
 }
 
-// Loads the container once to check it; libmysofa's lookup opens it again later.
-juce::String checkContainer (const juce::MemoryBlock& bytes)
+// Loads the container and checks it; the checked set then serves the lookup.
+juce::String checkContainer (const juce::MemoryBlock& bytes, SofaHrtf& checked)
 {
     int err = MYSOFA_OK;
-    const std::unique_ptr<MYSOFA_HRTF, HrtfDeleter> hrtf (
-        mysofa_load_data (static_cast<const char*> (bytes.getData()), bytes.getSize(), &err));
+    SofaHrtf hrtf (mysofa_load_data (static_cast<const char*> (bytes.getData()), bytes.getSize(), &err));
 
     if (hrtf == nullptr)
         return importRefusal (mysofaError (err));
@@ -181,6 +171,7 @@ juce::String checkContainer (const juce::MemoryBlock& bytes)
     if (const auto reason = validateHrtf (*hrtf); reason.isNotEmpty())
         return importRefusal (reason);
 
+    checked = std::move (hrtf);
     return {};
 }
 
@@ -313,13 +304,12 @@ juce::String normaliseFrontalEnergy (std::vector<float>& body)
     return {};
 }
 
-juce::String convertContainer (const juce::MemoryBlock& bytes, double headScale,
-                               const std::function<bool()>& shouldStop, std::vector<float>& body)
+juce::String convertContainer (SofaHrtf hrtf, double headScale, const std::function<bool()>& shouldStop,
+                               std::vector<float>& body)
 {
     int length = 0;
     int err = MYSOFA_OK;
-    const std::unique_ptr<MYSOFA_EASY, EasyDeleter> easy (mysofa_open_data_no_norm (
-        static_cast<const char*> (bytes.getData()), (long) bytes.getSize(), targetRate, &length, &err));
+    const auto easy = openForLookup (std::move (hrtf), targetRate, length, err);
 
     if (easy == nullptr || err != MYSOFA_OK)
         return conversionRefusal (mysofaError (err));
@@ -378,12 +368,14 @@ SofaImportResult convertSofaFile (const juce::File& file, const ConversionOption
     if (! readWholeFile (file, size, bytes))
         return failure (utf8 ("Le fichier SOFA n'a pas pu être lu complètement."));
 
-    if (auto problem = checkContainer (bytes); problem.isNotEmpty())
+    SofaHrtf hrtf;
+
+    if (auto problem = checkContainer (bytes, hrtf); problem.isNotEmpty())
         return failure (problem);
 
     std::vector<float> body;
 
-    if (auto problem = convertContainer (bytes, options.headScale, shouldStop, body); problem.isNotEmpty())
+    if (auto problem = convertContainer (std::move (hrtf), options.headScale, shouldStop, body); problem.isNotEmpty())
         return failure (problem);
 
     auto runtime = encodeRuntimeProfile (body);

@@ -2,4 +2,13 @@
 list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Direction.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HrtfEngine.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BinauralKernels.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CatmullRomResampler.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CustomHrtfSlot.cpp)
+
+# The kernels must round exactly as the scalar code they replace: no fused multiply-adds
+# other than the ones they ask for.
+set_source_files_properties(
+    ${CMAKE_CURRENT_LIST_DIR}/BinauralKernels.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CatmullRomResampler.cpp
+    PROPERTIES COMPILE_OPTIONS "-ffp-contract=off")

@@ -141,6 +141,10 @@ MotionPoint MotionPath::sampleByProgress (float progress, float smoothAmount) co
     if (! (progress > 0.0f && progress < 1.0f) || L.size() != n || L[n - 1] <= lengthEpsilon)
         return raw;
 
+    // Without rounding every corner's radius is 0 (the lengths are finite when their total is).
+    if (h == 0.0f && std::isfinite (L[n - 1]))
+        return raw;
+
     const float total = L[n - 1];
     const float s = total * progress;
     const size_t k = (size_t) (std::lower_bound (L.begin(), L.end(), s) - L.begin());

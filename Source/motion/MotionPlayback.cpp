@@ -64,6 +64,13 @@ void MotionPlayback::beginBlock (const BlockTransport& transport, double sampleR
 
     wasPlaying = true;
     stopped = false;
+
+    if (hasPath)
+    {
+        const double liveAnchor = liveAnchorValid ? liveAnchorPpq : blockPath.anchorPpq;
+        liveWrap.beginBlock (std::max (blockPpq - liveAnchor, 0.0), liveCycle);
+        pathWrap.beginBlock (std::max (blockPpq - playStartPpq, 0.0), pathCycle);
+    }
 }
 
 void MotionPlayback::restart (double ppq, double beatsPerBar, TriggerMode mode) noexcept
@@ -104,7 +111,7 @@ MotionPlayback::Sample MotionPlayback::liveSample (double samplePpq) const noexc
     double elapsed = std::max (samplePpq - anchor, 0.0);
 
     if (settings.loop)
-        elapsed = std::fmod (elapsed, liveCycle);
+        elapsed = liveWrap (elapsed);
 
     const double beat = std::min (takeDuration, elapsed);
     return { path->sampleByBeat (beat, settings.smooth),
@@ -118,7 +125,7 @@ MotionPlayback::Sample MotionPlayback::drawnSample (double samplePpq, const Moti
         return { held };
 
     double elapsed = std::max (samplePpq - playStartPpq, 0.0);
-    elapsed = settings.loop ? std::fmod (elapsed, pathCycle) : std::min (pathCycle, elapsed);
+    elapsed = settings.loop ? pathWrap (elapsed) : std::min (pathCycle, elapsed);
 
     const float progress = (float) (elapsed / pathCycle);
     return { path->sampleByProgress (progress, settings.smooth), progress, progress };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BlockTransport.h"
+#include "CycleWrap.h"
 #include "MotionPath.h"
 
 namespace orvane
@@ -75,6 +76,7 @@ private:
     double blockPpq = 0.0, beatsPerSample = 0.0;
     double takeDuration = 1.0e-6, pathCycle = 1.0, liveCycle = 1.0;
     bool hasPath = false, stopped = true;
+    CycleWrap liveWrap, pathWrap; // fmod by liveCycle and pathCycle
 
     // Across blocks.
     double playStartPpq = 0.0, triggerPpq = 0.0, liveAnchorPpq = 0.0;

@@ -72,14 +72,16 @@ void RenderStage::process (const MotionPoint* positions, float* left, float* rig
         if (binaural)
             renderBinaural (p, l, r, monoInput, n);
 
+        // The stereo filters run in every mode, so they are settled whenever stereo takes over.
+        spatialiser.process (p, l, monoInput ? nullptr : r, stereoLeft.data(), stereoRight.data(), stereoLevel.data(),
+                             n);
+
         for (int i = 0; i < n; ++i)
         {
             const float inL = l[i];
             const float inR = monoInput ? inL : r[i];
-
-            // The stereo filters run in every mode, so they are settled whenever stereo takes over.
-            const auto stereo = spatialiser.process (p[i].x, p[i].y, p[i].z, inL, inR);
-            float wetL = stereo.left, wetR = stereo.right, dryL = inL, dryR = inR;
+            const float level = stereoLevel[(size_t) i];
+            float wetL = stereoLeft[(size_t) i], wetR = stereoRight[(size_t) i], dryL = inL, dryR = inR;
 
             if (binaural)
             {
@@ -97,8 +99,8 @@ void RenderStage::process (const MotionPoint* positions, float* left, float* rig
                 continue;
             }
 
-            l[i] = dryL + w * (stereo.level * wetL - dryL);
-            r[i] = dryR + w * (stereo.level * wetR - dryR);
+            l[i] = dryL + w * (level * wetL - dryL);
+            r[i] = dryR + w * (level * wetR - dryR);
         }
     }
 }
@@ -107,21 +109,23 @@ void RenderStage::renderBinaural (const MotionPoint* positions, const float* lef
                                   bool monoInput, int numSamples) noexcept
 {
     for (int i = 0; i < numSamples; ++i)
-    {
-        const auto direction = directionFromPosition (positions[i].x, positions[i].y, positions[i].z);
-        azimuths[(size_t) i] = direction.azimuth;
-        elevations[(size_t) i] = direction.elevation;
         mono[(size_t) i] = (left[i] + (monoInput ? left[i] : right[i])) * 0.5f;
-    }
 
     // Every entry into binaural mode starts from a clean history, already facing the source.
     if (hrtfResetPending)
     {
-        hrtfEngine.reset ((HrtfProfile) block.hrtfProfile, azimuths[0], elevations[0]);
+        const auto d = directionFromPosition (positions[0].x, positions[0].y, positions[0].z);
+        hrtfEngine.reset ((HrtfProfile) block.hrtfProfile, d.azimuth, d.elevation);
         hrtfResetPending = false;
     }
 
-    hrtfEngine.renderBlock (block.hrtfProfile, azimuths.data(), elevations.data(), mono.data(), binauralLeft.data(),
-                            binauralRight.data(), numSamples);
+    // Directions are worked out only where the renderer looks at them.
+    const HrtfEngine::DirectionSource directions { [] (const void* context, int i) noexcept {
+                                                      const auto& p = static_cast<const MotionPoint*> (context)[i];
+                                                      return directionFromPosition (p.x, p.y, p.z);
+                                                  },
+                                                   positions };
+    hrtfEngine.renderBlock (block.hrtfProfile, directions, mono.data(), binauralLeft.data(), binauralRight.data(),
+                            numSamples);
 }
 } // namespace orvane

@@ -59,7 +59,8 @@ private:
     BlockSettings block;
     std::atomic<int> wantedLatency { 0 };
 
-    // The binaural pair of the chunk being processed.
-    std::array<float, chunkSize> azimuths {}, elevations {}, mono {}, binauralLeft {}, binauralRight {};
+    // The stereo and binaural treatments of the chunk being processed.
+    std::array<float, chunkSize> stereoLeft {}, stereoRight {}, stereoLevel {};
+    std::array<float, chunkSize> mono {}, binauralLeft {}, binauralRight {};
 };
 } // namespace orvane

@@ -39,6 +39,12 @@ float StereoSpatialiser::colour (Side& side, float in, float a, float back, floa
 
 StereoSpatialiser::Output StereoSpatialiser::process (float x, float y, float z, float inLeft, float inRight) noexcept
 {
+    return processOne (x, y, z, inLeft, inRight);
+}
+
+inline StereoSpatialiser::Output StereoSpatialiser::processOne (float x, float y, float z, float inLeft,
+                                                                float inRight) noexcept
+{
     x = clampUnit (x);
     y = clampUnit (y);
     z = clampUnit (z);
@@ -57,5 +63,17 @@ StereoSpatialiser::Output StereoSpatialiser::process (float x, float y, float z,
     return { gainLeft * colour (sides[0], inLeft, a, back, front, z),
              gainRight * colour (sides[1], inRight, a, back, front, z),
              level };
+}
+void StereoSpatialiser::process (const MotionPoint* positions, const float* inLeft, const float* inRight,
+                                 float* wetLeft, float* wetRight, float* level, int numSamples) noexcept
+{
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto& p = positions[i];
+        const auto out = processOne (p.x, p.y, p.z, inLeft[i], inRight != nullptr ? inRight[i] : inLeft[i]);
+        wetLeft[i] = out.left;
+        wetRight[i] = out.right;
+        level[i] = out.level;
+    }
 }
 } // namespace orvane

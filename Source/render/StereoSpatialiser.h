@@ -1,5 +1,7 @@
 #pragma once
 
+#include "motion/MotionPoint.h"
+
 namespace orvane
 {
 // The stereo treatment of a source position: a pan law that only attenuates the far
@@ -24,6 +26,11 @@ public:
     // One sample at position (x, y, z); coordinates outside -1..1 count as clamped.
     Output process (float x, float y, float z, float inLeft, float inRight) noexcept;
 
+    // A run of samples, each at its own position: the same as process, sample by sample.
+    // inRight == nullptr: the left input feeds both sides.
+    void process (const MotionPoint* positions, const float* inLeft, const float* inRight, float* wetLeft,
+                  float* wetRight, float* level, int numSamples) noexcept;
+
 private:
     struct Side
     {
@@ -32,6 +39,7 @@ private:
     };
 
     float colour (Side& side, float in, float a, float back, float front, float z) const noexcept;
+    inline Output processOne (float x, float y, float z, float inLeft, float inRight) noexcept;
 
     static constexpr double defaultSampleRate = 44100.0;
 

@@ -20,6 +20,8 @@ public:
     // While active, the source follows the pen instead of the path.
     void setUiPositionActive (bool active) noexcept { uiPositionActive = active; }
     void setUiPosition (const MotionPoint& p) noexcept;
+    void setUiHeight (float z) noexcept { uiPosition.z = z; }
+    bool isUiPositionActive() const noexcept { return uiPositionActive.load(); }
 
     double getLastPpq() const noexcept { return lastPpq.load(); }
     bool isPlaying() const noexcept { return playing.load(); }

@@ -56,6 +56,7 @@ public:
 
     DrawMode drawMode() const noexcept;
     bool pathOn() const noexcept;
+    bool smoothOn() const noexcept;
     bool binauralHQ() const noexcept;
     float dryWet() const noexcept;     // 0..1
     int hrtfProfile() const noexcept;  // 0..6

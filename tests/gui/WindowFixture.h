@@ -29,5 +29,6 @@ protected:
         juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
     }
 
-    juce::Component* shown = nullptr;
+    // A test may show a component that dies before the fixture does; a safe pointer forgets it then.
+    juce::Component::SafePointer<juce::Component> shown;
 };

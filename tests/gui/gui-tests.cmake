@@ -1,2 +1,18 @@
 # Window tests, by component.
-list(APPEND ORVANE_GUI_TESTS)
+list(APPEND ORVANE_GUI_TESTS
+    gui/EditorShellTest.cpp
+    gui/EditorLibraryTest.cpp
+    gui/HrtfProfileMenuTest.cpp
+    gui/MockEditor.cpp
+    gui/MockWindowSnapshotTest.cpp
+    gui/RackPanelTest.cpp
+    gui/DecorationsTest.cpp
+    gui/LookAndFeelTest.cpp
+    gui/TooltipTextsTest.cpp
+    gui/EmbeddedImagesTest.cpp
+    gui/XKeyboard.cpp
+    gui/canvas/CanvasGeometryTest.cpp
+    gui/canvas/MotionCanvasEditingTest.cpp
+    gui/canvas/MotionCanvasKeysTest.cpp
+    gui/canvas/MotionCanvasLiveTest.cpp
+    gui/canvas/MotionCanvasPaintTest.cpp)

@@ -23,8 +23,10 @@ if [ "$which" = vst3 ]; then
   "$tool" -e "$bundle" >"$log" 2>&1 || { cat "$log"; exit 1; }
   grep -E "Result: [0-9]+ tests passed, 0 tests failed" "$log" || { cat "$log"; exit 1; }
 else
-  "$tool" --strictness-level 10 --validate-in-process --skip-gui-tests --timeout-ms 600000 "$bundle" >"$log" 2>&1 \
+  # With its editor tests, in a headless X server.
+  xvfb-run -a -s "-screen 0 1920x1200x24" \
+    "$tool" --strictness-level 10 --validate-in-process --timeout-ms 600000 "$bundle" >"$log" 2>&1 \
     || { cat "$log"; exit 1; }
   grep -q SUCCESS "$log" || { cat "$log"; exit 1; }
-  echo "pluginval: SUCCESS at strictness 10"
+  echo "pluginval: SUCCESS at strictness 10, editor tests included"
 fi

@@ -1,6 +1,7 @@
 #include "HostCommandLine.h"
 
 #include "BatchRender.h"
+#include "EditorScreenshot.h"
 #include "FactoryMotionChoice.h"
 #include "HostFailure.h"
 #include "InfoJson.h"
@@ -21,14 +22,15 @@ constexpr const char* usageText = R"(usage: orvane-host COMMAND BUNDLE [options]
        orvane-host plot --render FILE.wav --output FILE.png
 
 Commands:
-  info      print the plug-in's name, buses, latency and parameters (--json: as JSON)
-  render    render audio through the plug-in into a WAV file
-  plot      draw the motion path seen from above into a PNG (height as colour, beat marks),
-            or with --render FILE.wav the file's left/right level over time
+  info        print the plug-in's name, buses, latency and parameters (--json: as JSON)
+  render      render audio through the plug-in into a WAV file
+  plot        draw the motion path seen from above into a PNG (height as colour, beat marks),
+              or with --render FILE.wav the file's left/right level over time
+  screenshot  open the plug-in's window and save it as a PNG (needs an X display, e.g. xvfb-run)
 
 BUNDLE is the plug-in's .vst3 folder, e.g. build/Orvane_artefacts/Release/VST3/Orvane.vst3
 
-Plug-in options (both commands, applied in this order):
+Plug-in options (every command with a BUNDLE, applied in this order):
   --load-state FILE        load plug-in state bytes (a saved state or a preset file)
   --path FILE              use this motion path: JSON {"anchorPpq": Q, "points": [[x,y,z,beat],...]}
                            or text lines "x y z beat" (and "anchor Q")
@@ -42,6 +44,12 @@ Plug-in options (both commands, applied in this order):
   --save-state FILE        save the plug-in's state bytes after everything else
   --save-lv2-preset DIR    also save them as an LV2 preset bundle (e.g. ~/.lv2/My-Take.lv2);
                            the folder's name is the preset's name
+
+Screenshot options:
+  --size WxH               window size (default 1184x800)
+  --hover X,Y              rest the mouse on a point of the window first (its explanation shows)
+  --click X,Y              click a point of the window first (a menu opens); steps run in order
+  --output FILE.png        the picture (required)
 
 Render options:
   --input FILE.wav         mono or stereo input (its rate is used unless --rate is given);
@@ -96,6 +104,8 @@ struct Options
     int bits = 32;
     bool compensateLatency = false;
     TransportSettings transport;
+    juce::Point<int> windowSize { 1184, 800 };
+    std::vector<PointerStep> pointerSteps;
 };
 
 juce::File fileArgument (const juce::String& text)
@@ -116,6 +126,43 @@ double numberArgument (const juce::String& option, const juce::String& text)
     return value;
 }
 
+juce::Point<int> sizeArgument (const juce::String& text)
+{
+    const auto parts = juce::StringArray::fromTokens (text.toLowerCase(), "x", "");
+    const int width = parts[0].getIntValue(), height = parts[1].getIntValue();
+
+    if (parts.size() != 2 || ! parts[0].containsOnly ("0123456789") || ! parts[1].containsOnly ("0123456789")
+        || width < 1 || height < 1 || width > 8192 || height > 8192)
+        throw Failure { "bad window size '" + text + "' (e.g. 1184x800)", 2 };
+
+    return { width, height };
+}
+
+PointerStep pointerArgument (const juce::String& option, const juce::String& text)
+{
+    const auto parts = juce::StringArray::fromTokens (text, ",", "");
+
+    if (parts.size() != 2 || ! parts[0].containsOnly ("0123456789") || ! parts[1].containsOnly ("0123456789")
+        || parts[0].isEmpty() || parts[1].isEmpty())
+        throw Failure { "bad point for " + option + ": '" + text + "' (e.g. 820,660)", 2 };
+
+    return { { parts[0].getIntValue(), parts[1].getIntValue() }, option == "--click" };
+}
+
+void screenshot (HostedPlugin& plugin, const Options& o)
+{
+    if (o.output == juce::File())
+        throw Failure { "screenshot needs --output FILE.png", 2 };
+
+    juce::String error;
+    for (const auto& step : o.pointerSteps)
+        if (! juce::Rectangle<int> ({}, o.windowSize).contains (step.at))
+            throw Failure { "point " + step.at.toString() + " lies outside the window", 2 };
+
+    if (! writeEditorScreenshot (plugin, o.windowSize, o.pointerSteps, o.output, error))
+        throw Failure { error };
+}
+
 Options parseOptions (const juce::StringArray& args)
 {
     if (args.size() < 2)
@@ -123,8 +170,8 @@ Options parseOptions (const juce::StringArray& args)
 
     Options o;
     o.command = args[0];
-    if (o.command != "info" && o.command != "render" && o.command != "plot")
-        throw Failure { "unknown command '" + o.command + "' (info, render or plot)", 2 };
+    if (o.command != "info" && o.command != "render" && o.command != "plot" && o.command != "screenshot")
+        throw Failure { "unknown command '" + o.command + "' (info, render, plot or screenshot)", 2 };
 
     // Only a plot of a rendered file needs no bundle.
     const bool hasBundle = ! (o.command == "plot" && args[1].startsWith ("--"));
@@ -162,6 +209,8 @@ Options parseOptions (const juce::StringArray& args)
         else if (a == "--block")                o.block = (int) numberArgument (a, next());
         else if (a == "--bits")                 o.bits = (int) numberArgument (a, next());
         else if (a == "--stopped")              o.transport.playing = false;
+        else if (a == "--size")                 o.windowSize = sizeArgument (next());
+        else if (a == "--hover" || a == "--click") o.pointerSteps.push_back (pointerArgument (a, next()));
         else if (a == "--compensate-latency")   o.compensateLatency = true;
         else if (a == "--start-ppq")            o.transport.startPpq = numberArgument (a, next());
         else if (a == "--bpm")                  o.transport.bpm = numberArgument (a, next());
@@ -458,6 +507,8 @@ int run (const juce::StringArray& args)
         printInfo (*plugin);
     else if (o.command == "plot")
         plot (*plugin, o);
+    else if (o.command == "screenshot")
+        screenshot (*plugin, o);
     else
         render (*plugin, o);
 

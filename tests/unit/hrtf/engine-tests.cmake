@@ -6,5 +6,6 @@ list(APPEND ORVANE_UNIT_TESTS
     unit/hrtf/HrtfGridInterpolationTest.cpp
     unit/hrtf/HrtfExactLerpTest.cpp
     unit/hrtf/BinauralRendererTest.cpp
+    unit/hrtf/FastRendererEquivalenceTest.cpp
     unit/hrtf/BinauralAllocationTest.cpp
     unit/hrtf/DirectionFromPositionTest.cpp)

@@ -4,6 +4,7 @@ list(APPEND ORVANE_UNIT_TESTS
     unit/hrtf/RuntimeProfileFormatTest.cpp
     unit/hrtf/HrtfDataTest.cpp
     unit/hrtf/SofaImportTest.cpp
+    unit/hrtf/SofaLookupTest.cpp
     unit/hrtf/SofaFileCheckTest.cpp
     unit/hrtf/SofaHeadScaleTest.cpp
     unit/hrtf/SofaImportJobTest.cpp

@@ -1,0 +1,263 @@
+// Compiled once per instruction set by Highway (foreach_target re-includes this file).
+// The file is built without floating-point contraction, so that every kernel except the
+// convolution rounds exactly as the plain per-tap arithmetic does.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "hrtf/BinauralKernels.cpp"
+#include <hwy/foreach_target.h>
+
+#include <hwy/highway.h>
+
+#include "hrtf/BinauralKernels.h"
+#include "hrtf/ExactLerp.h"
+
+#include <type_traits>
+
+HWY_BEFORE_NAMESPACE();
+namespace orvane
+{
+namespace HWY_NAMESPACE
+{
+namespace hn = hwy::HWY_NAMESPACE;
+
+using Tag = hn::ScalableTag<float>;
+using Vec = hn::Vec<Tag>;
+
+// The compilers like to fold a load into each instruction that uses it; in these
+// load-bound loops a value used twice is loaded once.
+HWY_INLINE void keepInRegister (Vec& v)
+{
+#if HWY_ARCH_X86 && HWY_TARGET != HWY_EMU128 && HWY_TARGET != HWY_SCALAR
+    asm ("" : "+x"(v.raw));
+#else
+    (void) v;
+#endif
+}
+
+// The filters of one sample, or of two consecutive ones, against their input windows.
+// Each ear of each sample sums into two accumulators, the blocks of lanes alternating
+// between them, then the leftover taps one by one: a sample gets the same result whether
+// it is rendered alone or in a pair.
+template <bool ramp, typename Filter = std::conditional_t<ramp, float, const float>>
+struct FilterPass
+{
+    const float* HWY_RESTRICT first;  // window of the (first) sample
+    const float* HWY_RESTRICT second; // window of the second sample, or null
+    Filter* HWY_RESTRICT left;
+    Filter* HWY_RESTRICT right;
+    const float* HWY_RESTRICT stepLeft;
+    const float* HWY_RESTRICT stepRight;
+
+    struct Sums
+    {
+        Vec left, right;
+    };
+
+    // One ear over one block of lanes: the ramp steps (while ramping), then the multiply-adds.
+    template <bool pair>
+    static HWY_INLINE void ear (Tag d, Filter* HWY_RESTRICT filter, const float* HWY_RESTRICT step, Vec h, Vec h2,
+                                Vec& a, Vec& b)
+    {
+        Vec f = hn::LoadU (d, filter);
+        Vec s;
+
+        if constexpr (ramp)
+        {
+            s = hn::LoadU (d, step);
+            keepInRegister (s);
+            f = hn::Add (f, s);
+        }
+
+        a = hn::MulAdd (f, h, a);
+
+        if constexpr (pair)
+        {
+            if constexpr (ramp)
+                f = hn::Add (f, s);
+
+            b = hn::MulAdd (f, h2, b);
+        }
+
+        if constexpr (ramp)
+            hn::StoreU (f, d, filter);
+    }
+
+    template <bool pair>
+    HWY_INLINE void block (Tag d, size_t k, Sums& a, Sums& b) const
+    {
+        const Vec h = hn::LoadU (d, first + k);
+        const Vec h2 = pair ? hn::LoadU (d, second + k) : h;
+        ear<pair> (d, left + k, ramp ? stepLeft + k : nullptr, h, h2, a.left, b.left);
+        ear<pair> (d, right + k, ramp ? stepRight + k : nullptr, h, h2, a.right, b.right);
+    }
+
+    template <bool pair>
+    HWY_INLINE void run (int taps, float* HWY_RESTRICT out) const
+    {
+        const Tag d;
+        const size_t n = (size_t) taps;
+        const size_t lanes = hn::Lanes (d);
+        const Vec zero = hn::Zero (d);
+        Sums a0 { zero, zero }, a1 = a0, b0 = a0, b1 = a0;
+        size_t k = 0;
+
+        for (; k + 2 * lanes <= n; k += 2 * lanes)
+        {
+            block<pair> (d, k, a0, b0);
+            block<pair> (d, k + lanes, a1, b1);
+        }
+
+        for (; k + lanes <= n; k += lanes)
+            block<pair> (d, k, a0, b0);
+
+        const auto total = [] (Tag t, Vec x, Vec y) { return hn::GetLane (hn::SumOfLanes (t, hn::Add (x, y))); };
+        float sums[4] = { total (d, a0.left, a1.left), total (d, a0.right, a1.right),
+                          total (d, b0.left, b1.left), total (d, b0.right, b1.right) };
+
+        for (; k < n; ++k)
+        {
+            float l = left[k], r = right[k];
+
+            if constexpr (ramp)
+            {
+                l += stepLeft[k];
+                r += stepRight[k];
+            }
+
+            sums[0] += l * first[k];
+            sums[1] += r * first[k];
+
+            if constexpr (pair)
+            {
+                if constexpr (ramp)
+                {
+                    l += stepLeft[k];
+                    r += stepRight[k];
+                }
+
+                sums[2] += l * second[k];
+                sums[3] += r * second[k];
+            }
+
+            if constexpr (ramp)
+            {
+                left[k] = l;
+                right[k] = r;
+            }
+        }
+
+        for (int i = 0; i < (pair ? 4 : 2); ++i)
+            out[i] = sums[i];
+    }
+};
+
+void rampAndConvolve (const float* window, float* left, float* right, const float* stepLeft, const float* stepRight,
+                      int taps, float* out)
+{
+    FilterPass<true> { window, nullptr, left, right, stepLeft, stepRight }.run<false> (taps, out);
+}
+
+void convolve (const float* window, const float* left, const float* right, int taps, float* out)
+{
+    FilterPass<false> { window, nullptr, left, right, nullptr, nullptr }.run<false> (taps, out);
+}
+
+void rampAndConvolveTwo (const float* first, const float* second, float* left, float* right, const float* stepLeft,
+                         const float* stepRight, int taps, float* out)
+{
+    FilterPass<true> { first, second, left, right, stepLeft, stepRight }.run<true> (taps, out);
+}
+
+void convolveTwo (const float* first, const float* second, const float* left, const float* right, int taps,
+                  float* out)
+{
+    FilterPass<false> { first, second, left, right, nullptr, nullptr }.run<true> (taps, out);
+}
+
+// exactLerp without branches: both formulas are computed and the same tests select one.
+// The responses are finite, so hardware minimum and maximum may stand in for std::min and
+// std::max where they are used: away from zero, when p and q have the same sign.
+inline Vec exactLerpLanes (Tag d, Vec p, Vec q, float t)
+{
+    const Vec zero = hn::Zero (d);
+    const Vec vt = hn::Set (d, t);
+    const Vec acrossZero = hn::Add (hn::Mul (vt, q), hn::Mul (hn::Set (d, 1.0f - t), p));
+    const Vec v = hn::Add (p, hn::Mul (vt, hn::Sub (q, p)));
+
+    // (t > 1) == (q > p) ? std::max (v, q) : std::min (v, q)
+    const auto rising = hn::Gt (q, p);
+    const Vec bounded = t > 1.0f ? hn::IfThenElse (rising, hn::Max (v, q), hn::Min (v, q))
+                                 : hn::IfThenElse (rising, hn::Min (v, q), hn::Max (v, q));
+    const Vec sameSign = t == 1.0f ? q : bounded;
+
+    const auto straddles = hn::And (hn::Le (hn::Min (p, q), zero), hn::Ge (hn::Max (p, q), zero));
+    return hn::IfThenElse (straddles, acrossZero, sameSign);
+}
+
+void interpolate (const float* lowA, const float* lowB, const float* highA, const float* highB, float columnFraction,
+                  float rowFraction, int taps, float* target)
+{
+    const Tag d;
+    const size_t n = (size_t) taps;
+    const size_t lanes = hn::Lanes (d);
+    size_t k = 0;
+
+    for (; k + lanes <= n; k += lanes)
+    {
+        const Vec low = exactLerpLanes (d, hn::LoadU (d, lowA + k), hn::LoadU (d, lowB + k), columnFraction);
+        const Vec high = exactLerpLanes (d, hn::LoadU (d, highA + k), hn::LoadU (d, highB + k), columnFraction);
+        hn::StoreU (exactLerpLanes (d, low, high, rowFraction), d, target + k);
+    }
+
+    for (; k < n; ++k)
+        target[k] = exactLerp (exactLerp (lowA[k], lowB[k], columnFraction),
+                               exactLerp (highA[k], highB[k], columnFraction), rowFraction);
+}
+
+void divideSteps (const float* target, const float* current, float divisor, int taps, float* step)
+{
+    const Tag d;
+    const size_t n = (size_t) taps;
+    const size_t lanes = hn::Lanes (d);
+    const Vec by = hn::Set (d, divisor);
+    size_t k = 0;
+
+    for (; k + lanes <= n; k += lanes)
+        hn::StoreU (hn::Div (hn::Sub (hn::LoadU (d, target + k), hn::LoadU (d, current + k)), by), d, step + k);
+
+    for (; k < n; ++k)
+        step[k] = (target[k] - current[k]) / divisor;
+}
+
+const char* targetName() { return hwy::TargetName (HWY_TARGET); }
+} // namespace HWY_NAMESPACE
+} // namespace orvane
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace orvane
+{
+HWY_EXPORT (rampAndConvolve);
+HWY_EXPORT (convolve);
+HWY_EXPORT (rampAndConvolveTwo);
+HWY_EXPORT (convolveTwo);
+HWY_EXPORT (interpolate);
+HWY_EXPORT (divideSteps);
+HWY_EXPORT (targetName);
+
+BinauralKernels BinauralKernels::forThisProcessor()
+{
+    // Resolved here, off the audio thread, so that later calls go straight to the kernels.
+    hwy::GetChosenTarget().Update (hwy::SupportedTargets());
+
+    BinauralKernels k;
+    k.rampAndConvolve = &HWY_DYNAMIC_DISPATCH (rampAndConvolve);
+    k.convolve = &HWY_DYNAMIC_DISPATCH (convolve);
+    k.rampAndConvolveTwo = &HWY_DYNAMIC_DISPATCH (rampAndConvolveTwo);
+    k.convolveTwo = &HWY_DYNAMIC_DISPATCH (convolveTwo);
+    k.interpolate = &HWY_DYNAMIC_DISPATCH (interpolate);
+    k.divideSteps = &HWY_DYNAMIC_DISPATCH (divideSteps);
+    k.targetName = HWY_DYNAMIC_DISPATCH (targetName)();
+    return k;
+}
+} // namespace orvane
+#endif

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+#include <juce_graphics/juce_graphics.h>
+
+#include <array>
+
+namespace orvane
+{
+// The window's own settings, kept as properties of the processor's state tree so that
+// they travel with the project.
+class EditorSettings
+{
+public:
+    static constexpr int minWidth = 1184, minHeight = 800;
+    static constexpr int maxWidth = 1658, maxHeight = 1120; // the design size at 140 %
+    static constexpr std::array<int, 3> displayScalePercents { 100, 120, 140 };
+
+    explicit EditorSettings (juce::ValueTree stateTree) : tree (std::move (stateTree)) {}
+
+    // The stored size, clamped to the resize limits.
+    juce::Point<int> getSize() const;
+    void setSize (int width, int height);
+
+    // The display scale's item id (1..3) for the stored percentage.
+    int getDisplayScaleId() const;
+    void setDisplayScale (int percent);
+
+    bool areTooltipsEnabled() const;
+    void setTooltipsEnabled (bool enabled);
+
+    // The window size a display scale item (clamped to 1..3) stands for.
+    static juce::Point<int> sizeForDisplayScale (int itemId);
+
+private:
+    juce::ValueTree tree;
+};
+} // namespace orvane

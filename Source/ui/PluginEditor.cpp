@@ -1,0 +1,277 @@
+#include "PluginEditor.h"
+
+#include "EditorLayout.h"
+#include "Palette.h"
+#include "RackPanel.h"
+#include "ShellTexts.h"
+#include "shell/PluginProcessor.h"
+
+namespace
+{
+namespace ids = orvane::ParamIds;
+using orvane::EditorSettings;
+
+constexpr int refreshTimerMs = 100;
+constexpr int tooltipDelayMs = 650;
+
+void fill (juce::ComboBox& box, const juce::StringArray& items)
+{
+    box.addItemList (items, 1);
+}
+
+juce::Font labelFont (float height) { return juce::Font (height, juce::Font::bold); }
+juce::Font hintFont (float height) { return juce::Font (height, juce::Font::bold).withExtraKerningFactor (0.035f); }
+
+// The attachment shows the parameter's own text (the decimals of its step); the window
+// shows the slider's decimals instead (the slider adds its suffix).
+void showOwnDecimals (juce::Slider& slider)
+{
+    slider.textFromValueFunction = [&slider] (double v) { return juce::String (v, slider.getNumDecimalPlacesToDisplay()); };
+    slider.updateText();
+}
+
+void setFontIfChanged (juce::Label& label, const juce::Font& font)
+{
+    if (label.getFont() != font)
+        label.setFont (font);
+}
+} // namespace
+
+OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (OrvaneAudioProcessor& p)
+    : AudioProcessorEditor (p),
+      processor (p),
+      settings (p.getParameterState().state),
+      canvas (p),
+      tooltipWindow (this, tooltipDelayMs)
+{
+    setLookAndFeel (&lookAndFeel);
+    addAndMakeVisible (logo);
+    addAndMakeVisible (workflowGroup);
+
+    fillBoxes();
+    addControls();
+    configureSlidersAndLabels();
+    assignCallbacks();
+    attachParameters();
+
+    // Sized once everything exists, so that the first layout also scales the fonts.
+    const auto size = settings.getSize();
+    setResizable (true, true);
+    setResizeLimits (EditorSettings::minWidth, EditorSettings::minHeight, EditorSettings::maxWidth,
+                     EditorSettings::maxHeight);
+    setSize (size.x, size.y);
+
+    showSourceText();
+    refreshBinauralSplitButton();
+    syncLiveWriteMode();
+    refreshPresetMenu();
+    updateTooltips();
+    // Text boxes made before the style was set would keep JUCE's own look.
+    sendLookAndFeelChange();
+    startTimer (refreshTimerMs);
+}
+
+OrvaneAudioProcessorEditor::~OrvaneAudioProcessorEditor()
+{
+    stopTimer();
+    setLookAndFeel (nullptr);
+}
+
+void OrvaneAudioProcessorEditor::fillBoxes()
+{
+    fill (drawModeBox, { "PATH DRAW", "LIVE DRAW" });
+    fill (lengthBox, { "1 BEAT", "2 BEATS", "1 BAR", "2 BARS", "4 BARS", "8 BARS", "16 BARS", "32 BARS", "64 BARS",
+                       "128 BARS", "FULL TAKE" });
+    fill (triggerBox, { "NOW", "NEXT BEAT", "NEXT BAR" });
+    fill (displayScaleBox, { "100 %", "120 %", "140 %" });
+    displayScaleBox.setSelectedId (settings.getDisplayScaleId(), juce::dontSendNotification);
+}
+
+void OrvaneAudioProcessorEditor::addControls()
+{
+    for (auto* c : std::initializer_list<juce::Component*> { &drawModeBox, &lengthBox, &triggerBox, &presetBox,
+                                                             &displayScaleBox, &sourceButton, &loopButton,
+                                                             &smoothButton, &helpButton, &binauralButton })
+        addAndMakeVisible (c);
+
+    binauralButton.setComponentID ("binaural-hq");
+    addAndMakeVisible (binauralMenuButton);
+    binauralMenuButton.setComponentID ("binaural-menu");
+
+    for (auto* c : std::initializer_list<juce::Component*> { &savePresetButton, &undoButton, &clearButton,
+                                                             &replayButton, &canvas })
+        addAndMakeVisible (c);
+}
+
+void OrvaneAudioProcessorEditor::configureSlidersAndLabels()
+{
+    clearButton.setColour (juce::TextButton::buttonColourId, palette::red);
+    clearButton.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
+    replayButton.setColour (juce::TextButton::buttonColourId, palette::slateLight);
+
+    smoothAmountSlider.setSliderStyle (juce::Slider::LinearHorizontal);
+    smoothAmountSlider.setTextBoxStyle (juce::Slider::TextBoxRight, false, 64, 22);
+    smoothAmountSlider.setNumDecimalPlacesToDisplay (0);
+    smoothAmountSlider.setTextValueSuffix (" %");
+
+    heightSlider.setSliderStyle (juce::Slider::LinearVertical);
+    heightSlider.setTextBoxStyle (juce::Slider::TextBoxBelow, false, 62, 22);
+    heightSlider.setNumDecimalPlacesToDisplay (2);
+
+    dryWetSlider.setSliderStyle (juce::Slider::LinearHorizontal);
+    dryWetSlider.setTextBoxStyle (juce::Slider::TextBoxRight, false, 64, 22);
+    dryWetSlider.setNumDecimalPlacesToDisplay (0);
+    dryWetSlider.setTextValueSuffix (" %");
+
+    for (auto* label : { &smoothAmountLabel, &heightLabel, &dryWetLabel })
+    {
+        label->setColour (juce::Label::textColourId, palette::dimChalk);
+        label->setFont (labelFont (11.5f));
+    }
+
+    hintLabel.setText (shellTexts::hintLine(), juce::dontSendNotification);
+    hintLabel.setColour (juce::Label::textColourId, palette::dimChalk);
+    hintLabel.setFont (hintFont (11.0f));
+    hintLabel.setJustificationType (juce::Justification::centred);
+
+    for (auto* c : std::initializer_list<juce::Component*> { &smoothAmountSlider, &smoothAmountLabel, &heightSlider,
+                                                             &heightLabel, &dryWetSlider, &dryWetLabel, &hintLabel })
+        addAndMakeVisible (c);
+}
+
+void OrvaneAudioProcessorEditor::assignCallbacks()
+{
+    undoButton.onClick = [this] { canvas.undo(); };
+    clearButton.onClick = [this] { canvas.clear(); };
+    replayButton.onClick = [this] { processor.getEditorLink().requestAnchorCapture(); };
+    binauralMenuButton.onClick = [this] { showHrtfProfileMenu(); };
+    savePresetButton.onClick = [this] { showSavePresetDialog(); };
+
+    helpButton.setToggleState (settings.areTooltipsEnabled(), juce::dontSendNotification);
+    helpButton.onClick = [this] {
+        settings.setTooltipsEnabled (helpButton.getToggleState());
+        updateTooltips();
+    };
+
+    sourceButton.onStateChange = [this] { showSourceText(); };
+    drawModeBox.onChange = [this] { syncLiveWriteMode(); };
+    displayScaleBox.onChange = [this] { applyDisplayScale(); };
+    binauralButton.onStateChange = [this] { refreshBinauralSplitButton(); };
+    presetBox.onChange = [this] { presetChosen(); };
+}
+
+void OrvaneAudioProcessorEditor::attachParameters()
+{
+    auto& state = processor.getParameterState();
+    drawModeAttachment = std::make_unique<ComboBoxAttachment> (state, ids::drawMode, drawModeBox);
+    lengthAttachment = std::make_unique<ComboBoxAttachment> (state, ids::length, lengthBox);
+    triggerModeAttachment = std::make_unique<ComboBoxAttachment> (state, ids::triggerMode, triggerBox);
+    pathOnAttachment = std::make_unique<ButtonAttachment> (state, ids::pathOn, sourceButton);
+    loopAttachment = std::make_unique<ButtonAttachment> (state, ids::loop, loopButton);
+    smoothOnAttachment = std::make_unique<ButtonAttachment> (state, ids::smoothOn, smoothButton);
+    binauralHQAttachment = std::make_unique<ButtonAttachment> (state, ids::binauralHQ, binauralButton);
+    smoothAmountAttachment = std::make_unique<SliderAttachment> (state, ids::smoothAmount, smoothAmountSlider);
+    zAttachment = std::make_unique<SliderAttachment> (state, ids::z, heightSlider);
+    dryWetAttachment = std::make_unique<SliderAttachment> (state, ids::dryWet, dryWetSlider);
+
+    for (auto* slider : { &smoothAmountSlider, &heightSlider, &dryWetSlider })
+        showOwnDecimals (*slider);
+}
+
+// The source button says where the position comes from; it follows automation and recall too.
+void OrvaneAudioProcessorEditor::showSourceText()
+{
+    const auto text = shellTexts::sourceCaption (sourceButton.getToggleState());
+
+    if (sourceButton.getButtonText() != text)
+    {
+        sourceButton.setButtonText (text);
+        sourceButton.repaint();
+    }
+}
+
+void OrvaneAudioProcessorEditor::syncLiveWriteMode()
+{
+    auto* write = processor.getParameterState().getParameter (ids::writeXYZ);
+
+    if (write == nullptr)
+        return;
+
+    const float target = drawModeBox.getSelectedId() == 2 ? 1.0f : 0.0f;
+
+    if (std::abs (write->getValue() - target) <= 0.01f)
+        return;
+
+    write->beginChangeGesture();
+    write->setValueNotifyingHost (target);
+    write->endChangeGesture();
+}
+
+void OrvaneAudioProcessorEditor::applyDisplayScale()
+{
+    if (applyingDisplayScale)
+        return;
+
+    const int id = juce::jlimit (1, 3, displayScaleBox.getSelectedId());
+    settings.setDisplayScale (EditorSettings::displayScalePercents[(size_t) id - 1]);
+
+    const auto size = EditorSettings::sizeForDisplayScale (id);
+    applyingDisplayScale = true;
+    setSize (size.x, size.y);
+    applyingDisplayScale = false;
+}
+
+void OrvaneAudioProcessorEditor::timerCallback()
+{
+    refreshBinauralSplitButton();
+}
+
+void OrvaneAudioProcessorEditor::paint (juce::Graphics& g)
+{
+    paintRackPanel (g, getLocalBounds().toFloat());
+}
+
+void OrvaneAudioProcessorEditor::resized()
+{
+    settings.setSize (getWidth(), getHeight());
+    const auto l = orvane::layoutEditor (getWidth(), getHeight());
+
+    logo.setBounds (l.logo);
+    presetBox.setBounds (l.presetBox);
+    savePresetButton.setBounds (l.savePresetButton);
+    undoButton.setBounds (l.undoButton);
+    displayScaleBox.setBounds (l.displayScaleBox);
+    helpButton.setBounds (l.helpButton);
+
+    workflowGroup.setBounds (l.workflowGroup);
+    drawModeBox.setBounds (l.drawModeBox);
+    sourceButton.setBounds (l.sourceButton);
+    lengthBox.setBounds (l.lengthBox);
+    triggerBox.setBounds (l.triggerBox);
+    loopButton.setBounds (l.loopButton);
+    binauralButton.setBounds (l.binauralButton);
+    binauralMenuButton.setBounds (l.binauralMenuButton);
+    replayButton.setBounds (l.replayButton);
+    clearButton.setBounds (l.clearButton);
+
+    smoothButton.setBounds (l.smoothButton);
+    smoothAmountLabel.setBounds (l.smoothAmountLabel);
+    smoothAmountSlider.setBounds (l.smoothAmountSlider);
+    dryWetLabel.setBounds (l.dryWetLabel);
+    dryWetSlider.setBounds (l.dryWetSlider);
+    hintLabel.setBounds (l.hintLabel);
+
+    heightLabel.setBounds (l.heightLabel);
+    heightSlider.setBounds (l.heightSlider);
+    canvas.setBounds (l.canvas);
+
+    applyLabelFonts (l.scale);
+}
+
+void OrvaneAudioProcessorEditor::applyLabelFonts (float scale)
+{
+    for (auto* label : { &smoothAmountLabel, &heightLabel, &dryWetLabel })
+        setFontIfChanged (*label, labelFont (11.5f * scale));
+
+    setFontIfChanged (hintLabel, hintFont (11.0f * scale));
+}

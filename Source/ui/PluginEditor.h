@@ -1,0 +1,100 @@
+#pragma once
+
+#include "EditorSettings.h"
+#include "MotionCanvas.h"
+#include "MotionWorkflowGroup.h"
+#include "OrvaneLogo.h"
+#include "OrvaneLookAndFeel.h"
+#include "TooltipTexts.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <memory>
+#include <vector>
+
+class OrvaneAudioProcessor;
+
+// The plug-in window: a rack panel with the motion canvas, the playback controls bound to
+// the parameters, and the window's own settings kept in the project.
+class OrvaneAudioProcessorEditor : public juce::AudioProcessorEditor,
+                                   private juce::Timer
+{
+public:
+    explicit OrvaneAudioProcessorEditor (OrvaneAudioProcessor&);
+    ~OrvaneAudioProcessorEditor() override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    // Mirrors the draw mode into the automation write of the position.
+    void syncLiveWriteMode();
+
+    // Sets or clears every explanation, following the AIDE switch.
+    void updateTooltips();
+
+    // The preset box: the factory motions, then the user's presets.
+    void refreshPresetMenu();
+    static juce::File getUserPresetDirectory();
+    // Writes the current state to a chosen file (the save dialog's completion).
+    void saveUserPreset (const juce::File& chosen);
+
+    // The HRTF library of the binaural split button.
+    void refreshBinauralSplitButton();
+    void showHrtfProfileMenu();
+    void selectHrtfProfile (int index);
+    void importSofaProfile();
+    // Imports a chosen SOFA file (the import dialog's completion).
+    void importSofaFile (const juce::File& file);
+
+private:
+    using ComboBoxAttachment = juce::AudioProcessorValueTreeState::ComboBoxAttachment;
+    using ButtonAttachment = juce::AudioProcessorValueTreeState::ButtonAttachment;
+    using SliderAttachment = juce::AudioProcessorValueTreeState::SliderAttachment;
+
+    void timerCallback() override;
+    void fillBoxes();
+    void addControls();
+    void configureSlidersAndLabels();
+    void assignCallbacks();
+    void attachParameters();
+    void showSourceText();
+    void applyDisplayScale();
+    void applyLabelFonts (float scale);
+    juce::SettableTooltipClient& tooltipTarget (tooltips::Control control);
+    juce::String binauralTooltip() const;
+    int selectedProfile() const;
+    void presetChosen();
+    void applyFactoryMotion (int id);
+    void loadUserPreset (size_t index);
+    void showSavePresetDialog();
+    void afterStateChange();
+    void showImportCompletion (bool success, const juce::String& text);
+
+    OrvaneAudioProcessor& processor;
+    orvane::EditorSettings settings;
+
+    OrvaneLookAndFeel lookAndFeel;
+    MotionCanvas canvas;
+    juce::TooltipWindow tooltipWindow;
+    OrvaneLogo logo;
+    MotionWorkflowGroup workflowGroup;
+
+    juce::ComboBox drawModeBox, lengthBox, triggerBox, presetBox, displayScaleBox;
+    juce::ToggleButton sourceButton { "SOURCE: PATH" }, loopButton { "LOOP" }, smoothButton { "SMOOTH" },
+        helpButton { "AIDE" }, binauralButton { "BINAURAL HQ" };
+    juce::TextButton binauralMenuButton { juce::String::fromUTF8 ("\xe2\x96\xbe") }, savePresetButton { "SAVE" };
+    juce::Slider smoothAmountSlider, heightSlider, dryWetSlider;
+    juce::Label smoothAmountLabel { {}, "SMOOTH AMOUNT" }, heightLabel { {}, "HEIGHT" }, dryWetLabel { {}, "DRY / WET" };
+    juce::TextButton undoButton { juce::String::fromUTF8 ("\xe2\x86\xb6") }, clearButton { "CLEAR" },
+        replayButton { "REPLAY NOW" };
+    juce::Label hintLabel;
+
+    std::unique_ptr<ComboBoxAttachment> drawModeAttachment, lengthAttachment, triggerModeAttachment;
+    std::unique_ptr<ButtonAttachment> pathOnAttachment, loopAttachment, smoothOnAttachment, binauralHQAttachment;
+    std::unique_ptr<SliderAttachment> smoothAmountAttachment, zAttachment, dryWetAttachment;
+    std::unique_ptr<juce::FileChooser> presetChooser, sofaChooser;
+    std::vector<juce::File> userPresetFiles;
+    bool applyingDisplayScale = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvaneAudioProcessorEditor)
+};

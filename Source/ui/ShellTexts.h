@@ -1,0 +1,16 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// The fixed and changing texts the window shows outside the canvas.
+namespace shellTexts
+{
+// The hint line at the bottom: the canvas's keys and the three ways of playing a path.
+juce::String hintLine();
+
+// The source button's caption: the plug-in's own path, or the host's X, Y and Z automation.
+juce::String sourceCaption (bool playsOwnPath);
+
+// What the preset box shows while no preset is selected.
+juce::String presetPrompt();
+} // namespace shellTexts

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Measures Orvane's performance side by side, in one run: every benchmark's ratio to real
+# time, the renderer's speed-up over the reference model at each rate, the preparation
+# times, the SOFA converter, and a 60 s binaural render with orvane-host against ffmpeg's
+# sofalizer on the same generated file. Each figure is the min and median of several runs.
+#   scripts/bench.sh [RUNS]      (default 5)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs="${1:-5}"
+build=build
+kemar=/usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa
+
+command -v ffmpeg >/dev/null || bash scripts/install-deps.sh --with-benchmarks >/dev/null
+
+if [ ! -x "$build/bench/orvane_benchmarks" ] || [ ! -x "$build/orvane-host" ]; then
+  bash scripts/build.sh >/dev/null
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+echo "bench: $(lscpu | sed -n 's/^Model name: *//p'), $runs runs per figure"
+
+"$build/bench/orvane_benchmarks" --benchmark_repetitions="$runs" --benchmark_min_time=0.5 \
+    --benchmark_format=json --benchmark_out="$work/bench.json" --benchmark_out_format=json >/dev/null
+
+# The same generated input for both programs: 60 s of mono white noise at 48 kHz.
+ffmpeg -hide_banner -loglevel error -y -f lavfi -i "anoisesrc=d=60:c=white:r=48000:a=0.3:seed=7" \
+    -ac 1 -c:a pcm_f32le "$work/noise.wav"
+
+python3 - "$work" "$runs" "$build" "$kemar" <<'EOF'
+import json, statistics, subprocess, sys, time
+
+work, runs, build, kemar = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
+
+def min_median(values):
+    return min(values), statistics.median(values)
+
+with open(f"{work}/bench.json") as f:
+    results = [b for b in json.load(f)["benchmarks"] if b.get("run_type") == "iteration"]
+
+by_name = {}
+for b in results:
+    by_name.setdefault(b["run_name"], []).append(b)
+
+labels = {b.get("label") for b in results if b.get("label")}
+print("SIMD target chosen at run time:", ", ".join(sorted(labels)) or "?")
+
+print("\nratio to real time on one core (higher is faster)      min      median")
+for name, rows in by_name.items():
+    if "xRealTime" in rows[0]:
+        lo, med = min_median([r["xRealTime"] for r in rows])
+        print(f"  {name:<52} {lo:8.1f}x {med:8.1f}x")
+
+print("\nfast renderer's speed-up over the reference model      min      median")
+for name, rows in by_name.items():
+    if name.startswith("renderMovingSource<HrtfEngine>"):
+        rate = name.split("/")[1]
+        ref = by_name[f"renderMovingSource<test::ReferenceHrtfEngine>/{rate}"]
+        fast = sorted(r["xRealTime"] for r in rows)
+        slow = sorted(r["xRealTime"] for r in ref)
+        lo = min(f / s for f, s in zip(fast, slow))
+        med = statistics.median(fast) / statistics.median(slow)
+        print(f"  {rate + ' Hz':<52} {lo:8.1f}x {med:8.1f}x")
+
+print("\npreparation, wall time                                  min      median")
+for name, rows in by_name.items():
+    if "repare" in name:
+        unit = {"ms": 1.0, "us": 1e-3, "ns": 1e-6}[rows[0]["time_unit"]]
+        lo, med = min_median([r["real_time"] * unit for r in rows])
+        print(f"  {name:<52} {lo:6.2f} ms {med:6.2f} ms")
+
+def timed(command):
+    start = time.perf_counter()
+    subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+    return time.perf_counter() - start
+
+convert = [f"{build}/tools/converter/orvane-hrtf-convert", kemar, f"{work}/kemar.ovhrtf"]
+lo, med = min_median([timed(convert) for _ in range(runs)])
+print(f"\norvane-hrtf-convert of MIT KEMAR, whole process           {lo:6.3f} s  {med:6.3f} s")
+
+bundle = f"{build}/Orvane_artefacts/Release/VST3/Orvane.vst3"
+orvane = [f"{build}/orvane-host", "render", bundle, "--input", f"{work}/noise.wav",
+          "--path", "scripts/demo/circle-path.json", "--set", "length=2", "--set", "loop=1",
+          "--set", "binauralHQ=1", "--output", f"{work}/orvane.wav"]
+ffmpeg = ["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-filter_threads", "1",
+          "-i", f"{work}/noise.wav", "-af", f"sofalizer=sofa={kemar}:type=freq",
+          "-c:a", "pcm_f32le", f"{work}/ffmpeg.wav"]
+times = {"orvane": [], "ffmpeg": []}
+for _ in range(runs):  # alternated, so that both see the same machine
+    times["orvane"].append(timed(orvane))
+    times["ffmpeg"].append(timed(ffmpeg))
+
+print("\n60 s mono 48 kHz noise, binaural, whole process          min      median")
+print(f"  {'orvane-host render (BINAURAL HQ, moving path)':<52} {min(times['orvane']):6.3f} s  {statistics.median(times['orvane']):6.3f} s")
+print(f"  {'ffmpeg -filter_threads 1 sofalizer=type=freq (static)':<52} {min(times['ffmpeg']):6.3f} s  {statistics.median(times['ffmpeg']):6.3f} s")
+ratio = statistics.median(times["ffmpeg"]) / statistics.median(times["orvane"])
+print(f"  {'orvane-host speed relative to ffmpeg (median)':<52} {ratio:6.2f}x")
+EOF

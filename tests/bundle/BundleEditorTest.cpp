@@ -1,0 +1,259 @@
+#include "BundleAudio.h"
+#include "BundleFixture.h"
+#include "PathFile.h"
+#include "SignalSource.h"
+
+#include "PluginStateBytes.h"
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <X11/extensions/XTest.h>
+
+#include <cstdlib>
+
+#include <thread>
+
+namespace
+{
+using namespace bundleaudio;
+
+// The plug-in's window in a window of the host's, at the top-left of the X screen.
+class BundleEditorTest : public BundleTest
+{
+protected:
+    void TearDown() override
+    {
+        closeEditor();
+        BundleTest::TearDown();
+    }
+
+    void openEditor()
+    {
+        editor.reset (plugin->instance().createEditorIfNeeded());
+        ASSERT_NE (editor, nullptr);
+        editor->setTopLeftPosition (0, 0);
+        editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        editor->setVisible (true);
+        runMessageLoop (300);
+    }
+
+    void closeEditor()
+    {
+        if (editor == nullptr)
+            return;
+        editor->removeFromDesktop();
+        editor.reset();
+        runMessageLoop (50);
+    }
+
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+};
+
+// Real pointer events through the X server, as a user's mouse makes them.
+class TestPointer
+{
+public:
+    TestPointer() : display (XOpenDisplay (nullptr)) {}
+    ~TestPointer() { if (display != nullptr) XCloseDisplay (display); }
+
+    bool isAvailable() const
+    {
+        int event = 0, error = 0, major = 0, minor = 0;
+        return display != nullptr && XTestQueryExtension (display, &event, &error, &major, &minor);
+    }
+
+    void moveTo (int x, int y) { XTestFakeMotionEvent (display, -1, x, y, CurrentTime); XFlush (display); }
+    void key (KeySym symbol)
+    {
+        const auto code = XKeysymToKeycode (display, symbol);
+        XTestFakeKeyEvent (display, code, True, CurrentTime);
+        XTestFakeKeyEvent (display, code, False, CurrentTime);
+        XFlush (display);
+    }
+    void button (bool down) { XTestFakeButtonEvent (display, 1, down ? True : False, CurrentTime); XFlush (display); }
+
+private:
+    Display* display;
+};
+
+// Left and right levels over a stretch of the output.
+double sideBalanceDb (const juce::AudioBuffer<float>& out, int start, int count)
+{
+    return 20.0 * std::log10 (rms (out, 1, start, count) / rms (out, 0, start, count));
+}
+} // namespace
+
+TEST_F (BundleEditorTest, OpensResizesAndReopensWhileAudioRuns)
+{
+    orvanehost::RenderSettings settings;
+    orvanehost::RenderJob job (*plugin, settings);
+    juce::String error;
+    ASSERT_TRUE (job.prepare (2, error)) << error;
+
+    std::atomic<bool> stop { false };
+    std::atomic<int> blocks { 0 };
+    std::atomic<bool> finite { true };
+    std::thread audio ([&]
+    {
+        const auto in = constant (2, settings.blockSize, 0.25f);
+        juce::AudioBuffer<float> out (2, settings.blockSize);
+        while (! stop)
+        {
+            job.processBlock (in, 0, settings.blockSize, out);
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < settings.blockSize; ++i)
+                    if (! std::isfinite (out.getSample (ch, i)))
+                        finite = false;
+            ++blocks;
+        }
+    });
+
+    for (int round = 0; round < 3; ++round)
+    {
+        openEditor();
+        for (const auto& size : { juce::Point<int> (1421, 960), { 1658, 800 }, { 1184, 800 } })
+        {
+            editor->setSize (size.x, size.y);
+            runMessageLoop (80);
+            EXPECT_EQ (editor->getWidth(), size.x);
+            EXPECT_EQ (editor->getHeight(), size.y);
+        }
+        closeEditor();
+    }
+
+    stop = true;
+    audio.join();
+    EXPECT_GT (blocks.load(), 10);
+    EXPECT_TRUE (finite.load());
+}
+
+TEST_F (BundleEditorTest, AStrokeDrawnWithTheMouseIsHeardMovingFromLeftToRight)
+{
+    TestPointer pointer;
+    if (! pointer.isAvailable())
+        GTEST_SKIP() << "the X server has no XTest extension";
+
+    setRaw ("length", 4); // 4 bars: 8 s at 120 bpm
+    setRaw ("loop", 0);
+    openEditor();
+
+    // The canvas lies at (58, 82), 986 x 543, in the 1184 x 800 window. Its floor's middle
+    // row (y = 0) is 311 px down; x = -0.9 .. 0.9 spans 170 .. 816 px across it.
+    const int canvasX = 58, canvasY = 82, row = 311;
+    pointer.moveTo (canvasX + 170, canvasY + row);
+    runMessageLoop (50);
+    pointer.button (true);
+    runMessageLoop (30);
+    for (int sx = 170; sx <= 816; sx += 12)
+    {
+        pointer.moveTo (canvasX + sx, canvasY + row);
+        runMessageLoop (12);
+    }
+    pointer.button (false);
+    runMessageLoop (200);
+    closeEditor();
+
+    // Noise through the drawn path: first left, last right.
+    orvanehost::RenderSettings settings;
+    juce::AudioBuffer<float> in;
+    juce::String error;
+    ASSERT_TRUE (orvanehost::generateSignal ("noise", 48000.0, 1, 8 * 48000, 0.5f, in, error));
+    const auto out = render (in, settings);
+
+    // Eight seconds cross the stroke once: the first and the last second sit near its ends.
+    const double start = sideBalanceDb (out, 4800, 43200), end = sideBalanceDb (out, 7 * 48000, 43200);
+    EXPECT_LT (start, -6.0) << "the stroke starts on the left";
+    EXPECT_GT (end, 6.0) << "and ends on the right";
+}
+
+TEST_F (BundleEditorTest, AFactoryMotionChosenFromThePresetBoxIsHeardCircling)
+{
+    TestPointer pointer;
+    if (! pointer.isAvailable())
+        GTEST_SKIP() << "the X server has no XTest extension";
+
+    openEditor();
+
+    // The preset box lies at (293, 24), 190 x 38; its menu opens below it with the first
+    // factory motion, "ROTATION CCW", on top.
+    const auto click = [&] (int x, int y) {
+        pointer.moveTo (x, y);
+        runMessageLoop (80);
+        pointer.button (true);
+        runMessageLoop (40);
+        pointer.button (false);
+        runMessageLoop (300);
+    };
+    click (293 + 60, 24 + 19);
+    click (293 + 60, 24 + 38 + 12);
+    closeEditor();
+
+    // One turn per 4 bars (8 s at 120 bpm): in front, right, behind, left.
+    juce::AudioBuffer<float> in;
+    juce::String error;
+    ASSERT_TRUE (orvanehost::generateSignal ("noise", 48000.0, 1, 8 * 48000, 0.5f, in, error));
+    const auto out = render (in);
+
+    const double right = sideBalanceDb (out, (int) (1.6 * 48000), 38400);
+    const double left = sideBalanceDb (out, (int) (5.6 * 48000), 38400);
+    EXPECT_GT (right, 6.0) << "a quarter of the way round the source is on the right";
+    EXPECT_LT (left, -6.0) << "three quarters of the way round it is on the left";
+}
+
+// A preset saved in the user's folder (a temporary home here), chosen from the preset box
+// with the keyboard, brings its path back.
+TEST_F (BundleEditorTest, AUserPresetChosenFromThePresetBoxBringsItsPathBack)
+{
+    TestPointer pointer;
+    if (! pointer.isAvailable())
+        GTEST_SKIP() << "the X server has no XTest extension";
+
+    // The preset: a line from the far left to the far right, 4 beats long.
+    juce::TemporaryFile home;
+    const auto folder = home.getFile().getChildFile (".config/Kestrix/Orvane/Presets");
+    ASSERT_TRUE (folder.createDirectory());
+    const auto path = juce::File::createTempFile (".txt");
+    path.replaceWithText ("-1 0 0 0\n1 0 0 4\n");
+    {
+        juce::String error;
+        auto source = orvanehost::HostedPlugin::load (bundleFile(), 48000.0, 512, error);
+        ASSERT_NE (source, nullptr) << error;
+        auto bytes = source->getPluginState();
+        const auto line = orvanehost::readPathFile (path, error);
+        ASSERT_NE (line, nullptr) << error;
+        ASSERT_TRUE (orvanehost::replacePathInState (bytes, *line));
+        ASSERT_TRUE (folder.getChildFile ("Line.orvanepreset").replaceWithData (bytes.getData(), bytes.getSize()));
+    }
+    path.deleteFile();
+
+    const auto previousHome = juce::SystemStats::getEnvironmentVariable ("HOME", {});
+    setenv ("HOME", home.getFile().getFullPathName().toRawUTF8(), 1);
+    openEditor();
+
+    pointer.moveTo (293 + 60, 24 + 19);
+    runMessageLoop (80);
+    pointer.button (true);
+    runMessageLoop (40);
+    pointer.button (false);
+    runMessageLoop (300);
+    // Past the nine factory motions (the separator is skipped) to "USER  /  Line".
+    for (int i = 0; i < 10; ++i)
+    {
+        pointer.key (XK_Down);
+        runMessageLoop (30);
+    }
+    pointer.key (XK_Return);
+    runMessageLoop (300);
+    closeEditor();
+    setenv ("HOME", previousHome.toRawUTF8(), 1);
+
+    setRaw ("length", 4);
+    setRaw ("loop", 0);
+    juce::AudioBuffer<float> in;
+    juce::String error;
+    ASSERT_TRUE (orvanehost::generateSignal ("noise", 48000.0, 1, 8 * 48000, 0.5f, in, error));
+    const auto out = render (in);
+    EXPECT_LT (sideBalanceDb (out, 4800, 43200), -6.0);
+    EXPECT_GT (sideBalanceDb (out, 7 * 48000, 43200), 6.0);
+}
+

@@ -1,0 +1,137 @@
+#include "EditorScreenshot.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace orvanehost
+{
+namespace
+{
+constexpr int settleMilliseconds = 700;
+// Longer than the window's tooltip delay, so an explanation has appeared.
+constexpr int stepMilliseconds = 1200;
+
+void settle (int milliseconds) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
+
+bool perform (const std::vector<PointerStep>& steps, juce::Point<int> origin, juce::String& error)
+{
+    if (steps.empty())
+        return true;
+
+    auto* display = XOpenDisplay (nullptr);
+    int event = 0, failure = 0, major = 0, minor = 0;
+
+    if (display == nullptr || ! XTestQueryExtension (display, &event, &failure, &major, &minor))
+    {
+        if (display != nullptr)
+            XCloseDisplay (display);
+        error = "the X server cannot take pointer events (no XTest extension)";
+        return false;
+    }
+
+    for (const auto& step : steps)
+    {
+        const auto at = origin + step.at;
+        XTestFakeMotionEvent (display, -1, at.x, at.y, CurrentTime);
+        XFlush (display);
+        settle (100);
+
+        if (step.click)
+        {
+            XTestFakeButtonEvent (display, 1, True, CurrentTime);
+            XTestFakeButtonEvent (display, 1, False, CurrentTime);
+            XFlush (display);
+        }
+
+        settle (stepMilliseconds);
+    }
+
+    XCloseDisplay (display);
+    return true;
+}
+
+// The plug-in draws into X windows of its own inside ours, and menus and explanations
+// are windows above it, so the pixels come from the screen as the X server shows it.
+juce::Image grabScreen (juce::Rectangle<int> area)
+{
+    auto* display = XOpenDisplay (nullptr);
+    if (display == nullptr)
+        return {};
+
+    const int width = area.getWidth(), height = area.getHeight();
+    XSync (display, False);
+    auto* x = XGetImage (display, DefaultRootWindow (display), area.getX(), area.getY(), (unsigned) width,
+                         (unsigned) height, AllPlanes, ZPixmap);
+    juce::Image image;
+
+    if (x != nullptr)
+    {
+        image = juce::Image (juce::Image::RGB, width, height, false);
+        const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::writeOnly);
+
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column)
+            {
+                const auto p = XGetPixel (x, column, row);
+                pixels.setPixelColour (column, row, juce::Colour ((juce::uint8) ((p >> 16) & 0xff),
+                                                                  (juce::uint8) ((p >> 8) & 0xff),
+                                                                  (juce::uint8) (p & 0xff)));
+            }
+
+        XDestroyImage (x);
+    }
+
+    XCloseDisplay (display);
+    return image;
+}
+} // namespace
+
+bool writeEditorScreenshot (HostedPlugin& plugin, juce::Point<int> size, const std::vector<PointerStep>& steps,
+                            const juce::File& png, juce::String& error)
+{
+    if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
+    {
+        error = "screenshot needs an X display (run it under xvfb-run)";
+        return false;
+    }
+
+    std::unique_ptr<juce::AudioProcessorEditor> editor (plugin.instance().createEditorIfNeeded());
+    if (editor == nullptr)
+    {
+        error = "the plug-in has no editor";
+        return false;
+    }
+
+    editor->setTopLeftPosition (0, 0);
+    editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
+    editor->setVisible (true);
+    editor->setSize (size.x, size.y);
+    settle (settleMilliseconds);
+
+    const auto bounds = editor->getScreenBounds();
+    const bool performed = perform (steps, bounds.getPosition(), error);
+    const auto image = performed ? grabScreen (bounds) : juce::Image();
+    juce::PopupMenu::dismissAllActiveMenus();
+    editor->removeFromDesktop();
+    editor.reset();
+
+    if (! performed)
+        return false;
+
+    juce::MemoryOutputStream bytes;
+    if (! image.isValid() || ! juce::PNGImageFormat().writeImageToStream (image, bytes))
+    {
+        error = "cannot read the editor's window from the X server";
+        return false;
+    }
+
+    if (! png.replaceWithData (bytes.getData(), bytes.getDataSize()))
+    {
+        error = "cannot write " + png.getFullPathName();
+        return false;
+    }
+
+    return true;
+}
+} // namespace orvanehost
