@@ -21,16 +21,16 @@ check "summary fields" 'grep -qE "^rendered 2\.000 s at 48000 Hz, 1 in / 2 out, 
 check "peak and RMS of a sine" 'echo "$summary" | awk -F"L peak " "{split(\$2, a, \" \"); exit !(a[1] <= -5.9 && a[1] > -20 && a[1] - a[4] > 2.8 && a[1] - a[4] < 3.3)}"'
 check "nothing on stderr when piped" '[ ! -s "$work/err" ]'
 
-# BINAURAL HQ renders a few tens of times faster than real time: 60 s take longer than a
-# second anywhere. In a terminal (script gives it one) the bar appears, then is cleared.
-script -qfec "$host render $bundle --signal noise --seconds 60 --channels 1 --set binauralHQ=1 \
-    --path $(dirname "$0")/../../scripts/demo/circle-path.json --output $work/long.wav" "$work/tty" >/dev/null
+# BINAURAL HQ at 384 kHz renders only a few times faster than real time: 16 s take well
+# over a second. In a terminal (script gives it one) the bar appears, then is cleared.
+long="--signal noise --seconds 16 --rate 384000 --channels 1 --bits 16 --set binauralHQ=1"
+long+=" --path $(dirname "$0")/../../scripts/demo/circle-path.json --output $work/long.wav"
+script -qfec "$host render $bundle $long" "$work/tty" >/dev/null
 check "progress bar in a terminal" 'grep -q "rendering long.wav" "$work/tty" && grep -q "% " "$work/tty" && grep -q "left" "$work/tty"'
-check "the bar is cleared before the summary" 'grep -q $'"'"'\r\033\[Krendered 60.000 s'"'"' "$work/tty"'
+check "the bar is cleared before the summary" 'grep -q $'"'"'\r\033\[Krendered 16.000 s'"'"' "$work/tty"'
 
 # The same render piped shows no bar.
-"$host" render "$bundle" --signal noise --seconds 60 --channels 1 --set binauralHQ=1 \
-    --path "$(dirname "$0")/../../scripts/demo/circle-path.json" --output "$work/long.wav" >/dev/null 2>"$work/err"
+"$host" render "$bundle" $long >/dev/null 2>"$work/err"
 check "no bar when piped, even for a long render" '[ ! -s "$work/err" ]'
 
 [ "$failures" -eq 0 ]

@@ -49,5 +49,9 @@ export (wet_file)
 print ("plug-in: " .. plugin:name () .. ", latency " .. orvane:signal_latency () .. " samples")
 orvane:deactivate ()
 export (dry_file)
+-- The session's routes and processors must not outlive it in Lua: Ardour would free them
+-- after the session is gone and corrupt its heap on the way out.
+master, signal, orvane, plugin, preset = nil, nil, nil, nil, nil
+collectgarbage ()
 close_session ()
 print ("exported " .. wet_file .. " and " .. dry_file)

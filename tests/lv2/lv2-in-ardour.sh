@@ -31,9 +31,19 @@ render_case() {
     local preset="Orvane-Test-$name"
 
     "$host" info "$vst3" "$@" --save-lv2-preset "$work/presets/$preset.lv2" >/dev/null
-    local ardour_log
-    ardour_log=$(timeout 300 ardour7-lua "$here/ardour-render.lua" "$work/session-$name" "$preset" "$seconds" \
-                     "$work/$name-ardour.wav" "$work/$name-dry.wav" 2>&1) || {
+    # Debian's Ardour 7 corrupts its own heap now and then in a headless session that runs a
+    # Lua DSP processor (an empty one, with Ardour's own a-Delay, does it too) and dies of a
+    # signal: such a run is repeated. A run that ends with an error fails at once.
+    local ardour_log status attempt
+    for attempt in 1 2 3 4 5 6; do
+        rm -rf "$work/session-$name"
+        status=0
+        ardour_log=$(timeout 300 ardour7-lua "$here/ardour-render.lua" "$work/session-$name" "$preset" "$seconds" \
+                         "$work/$name-ardour.wav" "$work/$name-dry.wav" 2>&1) || status=$?
+        [ "$status" -gt 128 ] || break
+        echo "note $name: Ardour died of signal $((status - 128)) (attempt $attempt), repeating"
+    done
+    [ "$status" -eq 0 ] || {
         echo "FAIL $name: Ardour did not render"; printf '%s\n' "$ardour_log" | tail -5; failures=$((failures + 1)); return; }
 
     local summary

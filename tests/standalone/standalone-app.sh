@@ -42,7 +42,8 @@ reader=\$!
 "$app" >"$work/app.log" 2>&1 &
 pid=\$!
 for i in \$(seq 50); do xwininfo -root -tree | grep -q '"Orvane": ("Orvane"' && break; sleep 0.2; done
-sleep 1.5
+# The check needs three seconds of sound after the first; the window may come before.
+sleep 4
 xwininfo -root -tree | grep '"Orvane": ("Orvane"' >"$work/window"
 cat /proc/\$pid/task/*/comm >"$work/threads"
 [ -n "$screenshot" ] && command -v import >/dev/null && import -window root "$screenshot"

@@ -3,7 +3,7 @@
 float stereo frames at 48 kHz (the format JUCE asks ALSA for).
 
   noise IN.raw             writes 20 s of white noise for the capture side
-  keep FIFO OUT.raw        keeps the first 12 s of the playback side, drains the rest
+  keep FIFO OUT.raw        keeps 12 s of the playback side from its first sound, drains the rest
   check OUT.raw            the output is sound whose left/right balance turns once per bar
 """
 import sys
@@ -20,13 +20,23 @@ def noise(path):
 
 
 def keep(fifo, path):
+    # The device may run ahead while the app starts: leading silence is skipped.
     wanted = 12 * RATE * FRAME
     kept = bytearray()
     with open(fifo, "rb") as source:
+        pending = b""
         while True:
             chunk = source.read(1 << 16)
             if not chunk:
                 break
+            if not kept:
+                pending += chunk
+                whole = len(pending) // FRAME * FRAME
+                sounding = np.flatnonzero(np.frombuffer(pending[:whole], "<f4"))
+                if len(sounding) == 0:
+                    pending = pending[whole:]
+                    continue
+                chunk, pending = pending[sounding[0] // 2 * FRAME:], b""
             if len(kept) < wanted:
                 kept += chunk[: wanted - len(kept)]
     open(path, "wb").write(bytes(kept))
