@@ -10,7 +10,7 @@ namespace
 {
 constexpr int settleMilliseconds = 700;
 // Longer than the window's tooltip delay, so an explanation has appeared.
-constexpr int stepMilliseconds = 1200;
+constexpr int stepMilliseconds = 1500;
 
 void settle (int milliseconds) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
 
