@@ -308,6 +308,10 @@ TEST_F (BundleEditorTest, APresetSavedFromTheWindowLoadsBackItsPath)
     openEditor();
     pointer.click (525, 43);       // SAVE
     runMessageLoop (500);
+    // Without a window manager the keys go to the window under the pointer: the dialog,
+    // centred on the editor.
+    pointer.moveTo (592, 400);
+    runMessageLoop (100);
     pointer.key (XK_Return);       // the dialog's "Save"
     runMessageLoop (500);
     closeEditor();
