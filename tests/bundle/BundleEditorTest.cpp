@@ -293,7 +293,7 @@ TEST_F (BundleEditorTest, AUserPresetChosenFromThePresetBoxBringsItsPathBack)
     expectHeardFromLeftToRight();
 }
 
-// SAVE, then Return in the save dialog, keeps the project's path under the offered name,
+// SAVE, then "Save" in the dialog, keeps the project's path under the offered name,
 // "Mon preset"; chosen again from the preset box later, it brings the path back.
 TEST_F (BundleEditorTest, APresetSavedFromTheWindowLoadsBackItsPath)
 {
@@ -308,12 +308,8 @@ TEST_F (BundleEditorTest, APresetSavedFromTheWindowLoadsBackItsPath)
     openEditor();
     pointer.click (525, 43);       // SAVE
     runMessageLoop (500);
-    // Without a window manager the keys go to the window under the pointer: the dialog,
-    // centred on the editor.
-    pointer.moveTo (592, 400);
-    runMessageLoop (100);
-    pointer.key (XK_Return);       // the dialog's "Save"
-    runMessageLoop (500);
+    pointer.click (1204, 825);     // the dialog's "Save", the offered name kept
+    runMessageLoop (300);
     closeEditor();
     EXPECT_TRUE (home.presetFolder().getChildFile ("Mon preset.orvanepreset").existsAsFile());
 
