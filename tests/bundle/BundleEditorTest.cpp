@@ -43,6 +43,9 @@ protected:
     {
         if (editor == nullptr)
             return;
+        // JUCE's host-side X embedding answers a resize with an asynchronous call that
+        // outlives the window if it is still queued: let every pending one run first.
+        runMessageLoop (200);
         editor->removeFromDesktop();
         editor.reset();
         runMessageLoop (50);
@@ -127,6 +130,8 @@ TEST_F (BundleEditorTest, OpensResizesAndReopensWhileAudioRuns)
                     if (! std::isfinite (out.getSample (ch, i)))
                         finite = false;
             ++blocks;
+            // Like a sound card's callback, leaving the machine time between blocks.
+            std::this_thread::sleep_for (std::chrono::milliseconds (2));
         }
     });
 
