@@ -42,8 +42,8 @@ reader=\$!
 "$app" >"$work/app.log" 2>&1 &
 pid=\$!
 for i in \$(seq 50); do xwininfo -root -tree | grep -q '"Orvane": ("Orvane"' && break; sleep 0.2; done
-# The check needs three seconds of sound after the first; the window may come before.
-sleep 4
+# The check needs four seconds of sound; the window may come before it starts.
+sleep 6
 xwininfo -root -tree | grep '"Orvane": ("Orvane"' >"$work/window"
 cat /proc/\$pid/task/*/comm >"$work/threads"
 [ -n "$screenshot" ] && command -v import >/dev/null && import -window root "$screenshot"

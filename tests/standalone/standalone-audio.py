@@ -50,7 +50,7 @@ def check(path):
     sounding = np.flatnonzero(np.abs(frames).max(axis=1) > 0)
     if len(sounding) == 0:
         sys.exit("the output is silent")
-    audio = frames[sounding[0]:]
+    audio = frames[sounding[0] : sounding[-1] + 1]  # the app is stopped while the device runs on
     window = RATE // 20
     count = min(len(audio) // window, 80)  # up to 4 s
     if count < 60:

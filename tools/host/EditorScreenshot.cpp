@@ -14,6 +14,25 @@ constexpr int stepMilliseconds = 1500;
 
 void settle (int milliseconds) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
 
+// Where the pointer happens to rest would otherwise decide whether an explanation shows:
+// it waits on the window's corner, the rack's side, which explains nothing.
+void parkPointer (juce::Point<int> at)
+{
+    auto* display = XOpenDisplay (nullptr);
+    int event = 0, failure = 0, major = 0, minor = 0;
+
+    if (display == nullptr)
+        return;
+
+    if (XTestQueryExtension (display, &event, &failure, &major, &minor))
+    {
+        XTestFakeMotionEvent (display, -1, at.x, at.y, CurrentTime);
+        XFlush (display);
+    }
+
+    XCloseDisplay (display);
+}
+
 bool perform (const std::vector<PointerStep>& steps, juce::Point<int> origin, juce::String& error)
 {
     if (steps.empty())
@@ -107,6 +126,7 @@ bool writeEditorScreenshot (HostedPlugin& plugin, juce::Point<int> size, const s
     editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
     editor->setVisible (true);
     editor->setSize (size.x, size.y);
+    parkPointer (editor->getScreenPosition());
     settle (settleMilliseconds);
 
     const auto bounds = editor->getScreenBounds();
