@@ -14,23 +14,30 @@ constexpr int stepMilliseconds = 1500;
 
 void settle (int milliseconds) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
 
-// Where the pointer happens to rest would otherwise decide whether an explanation shows:
-// it waits on the window's corner, the rack's side, which explains nothing.
-void parkPointer (juce::Point<int> at)
+// A connection that can move and click the pointer, or none when the server has no XTest.
+::Display* openPointerDisplay()
 {
     auto* display = XOpenDisplay (nullptr);
     int event = 0, failure = 0, major = 0, minor = 0;
 
-    if (display == nullptr)
-        return;
-
-    if (XTestQueryExtension (display, &event, &failure, &major, &minor))
+    if (display != nullptr && ! XTestQueryExtension (display, &event, &failure, &major, &minor))
     {
-        XTestFakeMotionEvent (display, -1, at.x, at.y, CurrentTime);
-        XFlush (display);
+        XCloseDisplay (display);
+        return nullptr;
     }
 
-    XCloseDisplay (display);
+    return display;
+}
+
+// Where the pointer happens to rest would otherwise decide whether an explanation shows:
+// it waits on the window's corner, the rack's side, which explains nothing.
+void parkPointer (juce::Point<int> at)
+{
+    if (auto* display = openPointerDisplay())
+    {
+        XTestFakeMotionEvent (display, -1, at.x, at.y, CurrentTime);
+        XCloseDisplay (display);
+    }
 }
 
 bool perform (const std::vector<PointerStep>& steps, juce::Point<int> origin, juce::String& error)
@@ -38,13 +45,9 @@ bool perform (const std::vector<PointerStep>& steps, juce::Point<int> origin, ju
     if (steps.empty())
         return true;
 
-    auto* display = XOpenDisplay (nullptr);
-    int event = 0, failure = 0, major = 0, minor = 0;
-
-    if (display == nullptr || ! XTestQueryExtension (display, &event, &failure, &major, &minor))
+    auto* display = openPointerDisplay();
+    if (display == nullptr)
     {
-        if (display != nullptr)
-            XCloseDisplay (display);
         error = "the X server cannot take pointer events (no XTest extension)";
         return false;
     }
