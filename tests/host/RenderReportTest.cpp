@@ -28,6 +28,29 @@ TEST (RenderSummary, MeasuresEachChannelAndTheSpeed)
         "L peak -6.0 / RMS -6.0 dBFS, R peak -inf / RMS -inf dBFS, 4.00× real time"));
 }
 
+TEST (RenderSummary, WarnsOnlyWhereIntegerSamplesClip)
+{
+    struct Case { float leftPeak, rightPeak; int bits; const char* warning; };
+    const Case cases[] = {
+        { 0.9f, 0.5f, 16, "" },
+        { 2.0f, 0.5f, 32, "" }, // float keeps what is above full scale
+        { 2.0f, 0.5f, 24, "warning: peaks above full scale (L +6.0 dBFS) are clipped in 24-bit samples; "
+                          "write 32-bit float (--bits 32) or lower the level" },
+        { 1.5f, 1.1f, 16, "warning: peaks above full scale (L +3.5 dBFS, R +0.8 dBFS) are clipped in 16-bit samples; "
+                          "write 32-bit float (--bits 32) or lower the level" },
+    };
+
+    for (const auto& c : cases)
+    {
+        juce::AudioBuffer<float> audio (2, 100);
+        audio.clear();
+        audio.setSample (0, 10, -c.leftPeak);
+        audio.setSample (1, 20, c.rightPeak);
+        SCOPED_TRACE (juce::String (c.leftPeak) + " / " + juce::String (c.rightPeak) + " in " + juce::String (c.bits) + " bits");
+        EXPECT_EQ (RenderSummary::measure (audio, 48000.0, 1.0).clippingWarning (c.bits), juce::String (c.warning));
+    }
+}
+
 TEST (Lv2PresetBundle, HoldsTheStateBytesUnderTheWrappersKey)
 {
     const auto folder = juce::File::createTempFile ("").getSiblingFile ("orvane-preset-test").getChildFile ("My Take.lv2");

@@ -113,6 +113,8 @@ void writeWave (std::vector<std::unique_ptr<FileRender>>& wave, int bitsPerSampl
         progress.clear();
         std::cout << file->input.getFileName() << ": " << file->task->getSummary().describe() << " -> "
                   << file->output.getFullPathName() << std::endl;
+        if (const auto warning = file->task->getSummary().clippingWarning (bitsPerSample); warning.isNotEmpty())
+            std::cerr << file->input.getFileName() << ": " << warning << std::endl;
     }
 }
 

@@ -397,6 +397,8 @@ void render (HostedPlugin& plugin, const Options& o)
         throw Failure { error };
 
     std::cout << task.getSummary().describe() << " -> " << o.output.getFullPathName() << "\n";
+    if (const auto warning = task.getSummary().clippingWarning (o.bits); warning.isNotEmpty())
+        std::cerr << warning << "\n";
 }
 
 void loadStateFile (HostedPlugin& plugin, const juce::File& file)

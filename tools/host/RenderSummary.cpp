@@ -73,4 +73,21 @@ juce::String RenderSummary::describe() const
     line << ", " << formatSpeed (realTimeFactor);
     return line;
 }
+
+juce::String RenderSummary::clippingWarning (int bitsPerSample) const
+{
+    if (bitsPerSample >= 32)
+        return {};
+
+    juce::StringArray over;
+    for (size_t ch = 0; ch < channels.size(); ++ch)
+        if (channels[ch].peakDb > 0.0f)
+            over.add (channelName ((int) ch, (int) channels.size()) + " +" + formatDb (channels[ch].peakDb) + " dBFS");
+
+    if (over.isEmpty())
+        return {};
+
+    return "warning: peaks above full scale (" + over.joinIntoString (", ") + ") are clipped in " + juce::String (bitsPerSample)
+         + "-bit samples; write 32-bit float (--bits 32) or lower the level";
+}
 } // namespace orvanehost

@@ -26,5 +26,8 @@ struct RenderSummary
 
     // One line: duration, rate, channels, latency, peak and RMS per channel, speed.
     juce::String describe() const;
+
+    // Integer samples cannot hold peaks above full scale: a line that says so, or nothing.
+    juce::String clippingWarning (int bitsPerSample) const;
 };
 } // namespace orvanehost
