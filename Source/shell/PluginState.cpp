@@ -4,6 +4,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -89,13 +90,33 @@ bool hasInstructionAfterDeclaration (const char* text, size_t length)
     return start != std::string_view::npos && start < length && document.find ("<?", start) != std::string_view::npos;
 }
 
-// "nan", "inf" and the like are not numbers either: 0, as for a missing one.
-double number (const juce::ValueTree& tree, const juce::Identifier& name)
+// A number read from the document's text as the framework would (leading spaces, an
+// optional sign, the longest number that starts the text), without the framework's own
+// reading, which overflows on long exponents and digit runs, and whatever the locale.
+// "nan", "inf", out-of-range and missing values are 0, as for text that holds no number.
+double textNumber (const juce::var& v)
 {
-    const auto& v = tree.getProperty (name);
-    const double value = v.isVoid() ? 0.0 : v.toString().getDoubleValue();
-    return std::isfinite (value) ? value : 0.0;
+    const auto text = v.toString().trimStart().toStdString();
+    const char* first = text.data();
+    const char* const last = first + text.size();
+    const bool negative = first != last && *first == '-';
+
+    if (first != last && (*first == '+' || *first == '-'))
+        ++first;
+
+    if (first != last && (*first == '+' || *first == '-'))
+        return 0.0;
+
+    double value = 0.0;
+    const auto [end, error] = std::from_chars (first, last, value);
+
+    if (error != std::errc() || ! std::isfinite (value))
+        return 0.0;
+
+    return negative ? -value : value;
 }
+
+double number (const juce::ValueTree& tree, const juce::Identifier& name) { return textNumber (tree.getProperty (name)); }
 
 // A coordinate beyond the float range cannot be stored as one: 0 as well.
 float coordinate (const juce::ValueTree& tree, const juce::Identifier& name)
@@ -153,7 +174,7 @@ juce::ValueTree customHrtfToTree (const ImportedSofaProfile& set)
 
 bool customHrtfFromTree (const juce::ValueTree& tree, ImportedSofaProfile& set)
 {
-    if ((int) tree.getProperty (formatVersionId) != customHrtfFormatVersion)
+    if (textNumber (tree.getProperty (formatVersionId)) != (double) customHrtfFormatVersion)
         return false;
 
     const auto* bytes = tree.getProperty (runtimeDataId).getBinaryData();
@@ -199,8 +220,15 @@ Parts split (const juce::ValueTree& state)
 
     // Only the root's attributes and the first PARAM of each id are kept: anything else a
     // damaged state holds would be saved again and read differently the next time.
+    // The root holds the window's settings, all whole numbers; every value is read once
+    // here, within the range its readers convert it to.
     parts.parameters = juce::ValueTree (state.getType());
-    parts.parameters.copyPropertiesFrom (state, nullptr);
+
+    for (int i = 0; i < state.getNumProperties(); ++i)
+    {
+        const auto name = state.getPropertyName (i);
+        parts.parameters.setProperty (name, (int) juce::jlimit (-1.0e9, 1.0e9, textNumber (state.getProperty (name))), nullptr);
+    }
 
     for (const auto& child : state)
     {
@@ -211,7 +239,7 @@ Parts split (const juce::ValueTree& state)
         {
             juce::ValueTree param (paramType);
             param.setProperty (paramIdId, id, nullptr);
-            param.setProperty (paramValueId, child.getProperty (paramValueId), nullptr);
+            param.setProperty (paramValueId, juce::jlimit (-1.0e30, 1.0e30, textNumber (child.getProperty (paramValueId))), nullptr);
             parts.parameters.appendChild (param, nullptr);
         }
     }

@@ -17,6 +17,8 @@ namespace
 {
 using namespace bundleaudio;
 
+class TestPointer;
+
 // The plug-in's window in a window of the host's, at the top-left of the X screen.
 class BundleEditorTest : public BundleTest
 {
@@ -41,6 +43,9 @@ protected:
     {
         if (editor == nullptr)
             return;
+        // JUCE's host-side X embedding answers a resize with an asynchronous call that
+        // outlives the window if it is still queued: let every pending one run first.
+        runMessageLoop (200);
         editor->removeFromDesktop();
         // The framework's host window posts calls to itself on X events, and they would
         // reach it after its deletion: they run first.
@@ -48,6 +53,11 @@ protected:
         editor.reset();
         runMessageLoop (50);
     }
+
+    // Opens the window, picks the first user preset from the preset box, closes the window.
+    void chooseFirstUserPreset (TestPointer& pointer);
+    // Renders 8 s of noise through the plug-in's path, 4 beats long and not looping.
+    void expectHeardFromLeftToRight();
 
     std::unique_ptr<juce::AudioProcessorEditor> editor;
 };
@@ -123,6 +133,8 @@ TEST_F (BundleEditorTest, OpensResizesAndReopensWhileAudioRuns)
                     if (! std::isfinite (out.getSample (ch, i)))
                         finite = false;
             ++blocks;
+            // Like a sound card's callback, leaving the machine time between blocks.
+            std::this_thread::sleep_for (std::chrono::milliseconds (2));
         }
     });
 
@@ -210,37 +222,46 @@ TEST_F (BundleEditorTest, AFactoryMotionChosenFromThePresetBoxIsHeardCircling)
     EXPECT_LT (left, -6.0) << "three quarters of the way round it is on the left";
 }
 
-// A preset saved in the user's folder (a temporary home here), chosen from the preset box
-// with the keyboard, brings its path back.
-TEST_F (BundleEditorTest, AUserPresetChosenFromThePresetBoxBringsItsPathBack)
+namespace
 {
-    TestPointer pointer;
-    if (! pointer.isAvailable())
-        GTEST_SKIP() << "the X server has no XTest extension";
-
-    // The preset: a line from the far left to the far right, 4 beats long.
-    juce::TemporaryFile home;
-    const auto folder = home.getFile().getChildFile (".config/Kestrix/Orvane/Presets");
-    ASSERT_TRUE (folder.createDirectory());
-    const auto path = juce::File::createTempFile (".txt");
-    path.replaceWithText ("-1 0 0 0\n1 0 0 4\n");
+// HOME pointed at a fresh folder for as long as it lives: the user's presets stay untouched.
+class TemporaryHome
+{
+public:
+    TemporaryHome() : previous (juce::SystemStats::getEnvironmentVariable ("HOME", {}))
     {
-        juce::String error;
-        auto source = orvanehost::HostedPlugin::load (bundleFile(), 48000.0, 512, error);
-        ASSERT_NE (source, nullptr) << error;
-        auto bytes = source->getPluginState();
-        const auto line = orvanehost::readPathFile (path, error);
-        ASSERT_NE (line, nullptr) << error;
-        ASSERT_TRUE (orvanehost::replacePathInState (bytes, *line));
-        ASSERT_TRUE (folder.getChildFile ("Line.orvanepreset").replaceWithData (bytes.getData(), bytes.getSize()));
+        folder.getFile().createDirectory();
+        setenv ("HOME", folder.getFile().getFullPathName().toRawUTF8(), 1);
     }
-    path.deleteFile();
+    ~TemporaryHome() { setenv ("HOME", previous.toRawUTF8(), 1); }
 
-    const auto previousHome = juce::SystemStats::getEnvironmentVariable ("HOME", {});
-    setenv ("HOME", home.getFile().getFullPathName().toRawUTF8(), 1);
+    juce::File presetFolder() const { return folder.getFile().getChildFile (".config/Kestrix/Orvane/Presets"); }
+
+private:
+    juce::TemporaryFile folder;
+    juce::String previous;
+};
+
+// A line from the far left to the far right, 4 beats long, in the plug-in's current state.
+juce::MemoryBlock withLeftToRightLine (juce::MemoryBlock state)
+{
+    const auto text = juce::File::createTempFile (".txt");
+    text.replaceWithText ("-1 0 0 0\n1 0 0 4\n");
+    juce::String error;
+    const auto line = orvanehost::readPathFile (text, error);
+    text.deleteFile();
+    EXPECT_NE (line, nullptr) << error;
+    if (line != nullptr)
+        EXPECT_TRUE (orvanehost::replacePathInState (state, *line));
+    return state;
+}
+} // namespace
+
+void BundleEditorTest::chooseFirstUserPreset (TestPointer& pointer)
+{
     openEditor();
     pointer.click (293 + 60, 24 + 19);
-    // Past the nine factory motions (the separator is skipped) to "USER  /  Line".
+    // Past the nine factory motions (the separator is skipped) to the first "USER  /  " item.
     for (int i = 0; i < 10; ++i)
     {
         pointer.key (XK_Down);
@@ -249,18 +270,61 @@ TEST_F (BundleEditorTest, AUserPresetChosenFromThePresetBoxBringsItsPathBack)
     pointer.key (XK_Return);
     runMessageLoop (300);
     closeEditor();
-    setenv ("HOME", previousHome.toRawUTF8(), 1);
+}
 
+void BundleEditorTest::expectHeardFromLeftToRight()
+{
     setRaw ("length", 4);
     setRaw ("loop", 0);
     juce::AudioBuffer<float> in;
     juce::String error;
     ASSERT_TRUE (orvanehost::generateSignal ("noise", 48000.0, 1, 8 * 48000, 0.5f, in, error));
     const auto out = render (in);
-    EXPECT_LT (sideBalanceDb (out, 4800, 43200), -6.0);
-    EXPECT_GT (sideBalanceDb (out, 7 * 48000, 43200), 6.0);
+    EXPECT_LT (sideBalanceDb (out, 4800, 43200), -6.0) << "the first beat is on the left";
+    EXPECT_GT (sideBalanceDb (out, 7 * 48000, 43200), 6.0) << "and the end on the right";
 }
 
+// A preset in the user's folder, chosen from the preset box with the keyboard, brings its
+// path back.
+TEST_F (BundleEditorTest, AUserPresetChosenFromThePresetBoxBringsItsPathBack)
+{
+    TestPointer pointer;
+    if (! pointer.isAvailable())
+        GTEST_SKIP() << "the X server has no XTest extension";
+
+    const TemporaryHome home;
+    ASSERT_TRUE (home.presetFolder().createDirectory());
+    const auto preset = withLeftToRightLine (plugin->getPluginState());
+    ASSERT_TRUE (home.presetFolder().getChildFile ("Line.orvanepreset").replaceWithData (preset.getData(), preset.getSize()));
+
+    chooseFirstUserPreset (pointer);
+    expectHeardFromLeftToRight();
+}
+
+// SAVE, then "Save" in the dialog, keeps the project's path under the offered name,
+// "Mon preset"; chosen again from the preset box later, it brings the path back.
+TEST_F (BundleEditorTest, APresetSavedFromTheWindowLoadsBackItsPath)
+{
+    TestPointer pointer;
+    if (! pointer.isAvailable())
+        GTEST_SKIP() << "the X server has no XTest extension";
+
+    const TemporaryHome home;
+    const auto emptyProject = plugin->getPluginState();
+    plugin->setPluginState (withLeftToRightLine (emptyProject));
+
+    openEditor();
+    pointer.click (525, 43);       // SAVE
+    runMessageLoop (500);
+    pointer.click (1204, 825);     // the dialog's "Save", the offered name kept
+    runMessageLoop (300);
+    closeEditor();
+    EXPECT_TRUE (home.presetFolder().getChildFile ("Mon preset.orvanepreset").existsAsFile());
+
+    plugin->setPluginState (emptyProject);
+    chooseFirstUserPreset (pointer);
+    expectHeardFromLeftToRight();
+}
 
 // With no desktop dialog tool installed, JUCE's own file dialog opens, centred on the
 // editor: its rows and buttons are where the window's layout puts them.
@@ -296,58 +360,4 @@ TEST_F (BundleEditorTest, MitKemarImportedThroughTheHrtfMenuBecomesTheCustomSet)
 
     EXPECT_EQ (storedValue ("hrtfProfile"), 6) << "the imported set is the selected one";
     EXPECT_GT (plugin->getPluginState().getSize(), stateSizeBefore + 500000) << "and the project keeps it";
-}
-
-// SAVE, then Return in the save dialog, keeps the project's path under the offered name,
-// "Mon preset"; chosen again from the preset box later, it brings the path back.
-TEST_F (BundleEditorTest, APresetSavedFromTheWindowLoadsBackItsPath)
-{
-    TestPointer pointer;
-    if (! pointer.isAvailable())
-        GTEST_SKIP() << "the X server has no XTest extension";
-
-    juce::TemporaryFile home;
-    ASSERT_TRUE (home.getFile().createDirectory());
-    const auto previousHome = juce::SystemStats::getEnvironmentVariable ("HOME", {});
-    setenv ("HOME", home.getFile().getFullPathName().toRawUTF8(), 1);
-
-    juce::String error;
-    const auto emptyProject = plugin->getPluginState();
-    auto lineProject = emptyProject;
-    const auto pathFile = home.getFile().getChildFile ("line.txt");
-    ASSERT_TRUE (pathFile.replaceWithText ("-1 0 0 0\n1 0 0 4\n"));
-    const auto line = orvanehost::readPathFile (pathFile, error);
-    ASSERT_NE (line, nullptr) << error;
-    ASSERT_TRUE (orvanehost::replacePathInState (lineProject, *line));
-    plugin->setPluginState (lineProject);
-
-    openEditor();
-    pointer.click (525, 43);       // SAVE
-    runMessageLoop (500);
-    pointer.key (XK_Return);       // the dialog's "Save"
-    runMessageLoop (500);
-    closeEditor();
-    EXPECT_TRUE (home.getFile().getChildFile (".config/Kestrix/Orvane/Presets/Mon preset.orvanepreset").existsAsFile());
-
-    plugin->setPluginState (emptyProject);
-    openEditor();
-    pointer.click (293 + 60, 24 + 19);
-    // Past the nine factory motions (the separator is skipped) to "USER  /  Mon preset".
-    for (int i = 0; i < 10; ++i)
-    {
-        pointer.key (XK_Down);
-        runMessageLoop (30);
-    }
-    pointer.key (XK_Return);
-    runMessageLoop (300);
-    closeEditor();
-    setenv ("HOME", previousHome.toRawUTF8(), 1);
-
-    setRaw ("length", 4);
-    setRaw ("loop", 0);
-    juce::AudioBuffer<float> in;
-    ASSERT_TRUE (orvanehost::generateSignal ("noise", 48000.0, 1, 8 * 48000, 0.5f, in, error));
-    const auto out = render (in);
-    EXPECT_LT (sideBalanceDb (out, 4800, 43200), -6.0);
-    EXPECT_GT (sideBalanceDb (out, 7 * 48000, 43200), 6.0);
 }

@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     namespace ps = orvane::PluginState;
 
     juce::String error;
-    // Read as orvane-host reads a file's text.
-    const auto path = orvanehost::readPathText (juce::String::createStringFromData (data, (int) size), error);
+    // Read as orvane-host reads a file.
+    const auto path = orvanehost::readPathBytes (data, size, error);
 
     if (path == nullptr)
     {

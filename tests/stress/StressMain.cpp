@@ -33,8 +33,9 @@ constexpr float cleanOutputBound = 64.0f;
 // Bad input is limited to +60 dBFS before anything else sees it.
 constexpr float badOutputBound = 1.0e5f;
 constexpr double warmUpShare = 0.25;
-// Growth allowed after the warm-up: allocator slack, not a leak of sets or paths.
-constexpr double allowedGrowthMiB = 48.0;
+// Growth allowed from the warm-up to the end, windows closed both times: allocator slack
+// across sixteen threads, not a leak of instances, sets, paths or windows.
+constexpr double allowedGrowthMiB = 32.0;
 
 const juce::File kemar ("/usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa");
 
@@ -343,7 +344,7 @@ int main (int argc, char* argv[])
 
     const auto start = juce::Time::getMillisecondCounterHiRes();
     const auto elapsed = [start] { return (juce::Time::getMillisecondCounterHiRes() - start) / 1000.0; };
-    double warmedUp = 0.0, peak = 0.0, peakAfterWarmUp = 0.0, lastReport = 0.0;
+    double warmedUp = 0.0, peak = 0.0, lastReport = 0.0;
 
     while (elapsed() < seconds)
     {
@@ -353,11 +354,13 @@ int main (int argc, char* argv[])
         const double now = elapsed(), rss = residentMiB();
         peak = std::max (peak, rss);
 
+        // Measured with every window closed, as at the end.
         if (warmedUp == 0.0 && now >= warmUpShare * seconds)
-            warmedUp = rss;
-
-        if (warmedUp > 0.0)
-            peakAfterWarmUp = std::max (peakAfterWarmUp, rss);
+        {
+            host.closeAll();
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+            warmedUp = residentMiB();
+        }
 
         if (now - lastReport >= 30.0)
         {
@@ -374,11 +377,11 @@ int main (int argc, char* argv[])
         lane->stop();
 
     const double end = residentMiB();
-    const double growth = std::max (0.0, peakAfterWarmUp - warmedUp);
+    const double growth = std::max (0.0, end - warmedUp);
     std::printf ("stress: %.1f min, %d instances, %ld blocks, %.2e samples (%ld with bad input), %ld prepares\n"
                  "        %ld states loaded, %ld imports started and abandoned, %ld windows opened, %ld instances "
                  "recreated\n"
-                 "        resident after warm-up %.1f MiB, peak %.1f MiB, at the end %.1f MiB\n"
+                 "        resident after warm-up %.1f MiB, peak %.1f MiB, at the end %.1f MiB (windows closed)\n"
                  "        non-finite samples %ld, out of bound %ld, allocations/frees in processBlock %ld, "
                  "blocking calls %ld\n",
                  elapsed() / 60.0, instanceCount, failures.blocks.load(), (double) failures.samples.load(),
@@ -389,7 +392,7 @@ int main (int argc, char* argv[])
     const bool ok = failures.nonFinite == 0 && failures.outOfBound == 0 && failures.allocations == 0
                     && failures.locks == 0 && growth <= allowedGrowthMiB;
     if (growth > allowedGrowthMiB)
-        std::printf ("stress: FAIL memory grew %.1f MiB after the warm-up\n", growth);
+        std::printf ("stress: FAIL memory grew %.1f MiB from the warm-up to the end\n", growth);
     std::printf ("stress: %s\n", ok ? "ok" : "FAIL");
     return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // plug-in's own import, optionally scaled to another head size.
 #include "hrtf/RuntimeProfileFormat.h"
 #include "hrtf/SofaImport.h"
+#include "shell/FileReplacement.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -134,9 +135,11 @@ int main (int argc, char* argv[])
         return 1;
     }
 
-    if (! args->output.replaceWithData (result.profile->runtimeData.getData(), result.profile->runtimeData.getSize()))
+    const auto& data = result.profile->runtimeData;
+
+    if (const auto written = orvane::replaceFileContents (args->output, data.getData(), data.getSize()); written.failed())
     {
-        std::cerr << "cannot write " << args->output.getFullPathName() << "\n";
+        std::cerr << written.getErrorMessage() << "\n";
         return 1;
     }
 

@@ -4,6 +4,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdlib>
 
@@ -11,6 +12,8 @@ namespace orvanehost
 {
 namespace
 {
+constexpr size_t maxPathFileBytes = 16 * 1024 * 1024;
+
 struct Point
 {
     double x = 0, y = 0, z = 0, beat = 0;
@@ -146,7 +149,9 @@ bool readText (const juce::String& text, double& anchor, std::vector<Point>& poi
         if (line.isEmpty())
             continue;
 
-        const auto tokens = juce::StringArray::fromTokens (line, " \t,", "");
+        // Columns may be aligned with several spaces.
+        auto tokens = juce::StringArray::fromTokens (line, " \t,", "");
+        tokens.removeEmptyStrings();
         double values[4];
 
         if (tokens[0].equalsIgnoreCase ("anchor") && parseNumbers (tokens, 1, 1, &anchor))
@@ -173,7 +178,15 @@ std::unique_ptr<orvane::MotionPath> readPathFile (const juce::File& file, juce::
         return nullptr;
     }
 
-    auto path = readPathText (file.loadFileAsString(), error);
+    juce::MemoryBlock bytes;
+
+    if (! file.loadFileAsData (bytes))
+    {
+        error = "cannot read path file " + file.getFullPathName();
+        return nullptr;
+    }
+
+    auto path = readPathBytes (bytes.getData(), bytes.getSize(), error);
 
     if (path == nullptr)
         error = file.getFileName() + ": " + error;
@@ -181,10 +194,26 @@ std::unique_ptr<orvane::MotionPath> readPathFile (const juce::File& file, juce::
     return path;
 }
 
-std::unique_ptr<orvane::MotionPath> readPathText (const juce::String& fileText, juce::String& error)
+std::unique_ptr<orvane::MotionPath> readPathBytes (const void* data, size_t size, juce::String& error)
 {
-    // What follows a NUL character is no text; the framework's JSON parser would still read on.
-    const auto text = juce::String::fromUTF8 (fileText.toRawUTF8());
+    // What follows a NUL character is no text (the framework's JSON parser would still read
+    // on), and the framework reads past the end of malformed UTF-8.
+    const auto* bytes = static_cast<const char*> (data);
+    const auto length = (size_t) (std::find (bytes, bytes + size, '\0') - bytes);
+
+    if (length > maxPathFileBytes)
+    {
+        error = "a path file is at most 16 MiB";
+        return nullptr;
+    }
+
+    if (! juce::CharPointer_UTF8::isValidString (bytes, (int) length))
+    {
+        error = "not UTF-8 text";
+        return nullptr;
+    }
+
+    const auto text = juce::String::fromUTF8 (bytes, (int) length);
     double anchor = 0.0;
     std::vector<Point> points;
     const bool json = text.trimStart().startsWithChar ('{');

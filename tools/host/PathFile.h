@@ -15,8 +15,8 @@ namespace orvanehost
 // Null and an error when unreadable.
 std::unique_ptr<orvane::MotionPath> readPathFile (const juce::File& file, juce::String& error);
 
-// The same for the file's text.
-std::unique_ptr<orvane::MotionPath> readPathText (const juce::String& text, juce::String& error);
+// The same for the file's bytes (UTF-8 text, read up to a NUL).
+std::unique_ptr<orvane::MotionPath> readPathBytes (const void* data, size_t size, juce::String& error);
 
 // Replaces the path in the plug-in's state bytes; false if they hold no state.
 bool replacePathInState (juce::MemoryBlock& pluginBytes, const orvane::MotionPath& path);

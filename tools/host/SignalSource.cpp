@@ -111,13 +111,13 @@ bool readWavFile (const juce::File& file, juce::AudioBuffer<float>& out, double&
 }
 
 bool writeWavFile (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate,
-                   juce::String& error)
+                   juce::String& error, int bitsPerSample)
 {
     // A render that cannot be finished never replaces the previous one.
     const auto result = orvane::replaceFileContents (file, [&] (std::unique_ptr<juce::OutputStream> stream) {
         juce::WavAudioFormat wav;
         std::unique_ptr<juce::AudioFormatWriter> writer (
-            wav.createWriterFor (stream.get(), sampleRate, (unsigned int) audio.getNumChannels(), 32, {}, 0));
+            wav.createWriterFor (stream.get(), sampleRate, (unsigned int) audio.getNumChannels(), bitsPerSample, {}, 0));
 
         if (writer == nullptr)
             return false;
