@@ -1,5 +1,6 @@
 #include "PluginState.h"
 
+#include "StrictUtf8.h"
 #include "hrtf/RuntimeProfileFormat.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -198,7 +199,7 @@ juce::ValueTree treeFromBytes (const void* data, int sizeInBytes)
     const auto textLength = std::min ((size_t) sizeInBytes - 8, (size_t) storedLength);
 
     // The framework's parser reads past the end of malformed UTF-8.
-    if (! juce::CharPointer_UTF8::isValidString (bytes + 8, (int) textLength)
+    if (! isStrictUtf8 (bytes + 8, textLength)
         || ! endsLikeCompleteXml (bytes + 8, textLength) || nestsDeeperThan (bytes + 8, textLength, maxElementDepth)
         || hasInstructionAfterDeclaration (bytes + 8, textLength))
         return {};

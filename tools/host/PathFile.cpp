@@ -1,6 +1,7 @@
 #include "PathFile.h"
 
 #include "shell/PluginState.h"
+#include "shell/StrictUtf8.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -207,7 +208,7 @@ std::unique_ptr<orvane::MotionPath> readPathBytes (const void* data, size_t size
         return nullptr;
     }
 
-    if (! juce::CharPointer_UTF8::isValidString (bytes, (int) length))
+    if (! orvane::isStrictUtf8 (bytes, length))
     {
         error = "not UTF-8 text";
         return nullptr;

@@ -168,6 +168,17 @@ TEST (PluginState, UnreadableInputChangesNothing)
         // The framework's parser would never return from these.
         { "instruction before text", envelope ("<?xml version=\"1.0\"?><STATE><?a?>x</STATE>") },
         { "instruction before text, no declaration", envelope ("<STATE x=\"1\">y<?a?>x</STATE>") },
+        // U+0000 written in four bytes: the framework would cut its string there and read on.
+        { "overlong NUL", [] {
+              const char xml[] = "<STATE><PARAM id=\"x\" value=\"\xf0\x80\x80\x80 0.5\"/></STATE>";
+              const juce::uint32 magic = 0x21324356, n = sizeof (xml) - 1;
+              juce::MemoryBlock b;
+              b.append (&magic, 4);
+              b.append (&n, 4);
+              b.append (xml, n);
+              b.append ("", 1);
+              return b;
+          }() },
         { "malformed UTF-8", [] {
               // The framework's parser would read past the end of these lead bytes.
               const char xml[] = "<STATE><PARAM id=\"x\" valu\xff\xff\xff\xff\xff\xff e=\"0.5\"/></STATE\xff\xff\xff>";
