@@ -261,14 +261,16 @@ void BundleEditorTest::chooseFirstUserPreset (TestPointer& pointer)
 {
     openEditor();
     pointer.click (293 + 60, 24 + 19);
+    // The menu opens first: a checked (sanitizer) build takes its time.
+    runMessageLoop (300);
     // Past the nine factory motions (the separator is skipped) to the first "USER  /  " item.
     for (int i = 0; i < 10; ++i)
     {
         pointer.key (XK_Down);
-        runMessageLoop (30);
+        runMessageLoop (60);
     }
     pointer.key (XK_Return);
-    runMessageLoop (300);
+    runMessageLoop (500);
     closeEditor();
 }
 
