@@ -9,6 +9,7 @@ set(ORVANE_SOURCES
     # The render stage: positions and input in, the mixed output pair out.
     ${CMAKE_CURRENT_LIST_DIR}/render/RenderStage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/StereoSpatialiser.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render/StereoCoefficients.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/DryDelay.cpp
     # The window.
     ${CMAKE_CURRENT_LIST_DIR}/ui/PluginEditor.cpp

@@ -71,6 +71,30 @@ MotionPoint roundCorner (const MotionPoint& raw, const MotionPoint& a, const Mot
              raw.beat + (double) hs * (qBeat - raw.beat) };
 }
 
+// std::upper_bound (L, s) for the non-decreasing lengths, trying first the answer of the
+// previous call and its successor: consecutive samples mostly stay on one segment.
+size_t upperBoundFrom (const std::vector<float>& L, float s, size_t& hint)
+{
+    const size_t n = L.size();
+    const auto isUpperBound = [&] (size_t k) { return (k == 0 || ! (s < L[k - 1])) && (k == n || s < L[k]); };
+    size_t k = std::min (hint, n);
+
+    if (! isUpperBound (k))
+        k = k < n && isUpperBound (k + 1) ? k + 1 : (size_t) (std::upper_bound (L.begin(), L.end(), s) - L.begin());
+
+    hint = k;
+    return k;
+}
+
+// std::lower_bound (L, s) given its upper bound: the same unless s equals an entry.
+size_t lowerBoundBelow (const std::vector<float>& L, float s, size_t upper)
+{
+    if (upper == 0 || L[upper - 1] < s)
+        return upper;
+
+    return (size_t) (std::lower_bound (L.begin(), L.end(), s) - L.begin());
+}
+
 float distance (const MotionPoint& a, const MotionPoint& b)
 {
     const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
@@ -94,6 +118,12 @@ void MotionPath::rebuildGeometry()
 
 MotionPoint MotionPath::sampleRawByProgress (float progress) const
 {
+    size_t segment = 0;
+    return rawByProgress (progress, segment);
+}
+
+MotionPoint MotionPath::rawByProgress (float progress, size_t& segment) const
+{
     const size_t n = points.size();
     const auto& L = cumulativeLengths;
 
@@ -111,7 +141,7 @@ MotionPoint MotionPath::sampleRawByProgress (float progress) const
     }
 
     const float s = L[n - 1] * progress;
-    const size_t k = (size_t) (std::upper_bound (L.begin(), L.end(), s) - L.begin());
+    const size_t k = upperBoundFrom (L, s, segment);
 
     if (k == 0)
         return points.front();
@@ -125,6 +155,12 @@ MotionPoint MotionPath::sampleRawByProgress (float progress) const
 
 MotionPoint MotionPath::sampleByProgress (float progress, float smoothAmount) const
 {
+    ProgressCursor cursor;
+    return sampleByProgress (progress, smoothAmount, cursor);
+}
+
+MotionPoint MotionPath::sampleByProgress (float progress, float smoothAmount, ProgressCursor& cursor) const
+{
     const size_t n = points.size();
 
     if (n == 0)
@@ -135,7 +171,7 @@ MotionPoint MotionPath::sampleByProgress (float progress, float smoothAmount) co
 
     progress = clamp01 (progress);
     const float h = clamp01 (smoothAmount);
-    const MotionPoint raw = sampleRawByProgress (progress);
+    const MotionPoint raw = rawByProgress (progress, cursor.segment);
     const auto& L = cumulativeLengths;
 
     if (! (progress > 0.0f && progress < 1.0f) || L.size() != n || L[n - 1] <= lengthEpsilon)
@@ -147,7 +183,7 @@ MotionPoint MotionPath::sampleByProgress (float progress, float smoothAmount) co
 
     const float total = L[n - 1];
     const float s = total * progress;
-    const size_t k = (size_t) (std::lower_bound (L.begin(), L.end(), s) - L.begin());
+    const size_t k = lowerBoundBelow (L, s, cursor.segment); // the raw sample found the upper bound
 
     if (k == 0)
         return raw;
@@ -165,10 +201,17 @@ MotionPoint MotionPath::sampleByProgress (float progress, float smoothAmount) co
     if (r <= lengthEpsilon || std::abs (s - L[v]) >= r)
         return raw;
 
-    const MotionPoint a = sampleRawByProgress ((L[v] - r) / total);
-    const MotionPoint b = sampleRawByProgress ((L[v] + r) / total);
+    if (cursor.corner != v || cursor.cornerSmooth != h)
+    {
+        size_t segment = v;
+        cursor.cornerStart = rawByProgress ((L[v] - r) / total, segment);
+        cursor.cornerEnd = rawByProgress ((L[v] + r) / total, segment);
+        cursor.corner = v;
+        cursor.cornerSmooth = h;
+    }
+
     const double t = (double) ((s - (L[v] - r)) / (2.0f * r));
-    return roundCorner (raw, a, points[v], b, t, h);
+    return roundCorner (raw, cursor.cornerStart, points[v], cursor.cornerEnd, t, h);
 }
 
 MotionPoint MotionPath::rawByBeat (double absoluteBeat) const

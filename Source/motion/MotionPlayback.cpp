@@ -26,6 +26,7 @@ void MotionPlayback::beginBlock (const BlockTransport& transport, double sampleR
                                  Requests requests) noexcept
 {
     path = &blockPath;
+    cursor = {};
     settings = blockSettings;
     blockPpq = transport.ppq;
     beatsPerSample = transport.bpm / (std::max (sampleRate, 1.0) * 60.0);
@@ -87,7 +88,7 @@ void MotionPlayback::restart (double ppq, double beatsPerBar, TriggerMode mode) 
     pendingTriggerMode = waitingForTrigger ? (int) mode : 0;
 }
 
-MotionPlayback::Sample MotionPlayback::sampleAt (int index, const Sources& sources) const noexcept
+MotionPlayback::Sample MotionPlayback::sampleAt (int index, const Sources& sources) noexcept
 {
     if (! settings.pathOn)
         return { sources.parameters };
@@ -119,7 +120,7 @@ MotionPlayback::Sample MotionPlayback::liveSample (double samplePpq) const noexc
              (float) (std::min (liveCycle, elapsed) / liveCycle) };
 }
 
-MotionPlayback::Sample MotionPlayback::drawnSample (double samplePpq, const MotionPoint& held) const noexcept
+MotionPlayback::Sample MotionPlayback::drawnSample (double samplePpq, const MotionPoint& held) noexcept
 {
     if (playStartPpq > samplePpq)
         return { held };
@@ -128,6 +129,6 @@ MotionPlayback::Sample MotionPlayback::drawnSample (double samplePpq, const Moti
     elapsed = settings.loop ? pathWrap (elapsed) : std::min (pathCycle, elapsed);
 
     const float progress = (float) (elapsed / pathCycle);
-    return { path->sampleByProgress (progress, settings.smooth), progress, progress };
+    return { path->sampleByProgress (progress, settings.smooth, cursor), progress, progress };
 }
 } // namespace orvane

@@ -58,7 +58,8 @@ public:
     void beginBlock (const BlockTransport& transport, double sampleRate, const PlaybackSettings& settings,
                      const MotionPath& path, Requests requests) noexcept;
 
-    Sample sampleAt (int index, const Sources& sources) const noexcept;
+    // Samples of one block are best taken in order: each starts its search where the last one ended.
+    Sample sampleAt (int index, const Sources& sources) noexcept;
 
     // The output passes the input through: the path is asked for but has fewer than two points.
     bool nothingToPlay() const noexcept { return settings.pathOn && ! hasPath; }
@@ -68,7 +69,7 @@ public:
 private:
     void restart (double blockPpq, double beatsPerBar, TriggerMode mode) noexcept;
     Sample liveSample (double samplePpq) const noexcept;
-    Sample drawnSample (double samplePpq, const MotionPoint& held) const noexcept;
+    Sample drawnSample (double samplePpq, const MotionPoint& held) noexcept;
 
     // Per block.
     const MotionPath* path = nullptr;
@@ -77,6 +78,7 @@ private:
     double takeDuration = 1.0e-6, pathCycle = 1.0, liveCycle = 1.0;
     bool hasPath = false, stopped = true;
     CycleWrap liveWrap, pathWrap; // fmod by liveCycle and pathCycle
+    ProgressCursor cursor;
 
     // Across blocks.
     double playStartPpq = 0.0, triggerPpq = 0.0, liveAnchorPpq = 0.0;

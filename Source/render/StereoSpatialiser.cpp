@@ -8,7 +8,6 @@ namespace orvane
 namespace
 {
 constexpr float twoPi = 6.283185307f;
-constexpr float halfPi = 1.570796327f;
 constexpr float presenceCutoffHz = 1800.0f;
 
 float clampUnit (float v) { return std::clamp (v, -1.0f, 1.0f); }
@@ -16,6 +15,7 @@ float clampUnit (float v) { return std::clamp (v, -1.0f, 1.0f); }
 
 void StereoSpatialiser::prepare (double rate)
 {
+    computeCoefficients = StereoCoefficients::forThisProcessor();
     sampleRate = (float) rate;
     presenceCoefficient = 1.0f - std::exp (-twoPi * presenceCutoffHz / sampleRate);
     reset();
@@ -39,41 +39,39 @@ float StereoSpatialiser::colour (Side& side, float in, float a, float back, floa
 
 StereoSpatialiser::Output StereoSpatialiser::process (float x, float y, float z, float inLeft, float inRight) noexcept
 {
-    return processOne (x, y, z, inLeft, inRight);
+    const MotionPoint position { x, y, z, 0.0 };
+    Output out;
+    process (&position, &inLeft, &inRight, &out.left, &out.right, &out.level, 1);
+    return out;
 }
 
-inline StereoSpatialiser::Output StereoSpatialiser::processOne (float x, float y, float z, float inLeft,
-                                                                float inRight) noexcept
-{
-    x = clampUnit (x);
-    y = clampUnit (y);
-    z = clampUnit (z);
-
-    const float back = y > 0.0f ? y : 0.0f;
-    const float front = y < 0.0f ? -y : 0.0f;
-    const float level = std::clamp (1.0f - 0.38f * back - 0.025f * std::abs (z), 0.48f, 1.0f);
-
-    const float gainLeft = x > 0.0f ? std::cos (x * halfPi) : 1.0f;
-    const float gainRight = x < 0.0f ? std::cos (-x * halfPi) : 1.0f;
-
-    const float heightShift = z >= 0.0f ? 2800.0f * z : 4200.0f * z;
-    const float cutoff = std::clamp (20000.0f - 15000.0f * back + heightShift, 1800.0f, 20000.0f);
-    const float a = 1.0f - std::exp (-twoPi * cutoff / sampleRate);
-
-    return { gainLeft * colour (sides[0], inLeft, a, back, front, z),
-             gainRight * colour (sides[1], inRight, a, back, front, z),
-             level };
-}
 void StereoSpatialiser::process (const MotionPoint* positions, const float* inLeft, const float* inRight,
                                  float* wetLeft, float* wetRight, float* level, int numSamples) noexcept
 {
-    for (int i = 0; i < numSamples; ++i)
+    for (int start = 0; start < numSamples; start += StereoCoefficients::capacity)
     {
-        const auto& p = positions[i];
-        const auto out = processOne (p.x, p.y, p.z, inLeft[i], inRight != nullptr ? inRight[i] : inLeft[i]);
-        wetLeft[i] = out.left;
-        wetRight[i] = out.right;
-        level[i] = out.level;
+        const int n = std::min (StereoCoefficients::capacity, numSamples - start);
+
+        for (int i = 0; i < n; ++i)
+        {
+            run.x[i] = clampUnit (positions[start + i].x);
+            run.y[i] = clampUnit (positions[start + i].y);
+            run.z[i] = clampUnit (positions[start + i].z);
+        }
+
+        computeCoefficients (run, n, sampleRate);
+
+        for (int i = 0; i < n; ++i)
+        {
+            const int j = start + i;
+            const float y = run.y[i], z = run.z[i], a = run.backCoefficient[i];
+            const float back = y > 0.0f ? y : 0.0f;
+            const float front = y < 0.0f ? -y : 0.0f;
+            level[j] = std::clamp (1.0f - 0.38f * back - 0.025f * std::abs (z), 0.48f, 1.0f);
+            wetLeft[j] = run.gainLeft[i] * colour (sides[0], inLeft[j], a, back, front, z);
+            wetRight[j] = run.gainRight[i] * colour (sides[1], inRight != nullptr ? inRight[j] : inLeft[j], a, back,
+                                                     front, z);
+        }
     }
 }
 } // namespace orvane

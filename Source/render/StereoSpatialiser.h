@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StereoCoefficients.h"
 #include "motion/MotionPoint.h"
 
 namespace orvane
@@ -39,12 +40,13 @@ private:
     };
 
     float colour (Side& side, float in, float a, float back, float front, float z) const noexcept;
-    inline Output processOne (float x, float y, float z, float inLeft, float inRight) noexcept;
 
     static constexpr double defaultSampleRate = 44100.0;
 
     float sampleRate = (float) defaultSampleRate;
     float presenceCoefficient = 0.0f;
     Side sides[2];
+    StereoCoefficients::Compute computeCoefficients = nullptr;
+    StereoCoefficients::Run run; // the positions and coefficients of the run being processed
 };
 } // namespace orvane
