@@ -9,7 +9,7 @@ set(ORVANE_SOURCES
     # The render stage: positions and input in, the mixed output pair out.
     ${CMAKE_CURRENT_LIST_DIR}/render/RenderStage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/StereoSpatialiser.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/render/StereoCoefficients.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render/StereoKernels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/DryDelay.cpp
     # The window.
     ${CMAKE_CURRENT_LIST_DIR}/ui/PluginEditor.cpp
@@ -27,3 +27,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/hrtf/sofa.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/presets/presets.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ui/ui.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ui/canvas.cmake)
+
+# Its coefficients round as the scalar arithmetic does: no fused multiply-adds.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/render/StereoKernels.cpp
+    PROPERTIES COMPILE_OPTIONS "-ffp-contract=off")

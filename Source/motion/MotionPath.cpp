@@ -71,19 +71,31 @@ MotionPoint roundCorner (const MotionPoint& raw, const MotionPoint& a, const Mot
              raw.beat + (double) hs * (qBeat - raw.beat) };
 }
 
-// std::upper_bound (L, s) for the non-decreasing lengths, trying first the answer of the
-// previous call and its successor: consecutive samples mostly stay on one segment.
-size_t upperBoundFrom (const std::vector<float>& L, float s, size_t& hint)
+// std::upper_bound (L, L + n, s) for the non-decreasing lengths, trying first the answer of
+// the previous call and its successor: consecutive samples mostly stay on one segment.
+inline size_t upperBoundFrom (const float* L, size_t n, float s, size_t& hint)
 {
-    const size_t n = L.size();
     const auto isUpperBound = [&] (size_t k) { return (k == 0 || ! (s < L[k - 1])) && (k == n || s < L[k]); };
     size_t k = std::min (hint, n);
 
     if (! isUpperBound (k))
-        k = k < n && isUpperBound (k + 1) ? k + 1 : (size_t) (std::upper_bound (L.begin(), L.end(), s) - L.begin());
+        k = k < n && isUpperBound (k + 1) ? k + 1 : (size_t) (std::upper_bound (L, L + n, s) - L);
 
     hint = k;
     return k;
+}
+
+// The point at arc length s given k = upperBoundFrom (s): on segment k - 1 .. k, or an end.
+inline MotionPoint pointAtLength (const MotionPoint* points, const float* L, size_t n, float s, size_t k)
+{
+    if (k == 0)
+        return points[0];
+
+    if (k == n)
+        return points[n - 1];
+
+    const float fraction = (s - L[k - 1]) / std::max (L[k] - L[k - 1], lengthEpsilon);
+    return lerp (points[k - 1], points[k], fraction);
 }
 
 // std::lower_bound (L, s) given its upper bound: the same unless s equals an entry.
@@ -141,16 +153,7 @@ MotionPoint MotionPath::rawByProgress (float progress, size_t& segment) const
     }
 
     const float s = L[n - 1] * progress;
-    const size_t k = upperBoundFrom (L, s, segment);
-
-    if (k == 0)
-        return points.front();
-
-    if (k == n)
-        return points.back();
-
-    const float fraction = (s - L[k - 1]) / std::max (L[k] - L[k - 1], lengthEpsilon);
-    return lerp (points[k - 1], points[k], fraction);
+    return pointAtLength (points.data(), L.data(), n, s, upperBoundFrom (L.data(), n, s, segment));
 }
 
 MotionPoint MotionPath::sampleByProgress (float progress, float smoothAmount) const
@@ -212,6 +215,34 @@ MotionPoint MotionPath::sampleByProgress (float progress, float smoothAmount, Pr
 
     const double t = (double) ((s - (L[v] - r)) / (2.0f * r));
     return roundCorner (raw, cursor.cornerStart, points[v], cursor.cornerEnd, t, h);
+}
+
+void MotionPath::sampleRunByProgress (const float* progress, int count, float smoothAmount, ProgressCursor& cursor,
+                                      MotionPoint* out) const
+{
+    const size_t n = points.size();
+    const float total = n >= 2 && cumulativeLengths.size() == n ? cumulativeLengths[n - 1] : 0.0f;
+
+    // Sharp corners on usable lengths, the usual case, take the raw position straight away.
+    if (clamp01 (smoothAmount) != 0.0f || ! (total > lengthEpsilon) || ! std::isfinite (total))
+    {
+        for (int i = 0; i < count; ++i)
+            out[i] = sampleByProgress (progress[i], smoothAmount, cursor);
+
+        return;
+    }
+
+    const MotionPoint* p = points.data();
+    const float* L = cumulativeLengths.data();
+    size_t segment = cursor.segment;
+
+    for (int i = 0; i < count; ++i)
+    {
+        const float s = total * clamp01 (progress[i]);
+        out[i] = pointAtLength (p, L, n, s, upperBoundFrom (L, n, s, segment));
+    }
+
+    cursor.segment = segment;
 }
 
 MotionPoint MotionPath::rawByBeat (double absoluteBeat) const

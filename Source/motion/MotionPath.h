@@ -37,6 +37,10 @@ struct MotionPath
     // The same, for positions taken one after another: usually no search at all.
     MotionPoint sampleByProgress (float progress, float smoothAmount, ProgressCursor& cursor) const;
 
+    // out[i] = sampleByProgress (progress[i], smoothAmount, cursor) for a run of positions.
+    void sampleRunByProgress (const float* progress, int count, float smoothAmount, ProgressCursor& cursor,
+                              MotionPoint* out) const;
+
     // Position at a fraction of the arc length, no rounding. Needs at least two points.
     MotionPoint sampleRawByProgress (float progress) const;
 

@@ -125,10 +125,54 @@ MotionPlayback::Sample MotionPlayback::drawnSample (double samplePpq, const Moti
     if (playStartPpq > samplePpq)
         return { held };
 
+    const float progress = drawnProgress (samplePpq);
+    return { path->sampleByProgress (progress, settings.smooth, cursor), progress, progress };
+}
+
+inline float MotionPlayback::drawnProgress (double samplePpq) const noexcept
+{
     double elapsed = std::max (samplePpq - playStartPpq, 0.0);
     elapsed = settings.loop ? pathWrap (elapsed) : std::min (pathCycle, elapsed);
+    return (float) (elapsed / pathCycle);
+}
 
-    const float progress = (float) (elapsed / pathCycle);
-    return { path->sampleByProgress (progress, settings.smooth, cursor), progress, progress };
+// Every sample from first to last is on the drawn path, none of them still waiting to start.
+bool MotionPlayback::followsDrawnPathFrom (int first, int last) const noexcept
+{
+    return settings.pathOn && hasPath && ! stopped && settings.drawMode == DrawMode::pathDraw
+        && playStartPpq <= blockPpq + first * beatsPerSample && playStartPpq <= blockPpq + last * beatsPerSample;
+}
+
+MotionPlayback::Sample MotionPlayback::sampleRun (int start, int count, const Sources& sources,
+                                                  MotionPoint* positions) noexcept
+{
+    if (sources.uiActive || ! followsDrawnPathFrom (start, start + count - 1))
+    {
+        Sample sample;
+
+        for (int i = 0; i < count; ++i)
+        {
+            sample = sampleAt (start + i, sources);
+            positions[i] = sample.position;
+        }
+
+        return sample;
+    }
+
+    constexpr int run = 64;
+    float progress[run];
+
+    for (int done = 0; done < count; done += run)
+    {
+        const int n = std::min (run, count - done);
+
+        for (int i = 0; i < n; ++i)
+            progress[i] = drawnProgress (blockPpq + (start + done + i) * beatsPerSample);
+
+        path->sampleRunByProgress (progress, n, settings.smooth, cursor, positions + done);
+    }
+
+    const float last = drawnProgress (blockPpq + (start + count - 1) * beatsPerSample);
+    return { positions[count - 1], last, last };
 }
 } // namespace orvane

@@ -61,6 +61,10 @@ public:
     // Samples of one block are best taken in order: each starts its search where the last one ended.
     Sample sampleAt (int index, const Sources& sources) noexcept;
 
+    // The positions of the block's samples start .. start + count - 1, the same as sampleAt
+    // gives one by one; returns the last sample (count > 0).
+    Sample sampleRun (int start, int count, const Sources& sources, MotionPoint* positions) noexcept;
+
     // The output passes the input through: the path is asked for but has fewer than two points.
     bool nothingToPlay() const noexcept { return settings.pathOn && ! hasPath; }
     bool isWaitingForTrigger() const noexcept { return waitingForTrigger; }
@@ -70,6 +74,8 @@ private:
     void restart (double blockPpq, double beatsPerBar, TriggerMode mode) noexcept;
     Sample liveSample (double samplePpq) const noexcept;
     Sample drawnSample (double samplePpq, const MotionPoint& held) noexcept;
+    bool followsDrawnPathFrom (int first, int last) const noexcept;
+    float drawnProgress (double samplePpq) const noexcept;
 
     // Per block.
     const MotionPath* path = nullptr;

@@ -15,7 +15,7 @@ float clampUnit (float v) { return std::clamp (v, -1.0f, 1.0f); }
 
 void StereoSpatialiser::prepare (double rate)
 {
-    computeCoefficients = StereoCoefficients::forThisProcessor();
+    kernels = StereoKernels::forThisProcessor();
     sampleRate = (float) rate;
     presenceCoefficient = 1.0f - std::exp (-twoPi * presenceCutoffHz / sampleRate);
     reset();
@@ -27,14 +27,28 @@ void StereoSpatialiser::reset()
     sides[1] = {};
 }
 
-float StereoSpatialiser::colour (Side& side, float in, float a, float back, float front, float z) const noexcept
+// The two low-passes of both sides, the only part that depends on the history.
+void StereoSpatialiser::runFilters (int numSamples) noexcept
 {
-    side.backLowpass += a * (in - side.backLowpass);
-    side.presenceLowpass += presenceCoefficient * (in - side.presenceLowpass);
-    const float treble = in - side.presenceLowpass;
-    const float base = back > 1.0e-4f ? side.backLowpass : in;
-    const float height = z >= 0.0f ? 0.48f * z * treble : 0.42f * z * treble;
-    return base + 0.16f * front * treble + height;
+    float back[2] = { sides[0].backLowpass, sides[1].backLowpass };
+    float presence[2] = { sides[0].presenceLowpass, sides[1].presenceLowpass };
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float a = run.backCoefficient[i];
+
+        for (int side = 0; side < 2; ++side)
+        {
+            const float in = run.input[side][i];
+            back[side] += a * (in - back[side]);
+            presence[side] += presenceCoefficient * (in - presence[side]);
+            run.backLowpass[side][i] = back[side];
+            run.presenceLowpass[side][i] = presence[side];
+        }
+    }
+
+    for (int side = 0; side < 2; ++side)
+        sides[side] = { back[side], presence[side] };
 }
 
 StereoSpatialiser::Output StereoSpatialiser::process (float x, float y, float z, float inLeft, float inRight) noexcept
@@ -48,9 +62,9 @@ StereoSpatialiser::Output StereoSpatialiser::process (float x, float y, float z,
 void StereoSpatialiser::process (const MotionPoint* positions, const float* inLeft, const float* inRight,
                                  float* wetLeft, float* wetRight, float* level, int numSamples) noexcept
 {
-    for (int start = 0; start < numSamples; start += StereoCoefficients::capacity)
+    for (int start = 0; start < numSamples; start += StereoKernels::capacity)
     {
-        const int n = std::min (StereoCoefficients::capacity, numSamples - start);
+        const int n = std::min (StereoKernels::capacity, numSamples - start);
 
         for (int i = 0; i < n; ++i)
         {
@@ -59,19 +73,20 @@ void StereoSpatialiser::process (const MotionPoint* positions, const float* inLe
             run.z[i] = clampUnit (positions[start + i].z);
         }
 
-        computeCoefficients (run, n, sampleRate);
+        kernels.coefficients (run, n, sampleRate);
 
         for (int i = 0; i < n; ++i)
         {
-            const int j = start + i;
-            const float y = run.y[i], z = run.z[i], a = run.backCoefficient[i];
-            const float back = y > 0.0f ? y : 0.0f;
-            const float front = y < 0.0f ? -y : 0.0f;
-            level[j] = std::clamp (1.0f - 0.38f * back - 0.025f * std::abs (z), 0.48f, 1.0f);
-            wetLeft[j] = run.gainLeft[i] * colour (sides[0], inLeft[j], a, back, front, z);
-            wetRight[j] = run.gainRight[i] * colour (sides[1], inRight != nullptr ? inRight[j] : inLeft[j], a, back,
-                                                     front, z);
+            run.input[0][i] = inLeft[start + i];
+            run.input[1][i] = inRight != nullptr ? inRight[start + i] : inLeft[start + i];
         }
+
+        runFilters (n);
+        kernels.colour (run, 0, n);
+        kernels.colour (run, 1, n);
+        std::copy (run.wet[0], run.wet[0] + n, wetLeft + start);
+        std::copy (run.wet[1], run.wet[1] + n, wetRight + start);
+        std::copy (run.level, run.level + n, level + start);
     }
 }
 } // namespace orvane

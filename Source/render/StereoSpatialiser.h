@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StereoCoefficients.h"
+#include "StereoKernels.h"
 #include "motion/MotionPoint.h"
 
 namespace orvane
@@ -39,14 +39,14 @@ private:
         float presenceLowpass = 0.0f;
     };
 
-    float colour (Side& side, float in, float a, float back, float front, float z) const noexcept;
+    void runFilters (int numSamples) noexcept;
 
     static constexpr double defaultSampleRate = 44100.0;
 
     float sampleRate = (float) defaultSampleRate;
     float presenceCoefficient = 0.0f;
     Side sides[2];
-    StereoCoefficients::Compute computeCoefficients = nullptr;
-    StereoCoefficients::Run run; // the positions and coefficients of the run being processed
+    StereoKernels kernels {};
+    StereoKernels::Run run; // what the kernels and filters work on, a run at a time
 };
 } // namespace orvane
