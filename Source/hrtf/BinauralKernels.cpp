@@ -193,6 +193,22 @@ inline Vec exactLerpLanes (Tag d, Vec p, Vec q, float t)
     return hn::IfThenElse (straddles, acrossZero, sameSign);
 }
 
+// target = exactLerp (p, q, t), tap by tap.
+void lerpTaps (const float* p, const float* q, float t, size_t n, float* target)
+{
+    const Tag d;
+    const size_t lanes = hn::Lanes (d);
+    size_t k = 0;
+
+    for (; k + lanes <= n; k += lanes)
+        hn::StoreU (exactLerpLanes (d, hn::LoadU (d, p + k), hn::LoadU (d, q + k), t), d, target + k);
+
+    for (; k < n; ++k)
+        target[k] = exactLerp (p[k], q[k], t);
+}
+
+// exactLerp (p, q, 0) is p, so a direction on a row or a column of the grid takes one
+// interpolation instead of three: the common case of a source in the horizontal plane.
 void interpolate (const float* lowA, const float* lowB, const float* highA, const float* highB, float columnFraction,
                   float rowFraction, int taps, float* target)
 {
@@ -200,6 +216,12 @@ void interpolate (const float* lowA, const float* lowB, const float* highA, cons
     const size_t n = (size_t) taps;
     const size_t lanes = hn::Lanes (d);
     size_t k = 0;
+
+    if (rowFraction == 0.0f)
+        return lerpTaps (lowA, lowB, columnFraction, n, target);
+
+    if (columnFraction == 0.0f)
+        return lerpTaps (lowA, highA, rowFraction, n, target);
 
     for (; k + lanes <= n; k += lanes)
     {

@@ -27,11 +27,14 @@ bool RenderJob::prepare (int numInputChannels, juce::String& error)
     auto& instance = plugin.instance();
     instance.setPlayHead (&hostTransport);
     instance.setRateAndBufferSizeDetails (settings.sampleRate, settings.blockSize);
+    const int latencyBefore = instance.getLatencySamples();
     instance.prepareToPlay (settings.sampleRate, settings.blockSize);
     blockBuffer.setSize (2, settings.blockSize);
 
-    // The plug-in reports its latency through the message thread.
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    // The plug-in reports its latency through the message thread: wait until it changes,
+    // for at most 20 ms (an unchanged latency takes the whole wait).
+    for (int waited = 0; waited < 20 && instance.getLatencySamples() == latencyBefore; ++waited)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
     prepared = true;
     return true;
 }
