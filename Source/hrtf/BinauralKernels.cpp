@@ -33,100 +33,78 @@ HWY_INLINE void keepInRegister (Vec& v)
 #endif
 }
 
-// The filters of one sample, or of two consecutive ones, against their input windows.
-// Each ear of each sample sums into two accumulators, the blocks of lanes alternating
-// between them, then the leftover taps one by one: a sample gets the same result whether
-// it is rendered alone or in a pair.
-template <bool ramp, typename Filter = std::conditional_t<ramp, float, const float>>
+// The filters of a group of consecutive samples (one, two or four) against their input
+// windows, the window of each sample starting one slot before the previous one's. Each
+// ear of each sample sums into one accumulator, block of lanes after block of lanes, then
+// the leftover taps one by one: a sample gets the same result in a group of any size.
+// While ramping, the filters take one step per sample on the way.
+template <bool ramp, size_t samples, typename Filter = std::conditional_t<ramp, float, const float>>
 struct FilterPass
 {
-    const float* HWY_RESTRICT first;  // window of the (first) sample
-    const float* HWY_RESTRICT second; // window of the second sample, or null
+    const float* HWY_RESTRICT first; // window of the group's first (oldest) sample
     Filter* HWY_RESTRICT left;
     Filter* HWY_RESTRICT right;
     const float* HWY_RESTRICT stepLeft;
     const float* HWY_RESTRICT stepRight;
 
-    struct Sums
-    {
-        Vec left, right;
-    };
-
-    // One ear over one block of lanes: the ramp steps (while ramping), then the multiply-adds.
-    template <bool pair>
-    static HWY_INLINE void ear (Tag d, Filter* HWY_RESTRICT filter, const float* HWY_RESTRICT step, Vec h, Vec h2,
-                                Vec& a, Vec& b)
-    {
-        Vec f = hn::LoadU (d, filter);
-        Vec s;
-
-        if constexpr (ramp)
-        {
-            s = hn::LoadU (d, step);
-            keepInRegister (s);
-            f = hn::Add (f, s);
-        }
-
-        a = hn::MulAdd (f, h, a);
-
-        if constexpr (pair)
-        {
-            if constexpr (ramp)
-                f = hn::Add (f, s);
-
-            b = hn::MulAdd (f, h2, b);
-        }
-
-        if constexpr (ramp)
-            hn::StoreU (f, d, filter);
-    }
-
-    template <bool pair>
-    HWY_INLINE void block (Tag d, size_t k, Sums& a, Sums& b) const
-    {
-        const Vec h = hn::LoadU (d, first + k);
-        const Vec h2 = pair ? hn::LoadU (d, second + k) : h;
-        ear<pair> (d, left + k, ramp ? stepLeft + k : nullptr, h, h2, a.left, b.left);
-        ear<pair> (d, right + k, ramp ? stepRight + k : nullptr, h, h2, a.right, b.right);
-    }
-
-    template <bool pair>
     HWY_INLINE void run (int taps, float* HWY_RESTRICT out) const
     {
         const Tag d;
         const size_t n = (size_t) taps;
         const size_t lanes = hn::Lanes (d);
-        const Vec zero = hn::Zero (d);
-        Sums a0 { zero, zero }, a1 = a0, b0 = a0, b1 = a0;
+        Vec sumLeft[samples], sumRight[samples];
         size_t k = 0;
 
-        for (; k + 2 * lanes <= n; k += 2 * lanes)
-        {
-            block<pair> (d, k, a0, b0);
-            block<pair> (d, k + lanes, a1, b1);
-        }
+        for (size_t j = 0; j < samples; ++j)
+            sumLeft[j] = sumRight[j] = hn::Zero (d);
 
         for (; k + lanes <= n; k += lanes)
-            block<pair> (d, k, a0, b0);
+        {
+            Vec l = hn::LoadU (d, left + k), r = hn::LoadU (d, right + k);
+            Vec sl, sr;
 
-        const auto total = [] (Tag t, Vec x, Vec y) { return hn::GetLane (hn::SumOfLanes (t, hn::Add (x, y))); };
-        float sums[4] = { total (d, a0.left, a1.left), total (d, a0.right, a1.right),
-                          total (d, b0.left, b1.left), total (d, b0.right, b1.right) };
+            if constexpr (ramp)
+            {
+                sl = hn::LoadU (d, stepLeft + k);
+                sr = hn::LoadU (d, stepRight + k);
+                keepInRegister (sl);
+                keepInRegister (sr);
+            }
+
+            for (size_t j = 0; j < samples; ++j)
+            {
+                const Vec h = hn::LoadU (d, first - j + k);
+
+                if constexpr (ramp)
+                {
+                    l = hn::Add (l, sl);
+                    r = hn::Add (r, sr);
+                }
+
+                sumLeft[j] = hn::MulAdd (l, h, sumLeft[j]);
+                sumRight[j] = hn::MulAdd (r, h, sumRight[j]);
+            }
+
+            if constexpr (ramp)
+            {
+                hn::StoreU (l, d, left + k);
+                hn::StoreU (r, d, right + k);
+            }
+        }
+
+        float sums[2 * samples];
+
+        for (size_t j = 0; j < samples; ++j)
+        {
+            sums[2 * j] = hn::GetLane (hn::SumOfLanes (d, sumLeft[j]));
+            sums[2 * j + 1] = hn::GetLane (hn::SumOfLanes (d, sumRight[j]));
+        }
 
         for (; k < n; ++k)
         {
             float l = left[k], r = right[k];
 
-            if constexpr (ramp)
-            {
-                l += stepLeft[k];
-                r += stepRight[k];
-            }
-
-            sums[0] += l * first[k];
-            sums[1] += r * first[k];
-
-            if constexpr (pair)
+            for (size_t j = 0; j < samples; ++j)
             {
                 if constexpr (ramp)
                 {
@@ -134,8 +112,8 @@ struct FilterPass
                     r += stepRight[k];
                 }
 
-                sums[2] += l * second[k];
-                sums[3] += r * second[k];
+                sums[2 * j] += l * first[k - j];
+                sums[2 * j + 1] += r * first[k - j];
             }
 
             if constexpr (ramp)
@@ -145,7 +123,7 @@ struct FilterPass
             }
         }
 
-        for (int i = 0; i < (pair ? 4 : 2); ++i)
+        for (size_t i = 0; i < 2 * samples; ++i)
             out[i] = sums[i];
     }
 };
@@ -153,24 +131,34 @@ struct FilterPass
 void rampAndConvolve (const float* window, float* left, float* right, const float* stepLeft, const float* stepRight,
                       int taps, float* out)
 {
-    FilterPass<true> { window, nullptr, left, right, stepLeft, stepRight }.run<false> (taps, out);
+    FilterPass<true, 1> { window, left, right, stepLeft, stepRight }.run (taps, out);
 }
 
 void convolve (const float* window, const float* left, const float* right, int taps, float* out)
 {
-    FilterPass<false> { window, nullptr, left, right, nullptr, nullptr }.run<false> (taps, out);
+    FilterPass<false, 1> { window, left, right, nullptr, nullptr }.run (taps, out);
 }
 
-void rampAndConvolveTwo (const float* first, const float* second, float* left, float* right, const float* stepLeft,
-                         const float* stepRight, int taps, float* out)
+void rampAndConvolveTwo (const float* first, float* left, float* right, const float* stepLeft, const float* stepRight,
+                         int taps, float* out)
 {
-    FilterPass<true> { first, second, left, right, stepLeft, stepRight }.run<true> (taps, out);
+    FilterPass<true, 2> { first, left, right, stepLeft, stepRight }.run (taps, out);
 }
 
-void convolveTwo (const float* first, const float* second, const float* left, const float* right, int taps,
-                  float* out)
+void convolveTwo (const float* first, const float* left, const float* right, int taps, float* out)
 {
-    FilterPass<false> { first, second, left, right, nullptr, nullptr }.run<true> (taps, out);
+    FilterPass<false, 2> { first, left, right, nullptr, nullptr }.run (taps, out);
+}
+
+void rampAndConvolveFour (const float* first, float* left, float* right, const float* stepLeft,
+                          const float* stepRight, int taps, float* out)
+{
+    FilterPass<true, 4> { first, left, right, stepLeft, stepRight }.run (taps, out);
+}
+
+void convolveFour (const float* first, const float* left, const float* right, int taps, float* out)
+{
+    FilterPass<false, 4> { first, left, right, nullptr, nullptr }.run (taps, out);
 }
 
 // exactLerp without branches: both formulas are computed and the same tests select one.
@@ -262,6 +250,8 @@ HWY_EXPORT (rampAndConvolve);
 HWY_EXPORT (convolve);
 HWY_EXPORT (rampAndConvolveTwo);
 HWY_EXPORT (convolveTwo);
+HWY_EXPORT (rampAndConvolveFour);
+HWY_EXPORT (convolveFour);
 HWY_EXPORT (interpolate);
 HWY_EXPORT (divideSteps);
 HWY_EXPORT (targetName);
@@ -276,6 +266,8 @@ BinauralKernels BinauralKernels::forThisProcessor()
     k.convolve = &HWY_DYNAMIC_DISPATCH (convolve);
     k.rampAndConvolveTwo = &HWY_DYNAMIC_DISPATCH (rampAndConvolveTwo);
     k.convolveTwo = &HWY_DYNAMIC_DISPATCH (convolveTwo);
+    k.rampAndConvolveFour = &HWY_DYNAMIC_DISPATCH (rampAndConvolveFour);
+    k.convolveFour = &HWY_DYNAMIC_DISPATCH (convolveFour);
     k.interpolate = &HWY_DYNAMIC_DISPATCH (interpolate);
     k.divideSteps = &HWY_DYNAMIC_DISPATCH (divideSteps);
     k.targetName = HWY_DYNAMIC_DISPATCH (targetName)();

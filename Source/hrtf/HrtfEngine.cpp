@@ -226,7 +226,7 @@ bool HrtfEngine::prepare (double sampleRate, HrtfProfile selected,
     for (auto* v : { &currentLeft, &currentRight, &targetLeft, &targetRight, &stepLeft, &stepRight })
         v->assign ((size_t) tapCount, 0.0f);
 
-    history.assign (2 * (size_t) tapCount + 1, 0.0f);
+    history.assign (2 * (size_t) tapCount + groupSize - 1, 0.0f);
     kernels = BinauralKernels::forThisProcessor();
 
     updateInterval = std::max (1, (int) std::lround (sampleRate / directionChecksPerSecond));
@@ -385,18 +385,15 @@ void HrtfEngine::renderBlock (int selected, const DirectionSource& directions, c
     {
         const bool ramping = advanceFilters (*set, selected, directions, i);
 
-        // Two samples share one pass over the filters when nothing happens between them.
-        if (i + 1 < numSamples && updateCountdown > 1 && (rampSamplesLeft > 0) == ramping)
-        {
-            advanceFilters (*set, selected, directions, i + 1);
-            convolveTwo (mono + i, ramping, left + i, right + i);
-            i += 2;
-        }
-        else
-        {
-            convolve (mono[i], ramping, left[i], right[i]);
-            ++i;
-        }
+        // Consecutive samples share one pass over the filters when nothing happens between
+        // them: no direction check and no end of a ramp.
+        const int together = samplesTogether (numSamples - i, ramping);
+
+        for (int j = 1; j < together; ++j)
+            advanceFilters (*set, selected, directions, i + j);
+
+        convolveGroup (mono + i, together, ramping, left + i, right + i);
+        i += together;
     }
 }
 
@@ -465,13 +462,23 @@ void HrtfEngine::checkDirection (float azimuth, float elevation, const PreparedP
     kernels.divideSteps (targetRight.data(), currentRight.data(), n, tapCount, stepRight.data());
 }
 
+int HrtfEngine::samplesTogether (int remaining, bool ramping) const noexcept
+{
+    for (const int group : { groupSize, 2 })
+        if (remaining >= group && updateCountdown >= group && (ramping ? rampSamplesLeft >= group - 1 : rampSamplesLeft == 0))
+            return group;
+
+    return 1;
+}
+
 void HrtfEngine::pushInput (float mono) noexcept
 {
-    // Out of room in front: the newest tapCount samples move back behind the spare slots.
+    // Out of room in front: the samples the newest windows of a group need move to the back.
     if (historyWriteIndex == 0)
     {
-        std::copy (history.begin(), history.begin() + tapCount, history.begin() + tapCount + 1);
-        historyWriteIndex = tapCount;
+        const int kept = tapCount + groupSize - 2;
+        std::copy_backward (history.begin(), history.begin() + kept, history.end());
+        historyWriteIndex = (int) history.size() - kept - 1;
     }
     else
     {
@@ -481,40 +488,31 @@ void HrtfEngine::pushInput (float mono) noexcept
     history[(size_t) historyWriteIndex] = mono;
 }
 
-// The filters take their ramp step, if any, on the way into the convolution.
-void HrtfEngine::convolve (float mono, bool ramping, float& left, float& right) noexcept
+// The filters take their ramp steps, if any, on the way into the convolution.
+void HrtfEngine::convolveGroup (const float* mono, int count, bool ramping, float* left, float* right) noexcept
 {
-    pushInput (mono);
-    const float* window = history.data() + historyWriteIndex;
-    float out[2];
+    for (int j = 0; j < count; ++j)
+        pushInput (mono[j]);
 
-    if (ramping)
-        kernels.rampAndConvolve (window, currentLeft.data(), currentRight.data(), stepLeft.data(), stepRight.data(),
-                                 tapCount, out);
+    const float* first = history.data() + historyWriteIndex + count - 1;
+    float* l = currentLeft.data();
+    float* r = currentRight.data();
+    float out[2 * groupSize];
+
+    if (count == groupSize)
+        ramping ? kernels.rampAndConvolveFour (first, l, r, stepLeft.data(), stepRight.data(), tapCount, out)
+                : kernels.convolveFour (first, l, r, tapCount, out);
+    else if (count == 2)
+        ramping ? kernels.rampAndConvolveTwo (first, l, r, stepLeft.data(), stepRight.data(), tapCount, out)
+                : kernels.convolveTwo (first, l, r, tapCount, out);
     else
-        kernels.convolve (window, currentLeft.data(), currentRight.data(), tapCount, out);
+        ramping ? kernels.rampAndConvolve (first, l, r, stepLeft.data(), stepRight.data(), tapCount, out)
+                : kernels.convolve (first, l, r, tapCount, out);
 
-    left = out[0];
-    right = out[1];
-}
-
-void HrtfEngine::convolveTwo (const float* mono, bool ramping, float* left, float* right) noexcept
-{
-    pushInput (mono[0]);
-    pushInput (mono[1]);
-    const float* second = history.data() + historyWriteIndex;
-    const float* first = second + 1;
-    float out[4];
-
-    if (ramping)
-        kernels.rampAndConvolveTwo (first, second, currentLeft.data(), currentRight.data(), stepLeft.data(),
-                                    stepRight.data(), tapCount, out);
-    else
-        kernels.convolveTwo (first, second, currentLeft.data(), currentRight.data(), tapCount, out);
-
-    left[0] = out[0];
-    right[0] = out[1];
-    left[1] = out[2];
-    right[1] = out[3];
+    for (int j = 0; j < count; ++j)
+    {
+        left[j] = out[2 * j];
+        right[j] = out[2 * j + 1];
+    }
 }
 } // namespace orvane
