@@ -13,6 +13,9 @@ set(ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/render/DryDelay.cpp
     # The window.
     ${CMAKE_CURRENT_LIST_DIR}/ui/PluginEditor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ui/PluginEditorTooltips.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ui/PluginEditorHrtfLibrary.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ui/PluginEditorPresets.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui/EditorLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui/EditorSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui/HrtfProfileMenu.cpp

@@ -120,16 +120,22 @@ void OrvaneAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void OrvaneAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    restoreState (data, sizeInBytes);
+}
+
+bool OrvaneAudioProcessor::restoreState (const void* data, int sizeInBytes)
+{
     namespace ps = orvane::PluginState;
     const auto state = ps::treeFromBytes (data, sizeInBytes);
 
     if (! state.isValid())
-        return;
+        return false;
 
     const auto parts = ps::split (state);
     restoreCustomHrtf (parts.customHrtf);
     parameterState.replaceState (parts.parameters);
     publishPath (std::make_shared<const MotionPath> (ps::pathFromTree (parts.path)));
+    return true;
 }
 
 void OrvaneAudioProcessor::restoreCustomHrtf (const juce::ValueTree& customTree)

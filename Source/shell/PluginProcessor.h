@@ -50,6 +50,10 @@ public:
     juce::AudioProcessorValueTreeState& getParameterState() noexcept { return parameterState; }
     orvane::EditorLink& getEditorLink() noexcept { return link; }
 
+    // Restores a state as setStateInformation does; false, with nothing changed, when the
+    // bytes hold no state (a damaged or foreign preset file).
+    bool restoreState (const void* data, int sizeInBytes);
+
     void publishPath (PathPointer path);
     PathPointer getPublishedPath() const { return pathSnapshot.load(); }
 
@@ -68,6 +72,10 @@ public:
     bool isHrtfProfileAvailable (int profile) const;
 
     int getReportedLatency() const noexcept { return reportedLatency.load(); }
+    // The prepared HRTF sets' latency (0 when none is prepared) and the host rate (44.1 kHz
+    // until prepared), for the window's explanations.
+    int getBinauralLatency() const noexcept { return render.getHrtfEngine().getLatencySamples(); }
+    double getCurrentSampleRate() const noexcept { return currentSampleRate; }
 
 private:
     void timerCallback() override;

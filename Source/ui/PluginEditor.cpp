@@ -62,7 +62,10 @@ OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (OrvaneAudioProcessor& p)
     setSize (size.x, size.y);
 
     showSourceText();
+    refreshBinauralSplitButton();
     syncLiveWriteMode();
+    refreshPresetMenu();
+    updateTooltips();
     // Text boxes made before the style was set would keep JUCE's own look.
     sendLookAndFeelChange();
     startTimer (refreshTimerMs);
@@ -80,7 +83,6 @@ void OrvaneAudioProcessorEditor::fillBoxes()
     fill (lengthBox, { "1 BEAT", "2 BEATS", "1 BAR", "2 BARS", "4 BARS", "8 BARS", "16 BARS", "32 BARS", "64 BARS",
                        "128 BARS", "FULL TAKE" });
     fill (triggerBox, { "NOW", "NEXT BEAT", "NEXT BAR" });
-    presetBox.setTextWhenNothingSelected (shellTexts::presetPrompt());
     fill (displayScaleBox, { "100 %", "120 %", "140 %" });
     displayScaleBox.setSelectedId (settings.getDisplayScaleId(), juce::dontSendNotification);
 }
@@ -142,13 +144,20 @@ void OrvaneAudioProcessorEditor::assignCallbacks()
     undoButton.onClick = [this] { canvas.undo(); };
     clearButton.onClick = [this] { canvas.clear(); };
     replayButton.onClick = [this] { processor.getEditorLink().requestAnchorCapture(); };
+    binauralMenuButton.onClick = [this] { showHrtfProfileMenu(); };
+    savePresetButton.onClick = [this] { showSavePresetDialog(); };
 
     helpButton.setToggleState (settings.areTooltipsEnabled(), juce::dontSendNotification);
-    helpButton.onClick = [this] { settings.setTooltipsEnabled (helpButton.getToggleState()); };
+    helpButton.onClick = [this] {
+        settings.setTooltipsEnabled (helpButton.getToggleState());
+        updateTooltips();
+    };
 
     sourceButton.onStateChange = [this] { showSourceText(); };
     drawModeBox.onChange = [this] { syncLiveWriteMode(); };
     displayScaleBox.onChange = [this] { applyDisplayScale(); };
+    binauralButton.onStateChange = [this] { refreshBinauralSplitButton(); };
+    presetBox.onChange = [this] { presetChosen(); };
 }
 
 void OrvaneAudioProcessorEditor::attachParameters()
@@ -212,7 +221,10 @@ void OrvaneAudioProcessorEditor::applyDisplayScale()
     applyingDisplayScale = false;
 }
 
-void OrvaneAudioProcessorEditor::timerCallback() {}
+void OrvaneAudioProcessorEditor::timerCallback()
+{
+    refreshBinauralSplitButton();
+}
 
 void OrvaneAudioProcessorEditor::paint (juce::Graphics& g)
 {

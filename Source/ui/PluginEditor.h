@@ -5,10 +5,12 @@
 #include "MotionWorkflowGroup.h"
 #include "OrvaneLogo.h"
 #include "OrvaneLookAndFeel.h"
+#include "TooltipTexts.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
+#include <vector>
 
 class OrvaneAudioProcessor;
 
@@ -27,6 +29,23 @@ public:
     // Mirrors the draw mode into the automation write of the position.
     void syncLiveWriteMode();
 
+    // Sets or clears every explanation, following the AIDE switch.
+    void updateTooltips();
+
+    // The preset box: the factory motions, then the user's presets.
+    void refreshPresetMenu();
+    static juce::File getUserPresetDirectory();
+    // Writes the current state to a chosen file (the save dialog's completion).
+    void saveUserPreset (const juce::File& chosen);
+
+    // The HRTF library of the binaural split button.
+    void refreshBinauralSplitButton();
+    void showHrtfProfileMenu();
+    void selectHrtfProfile (int index);
+    void importSofaProfile();
+    // Imports a chosen SOFA file (the import dialog's completion).
+    void importSofaFile (const juce::File& file);
+
 private:
     using ComboBoxAttachment = juce::AudioProcessorValueTreeState::ComboBoxAttachment;
     using ButtonAttachment = juce::AudioProcessorValueTreeState::ButtonAttachment;
@@ -41,6 +60,15 @@ private:
     void showSourceText();
     void applyDisplayScale();
     void applyLabelFonts (float scale);
+    juce::SettableTooltipClient& tooltipTarget (tooltips::Control control);
+    juce::String binauralTooltip() const;
+    int selectedProfile() const;
+    void presetChosen();
+    void applyFactoryMotion (int id);
+    void loadUserPreset (size_t index);
+    void showSavePresetDialog();
+    void afterStateChange();
+    void showImportCompletion (bool success, const juce::String& text);
 
     OrvaneAudioProcessor& processor;
     orvane::EditorSettings settings;
@@ -64,6 +92,8 @@ private:
     std::unique_ptr<ComboBoxAttachment> drawModeAttachment, lengthAttachment, triggerModeAttachment;
     std::unique_ptr<ButtonAttachment> pathOnAttachment, loopAttachment, smoothOnAttachment, binauralHQAttachment;
     std::unique_ptr<SliderAttachment> smoothAmountAttachment, zAttachment, dryWetAttachment;
+    std::unique_ptr<juce::FileChooser> presetChooser, sofaChooser;
+    std::vector<juce::File> userPresetFiles;
     bool applyingDisplayScale = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvaneAudioProcessorEditor)

@@ -1,15 +1,23 @@
 #include "BundleAudio.h"
 #include "BundleFixture.h"
+#include "PathFile.h"
 #include "SignalSource.h"
 
+#include "PluginStateBytes.h"
+
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
+
+#include <cstdlib>
 
 #include <thread>
 
 namespace
 {
 using namespace bundleaudio;
+
+class TestPointer;
 
 // The plug-in's window in a window of the host's, at the top-left of the X screen.
 class BundleEditorTest : public BundleTest
@@ -35,10 +43,18 @@ protected:
     {
         if (editor == nullptr)
             return;
+        // JUCE's host-side X embedding answers a resize with an asynchronous call that
+        // outlives the window if it is still queued: let every pending one run first.
+        runMessageLoop (200);
         editor->removeFromDesktop();
         editor.reset();
         runMessageLoop (50);
     }
+
+    // Opens the window, picks the first user preset from the preset box, closes the window.
+    void chooseFirstUserPreset (TestPointer& pointer);
+    // Renders 8 s of noise through the plug-in's path, 4 beats long and not looping.
+    void expectHeardFromLeftToRight();
 
     std::unique_ptr<juce::AudioProcessorEditor> editor;
 };
@@ -57,7 +73,29 @@ public:
     }
 
     void moveTo (int x, int y) { XTestFakeMotionEvent (display, -1, x, y, CurrentTime); XFlush (display); }
+    void key (KeySym symbol)
+    {
+        const auto code = XKeysymToKeycode (display, symbol);
+        XTestFakeKeyEvent (display, code, True, CurrentTime);
+        XTestFakeKeyEvent (display, code, False, CurrentTime);
+        XFlush (display);
+    }
     void button (bool down) { XTestFakeButtonEvent (display, 1, down ? True : False, CurrentTime); XFlush (display); }
+
+    // Moves there and clicks (twice for a double-click), letting the window react.
+    void click (int x, int y, int times = 1)
+    {
+        moveTo (x, y);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (80);
+        for (int i = 0; i < times; ++i)
+        {
+            button (true);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
+            button (false);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
+        }
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (300);
+    }
 
 private:
     Display* display;
@@ -92,6 +130,8 @@ TEST_F (BundleEditorTest, OpensResizesAndReopensWhileAudioRuns)
                     if (! std::isfinite (out.getSample (ch, i)))
                         finite = false;
             ++blocks;
+            // Like a sound card's callback, leaving the machine time between blocks.
+            std::this_thread::sleep_for (std::chrono::milliseconds (2));
         }
     });
 
@@ -151,4 +191,170 @@ TEST_F (BundleEditorTest, AStrokeDrawnWithTheMouseIsHeardMovingFromLeftToRight)
     const double start = sideBalanceDb (out, 4800, 43200), end = sideBalanceDb (out, 7 * 48000, 43200);
     EXPECT_LT (start, -6.0) << "the stroke starts on the left";
     EXPECT_GT (end, 6.0) << "and ends on the right";
+}
+
+TEST_F (BundleEditorTest, AFactoryMotionChosenFromThePresetBoxIsHeardCircling)
+{
+    TestPointer pointer;
+    if (! pointer.isAvailable())
+        GTEST_SKIP() << "the X server has no XTest extension";
+
+    openEditor();
+
+    // The preset box lies at (293, 24), 190 x 38; its menu opens below it with the first
+    // factory motion, "ROTATION CCW", on top.
+    pointer.click (293 + 60, 24 + 19);
+    pointer.click (293 + 60, 24 + 38 + 12);
+    closeEditor();
+
+    // One turn per 4 bars (8 s at 120 bpm): in front, right, behind, left.
+    juce::AudioBuffer<float> in;
+    juce::String error;
+    ASSERT_TRUE (orvanehost::generateSignal ("noise", 48000.0, 1, 8 * 48000, 0.5f, in, error));
+    const auto out = render (in);
+
+    const double right = sideBalanceDb (out, (int) (1.6 * 48000), 38400);
+    const double left = sideBalanceDb (out, (int) (5.6 * 48000), 38400);
+    EXPECT_GT (right, 6.0) << "a quarter of the way round the source is on the right";
+    EXPECT_LT (left, -6.0) << "three quarters of the way round it is on the left";
+}
+
+namespace
+{
+// HOME pointed at a fresh folder for as long as it lives: the user's presets stay untouched.
+class TemporaryHome
+{
+public:
+    TemporaryHome() : previous (juce::SystemStats::getEnvironmentVariable ("HOME", {}))
+    {
+        folder.getFile().createDirectory();
+        setenv ("HOME", folder.getFile().getFullPathName().toRawUTF8(), 1);
+    }
+    ~TemporaryHome() { setenv ("HOME", previous.toRawUTF8(), 1); }
+
+    juce::File presetFolder() const { return folder.getFile().getChildFile (".config/Kestrix/Orvane/Presets"); }
+
+private:
+    juce::TemporaryFile folder;
+    juce::String previous;
+};
+
+// A line from the far left to the far right, 4 beats long, in the plug-in's current state.
+juce::MemoryBlock withLeftToRightLine (juce::MemoryBlock state)
+{
+    const auto text = juce::File::createTempFile (".txt");
+    text.replaceWithText ("-1 0 0 0\n1 0 0 4\n");
+    juce::String error;
+    const auto line = orvanehost::readPathFile (text, error);
+    text.deleteFile();
+    EXPECT_NE (line, nullptr) << error;
+    if (line != nullptr)
+        EXPECT_TRUE (orvanehost::replacePathInState (state, *line));
+    return state;
+}
+} // namespace
+
+void BundleEditorTest::chooseFirstUserPreset (TestPointer& pointer)
+{
+    openEditor();
+    pointer.click (293 + 60, 24 + 19);
+    // Past the nine factory motions (the separator is skipped) to the first "USER  /  " item.
+    for (int i = 0; i < 10; ++i)
+    {
+        pointer.key (XK_Down);
+        runMessageLoop (30);
+    }
+    pointer.key (XK_Return);
+    runMessageLoop (300);
+    closeEditor();
+}
+
+void BundleEditorTest::expectHeardFromLeftToRight()
+{
+    setRaw ("length", 4);
+    setRaw ("loop", 0);
+    juce::AudioBuffer<float> in;
+    juce::String error;
+    ASSERT_TRUE (orvanehost::generateSignal ("noise", 48000.0, 1, 8 * 48000, 0.5f, in, error));
+    const auto out = render (in);
+    EXPECT_LT (sideBalanceDb (out, 4800, 43200), -6.0) << "the first beat is on the left";
+    EXPECT_GT (sideBalanceDb (out, 7 * 48000, 43200), 6.0) << "and the end on the right";
+}
+
+// A preset in the user's folder, chosen from the preset box with the keyboard, brings its
+// path back.
+TEST_F (BundleEditorTest, AUserPresetChosenFromThePresetBoxBringsItsPathBack)
+{
+    TestPointer pointer;
+    if (! pointer.isAvailable())
+        GTEST_SKIP() << "the X server has no XTest extension";
+
+    const TemporaryHome home;
+    ASSERT_TRUE (home.presetFolder().createDirectory());
+    const auto preset = withLeftToRightLine (plugin->getPluginState());
+    ASSERT_TRUE (home.presetFolder().getChildFile ("Line.orvanepreset").replaceWithData (preset.getData(), preset.getSize()));
+
+    chooseFirstUserPreset (pointer);
+    expectHeardFromLeftToRight();
+}
+
+// SAVE, then "Save" in the dialog, keeps the project's path under the offered name,
+// "Mon preset"; chosen again from the preset box later, it brings the path back.
+TEST_F (BundleEditorTest, APresetSavedFromTheWindowLoadsBackItsPath)
+{
+    TestPointer pointer;
+    if (! pointer.isAvailable())
+        GTEST_SKIP() << "the X server has no XTest extension";
+
+    const TemporaryHome home;
+    const auto emptyProject = plugin->getPluginState();
+    plugin->setPluginState (withLeftToRightLine (emptyProject));
+
+    openEditor();
+    pointer.click (525, 43);       // SAVE
+    runMessageLoop (500);
+    pointer.click (1204, 825);     // the dialog's "Save", the offered name kept
+    runMessageLoop (300);
+    closeEditor();
+    EXPECT_TRUE (home.presetFolder().getChildFile ("Mon preset.orvanepreset").existsAsFile());
+
+    plugin->setPluginState (emptyProject);
+    chooseFirstUserPreset (pointer);
+    expectHeardFromLeftToRight();
+}
+
+// With no desktop dialog tool installed, JUCE's own file dialog opens, centred on the
+// editor: its rows and buttons are where the window's layout puts them.
+TEST_F (BundleEditorTest, MitKemarImportedThroughTheHrtfMenuBecomesTheCustomSet)
+{
+    TestPointer pointer;
+    if (! pointer.isAvailable())
+        GTEST_SKIP() << "the X server has no XTest extension";
+    const juce::File kemar ("/usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa");
+    if (! kemar.existsAsFile())
+        GTEST_SKIP() << "libmysofa1's MIT KEMAR file is not installed";
+
+    // The dialog opens in the working folder, which holds only the file to import.
+    juce::TemporaryFile folder;
+    ASSERT_TRUE (folder.getFile().createDirectory());
+    ASSERT_TRUE (kemar.copyFileTo (folder.getFile().getChildFile ("kemar.sofa")));
+    const auto previousDirectory = juce::File::getCurrentWorkingDirectory();
+    folder.getFile().setAsCurrentWorkingDirectory();
+    const auto stateSizeBefore = plugin->getPluginState().getSize();
+
+    openEditor();
+    pointer.click (824, 660);      // the split button's menu arrow
+    pointer.key (XK_Up);           // the last item, "IMPORT SOFA..."
+    runMessageLoop (50);
+    pointer.key (XK_Return);
+    runMessageLoop (500);
+    pointer.click (749, 444, 2);   // the dialog's one file, double-clicked
+    // The import runs in the background; a slow machine takes a few seconds.
+    for (int waited = 0; waited < 30000 && storedValue ("hrtfProfile") != 6; waited += 250)
+        runMessageLoop (250);
+    closeEditor();
+    previousDirectory.setAsCurrentWorkingDirectory();
+
+    EXPECT_EQ (storedValue ("hrtfProfile"), 6) << "the imported set is the selected one";
+    EXPECT_GT (plugin->getPluginState().getSize(), stateSizeBefore + 500000) << "and the project keeps it";
 }

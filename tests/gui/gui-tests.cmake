@@ -1,6 +1,7 @@
 # Window tests, by component.
 list(APPEND ORVANE_GUI_TESTS
     gui/EditorShellTest.cpp
+    gui/EditorLibraryTest.cpp
     gui/HrtfProfileMenuTest.cpp
     gui/MockEditor.cpp
     gui/MockWindowSnapshotTest.cpp

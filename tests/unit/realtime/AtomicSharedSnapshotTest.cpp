@@ -342,7 +342,8 @@ TEST (AtomicSharedSnapshot, RealtimeReaderSeesWholeVersionsWhileThousandsArePubl
 
     Snapshot snapshot (makeCounted (0));
     std::atomic<bool> publisherDone { false };
-    int inconsistent = 0, reads = 0;
+    int inconsistent = 0;
+    std::atomic<int> reads { 0 };
 
     std::thread reader ([&]
     {
@@ -357,12 +358,19 @@ TEST (AtomicSharedSnapshot, RealtimeReaderSeesWholeVersionsWhileThousandsArePubl
         }
     });
 
+    // On a busy machine the reader may not have started yet: publish only once it reads.
+    while (reads == 0)
+        std::this_thread::yield();
+
     for (int v = 1; v <= numVersions; ++v)
     {
         snapshot.publish (makeCounted (v));
 
         if (v % 64 == 0)
+        {
             snapshot.releaseRetired();
+            std::this_thread::yield();
+        }
     }
 
     publisherDone = true;
@@ -370,7 +378,7 @@ TEST (AtomicSharedSnapshot, RealtimeReaderSeesWholeVersionsWhileThousandsArePubl
     snapshot.releaseRetired();
 
     EXPECT_EQ (inconsistent, 0);
-    EXPECT_GT (reads, 0);
+    EXPECT_GT (reads.load(), 1);
     EXPECT_EQ (snapshot.getRetiredCount(), 0u);
     EXPECT_EQ (destroyed.load(), numVersions);
 }

@@ -1,3 +1,4 @@
+// The main of the test programs that open windows: JUCE with its GUI, on an X server.
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 

@@ -1,0 +1,121 @@
+#include "PluginEditor.h"
+
+#include "HrtfProfileMenu.h"
+#include "shell/PluginProcessor.h"
+
+namespace
+{
+namespace ids = orvane::ParamIds;
+
+juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
+
+void showMessage (juce::MessageBoxIconType icon, const juce::String& title, const juce::String& text)
+{
+    juce::AlertWindow::showAsync (juce::MessageBoxOptions().withIconType (icon).withTitle (title).withMessage (text)
+                                      .withButton ("OK"),
+                                  nullptr);
+}
+} // namespace
+
+int OrvaneAudioProcessorEditor::selectedProfile() const
+{
+    return orvane::selectedHrtfProfile (processor.getParameterState().getRawParameterValue (ids::hrtfProfile)->load());
+}
+
+void OrvaneAudioProcessorEditor::refreshBinauralSplitButton()
+{
+    const bool on = binauralButton.getToggleState();
+    const auto label = orvane::binauralSplitLabel (selectedProfile(), on, processor.getCustomHrtfName());
+
+    binauralButton.getProperties().set (OrvaneLookAndFeel::profileLabelProperty, label);
+    binauralMenuButton.getProperties().set (OrvaneLookAndFeel::binauralActiveProperty, on);
+
+    // What the chosen slot holds follows the choice while the explanations are on.
+    if (helpButton.getToggleState() && binauralButton.getTooltip() != binauralTooltip())
+        binauralButton.setTooltip (binauralTooltip());
+
+    binauralButton.repaint();
+    binauralMenuButton.repaint();
+}
+
+void OrvaneAudioProcessorEditor::showHrtfProfileMenu()
+{
+    const auto& link = processor.getEditorLink();
+    orvane::HrtfMenuState state;
+    state.selected = selectedProfile();
+    state.customName = processor.getCustomHrtfName();
+    state.importInProgress = processor.isSofaImportInProgress();
+    state.importAllowed = ! (link.isPlaying() || processor.isPreparing() || processor.isSofaImportInProgress());
+
+    juce::Component::SafePointer<OrvaneAudioProcessorEditor> editor (this);
+    orvane::buildHrtfProfileMenu (state).showMenuAsync (
+        juce::PopupMenu::Options().withTargetComponent (&binauralMenuButton), [editor] (int result) {
+            if (editor == nullptr || result == 0)
+                return;
+            if (result == orvane::importItemId)
+                editor->importSofaProfile();
+            else if (result >= 1 && result <= 7)
+                editor->selectHrtfProfile (result - 1);
+        });
+}
+
+void OrvaneAudioProcessorEditor::selectHrtfProfile (int index)
+{
+    if (auto* parameter = processor.getParameterState().getParameter (ids::hrtfProfile))
+    {
+        parameter->beginChangeGesture();
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) juce::jlimit (0, 6, index)));
+        parameter->endChangeGesture();
+    }
+
+    refreshBinauralSplitButton();
+}
+
+void OrvaneAudioProcessorEditor::importSofaProfile()
+{
+    if (processor.getEditorLink().isPlaying() || processor.isPreparing() || processor.isSofaImportInProgress())
+    {
+        showMessage (juce::MessageBoxIconType::InfoIcon, "IMPORT SOFA",
+                     utf8 ("Arr\xc3\xaatez le transport du DAW avant d'importer un fichier SOFA."));
+        return;
+    }
+
+    sofaChooser = std::make_unique<juce::FileChooser> ("Importer un profil HRTF AES69/SOFA", juce::File(), "*.sofa", true);
+    juce::Component::SafePointer<OrvaneAudioProcessorEditor> editor (this);
+    sofaChooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
+                              [editor] (const juce::FileChooser& chooser) {
+                                  if (editor != nullptr)
+                                      editor->importSofaFile (chooser.getResult());
+                              });
+}
+
+void OrvaneAudioProcessorEditor::importSofaFile (const juce::File& file)
+{
+    if (! file.existsAsFile())
+        return;
+
+    hintLabel.setText ("IMPORT SOFA EN COURS - " + file.getFileName(), juce::dontSendNotification);
+
+    juce::Component::SafePointer<OrvaneAudioProcessorEditor> editor (this);
+    processor.importCustomSofaAsync (file, [editor] (bool success, juce::String text) {
+        if (editor != nullptr)
+            editor->showImportCompletion (success, text);
+    });
+}
+
+void OrvaneAudioProcessorEditor::showImportCompletion (bool success, const juce::String& text)
+{
+    if (success)
+    {
+        selectHrtfProfile (6);
+        hintLabel.setText (utf8 ("SOFA CHARG\xc3\x89 - ") + text, juce::dontSendNotification);
+    }
+    else
+    {
+        hintLabel.setText (utf8 ("IMPORT SOFA REFUS\xc3\x89 - PROFIL PR\xc3\x89" "C\xc3\x89" "DENT CONSERV\xc3\x89"),
+                           juce::dontSendNotification);
+        showMessage (juce::MessageBoxIconType::WarningIcon, "IMPORT SOFA", text);
+    }
+
+    refreshBinauralSplitButton();
+}
