@@ -33,7 +33,7 @@ HWY_INLINE void keepInRegister (Vec& v)
 #endif
 }
 
-// The filters of a group of consecutive samples (one, two or four) against their input
+// The filters of a group of consecutive samples (one to four) against their input
 // windows, the window of each sample starting one slot before the previous one's. Each
 // ear of each sample sums into one accumulator, block of lanes after block of lanes, then
 // the leftover taps one by one: a sample gets the same result in a group of any size.
@@ -128,38 +128,27 @@ struct FilterPass
     }
 };
 
-void rampAndConvolve (const float* window, float* left, float* right, const float* stepLeft, const float* stepRight,
+template <size_t samples>
+void rampAndConvolve (const float* first, float* left, float* right, const float* stepLeft, const float* stepRight,
                       int taps, float* out)
 {
-    FilterPass<true, 1> { window, left, right, stepLeft, stepRight }.run (taps, out);
+    FilterPass<true, samples> { first, left, right, stepLeft, stepRight }.run (taps, out);
 }
 
-void convolve (const float* window, const float* left, const float* right, int taps, float* out)
+template <size_t samples>
+void convolve (const float* first, const float* left, const float* right, int taps, float* out)
 {
-    FilterPass<false, 1> { window, left, right, nullptr, nullptr }.run (taps, out);
+    FilterPass<false, samples> { first, left, right, nullptr, nullptr }.run (taps, out);
 }
 
-void rampAndConvolveTwo (const float* first, float* left, float* right, const float* stepLeft, const float* stepRight,
-                         int taps, float* out)
-{
-    FilterPass<true, 2> { first, left, right, stepLeft, stepRight }.run (taps, out);
-}
-
-void convolveTwo (const float* first, const float* left, const float* right, int taps, float* out)
-{
-    FilterPass<false, 2> { first, left, right, nullptr, nullptr }.run (taps, out);
-}
-
-void rampAndConvolveFour (const float* first, float* left, float* right, const float* stepLeft,
-                          const float* stepRight, int taps, float* out)
-{
-    FilterPass<true, 4> { first, left, right, stepLeft, stepRight }.run (taps, out);
-}
-
-void convolveFour (const float* first, const float* left, const float* right, int taps, float* out)
-{
-    FilterPass<false, 4> { first, left, right, nullptr, nullptr }.run (taps, out);
-}
+void rampAndConvolve1 (const float* f, float* l, float* r, const float* sl, const float* sr, int t, float* o) { rampAndConvolve<1> (f, l, r, sl, sr, t, o); }
+void rampAndConvolve2 (const float* f, float* l, float* r, const float* sl, const float* sr, int t, float* o) { rampAndConvolve<2> (f, l, r, sl, sr, t, o); }
+void rampAndConvolve3 (const float* f, float* l, float* r, const float* sl, const float* sr, int t, float* o) { rampAndConvolve<3> (f, l, r, sl, sr, t, o); }
+void rampAndConvolve4 (const float* f, float* l, float* r, const float* sl, const float* sr, int t, float* o) { rampAndConvolve<4> (f, l, r, sl, sr, t, o); }
+void convolve1 (const float* f, const float* l, const float* r, int t, float* o) { convolve<1> (f, l, r, t, o); }
+void convolve2 (const float* f, const float* l, const float* r, int t, float* o) { convolve<2> (f, l, r, t, o); }
+void convolve3 (const float* f, const float* l, const float* r, int t, float* o) { convolve<3> (f, l, r, t, o); }
+void convolve4 (const float* f, const float* l, const float* r, int t, float* o) { convolve<4> (f, l, r, t, o); }
 
 // exactLerp without branches: both formulas are computed and the same tests select one.
 // The responses are finite, so hardware minimum and maximum may stand in for std::min and
@@ -246,12 +235,15 @@ HWY_AFTER_NAMESPACE();
 #if HWY_ONCE
 namespace orvane
 {
-HWY_EXPORT (rampAndConvolve);
-HWY_EXPORT (convolve);
-HWY_EXPORT (rampAndConvolveTwo);
-HWY_EXPORT (convolveTwo);
-HWY_EXPORT (rampAndConvolveFour);
-HWY_EXPORT (convolveFour);
+// Highway exports plain functions, one a group size.
+HWY_EXPORT (rampAndConvolve1);
+HWY_EXPORT (rampAndConvolve2);
+HWY_EXPORT (rampAndConvolve3);
+HWY_EXPORT (rampAndConvolve4);
+HWY_EXPORT (convolve1);
+HWY_EXPORT (convolve2);
+HWY_EXPORT (convolve3);
+HWY_EXPORT (convolve4);
 HWY_EXPORT (interpolate);
 HWY_EXPORT (divideSteps);
 HWY_EXPORT (targetName);
@@ -262,12 +254,14 @@ BinauralKernels BinauralKernels::forThisProcessor()
     hwy::GetChosenTarget().Update (hwy::SupportedTargets());
 
     BinauralKernels k;
-    k.rampAndConvolve = &HWY_DYNAMIC_DISPATCH (rampAndConvolve);
-    k.convolve = &HWY_DYNAMIC_DISPATCH (convolve);
-    k.rampAndConvolveTwo = &HWY_DYNAMIC_DISPATCH (rampAndConvolveTwo);
-    k.convolveTwo = &HWY_DYNAMIC_DISPATCH (convolveTwo);
-    k.rampAndConvolveFour = &HWY_DYNAMIC_DISPATCH (rampAndConvolveFour);
-    k.convolveFour = &HWY_DYNAMIC_DISPATCH (convolveFour);
+    k.rampAndConvolve[1] = &HWY_DYNAMIC_DISPATCH (rampAndConvolve1);
+    k.rampAndConvolve[2] = &HWY_DYNAMIC_DISPATCH (rampAndConvolve2);
+    k.rampAndConvolve[3] = &HWY_DYNAMIC_DISPATCH (rampAndConvolve3);
+    k.rampAndConvolve[4] = &HWY_DYNAMIC_DISPATCH (rampAndConvolve4);
+    k.convolve[1] = &HWY_DYNAMIC_DISPATCH (convolve1);
+    k.convolve[2] = &HWY_DYNAMIC_DISPATCH (convolve2);
+    k.convolve[3] = &HWY_DYNAMIC_DISPATCH (convolve3);
+    k.convolve[4] = &HWY_DYNAMIC_DISPATCH (convolve4);
     k.interpolate = &HWY_DYNAMIC_DISPATCH (interpolate);
     k.divideSteps = &HWY_DYNAMIC_DISPATCH (divideSteps);
     k.targetName = HWY_DYNAMIC_DISPATCH (targetName)();

@@ -10,23 +10,20 @@ namespace orvane
 // same for every sample, however many are rendered together).
 struct BinauralKernels
 {
-    // left += stepLeft and right += stepRight tap by tap, then out = the two filters'
-    // inner products with the input window (window[k]: the input of k samples ago).
-    void (*rampAndConvolve) (const float* window, float* left, float* right, const float* stepLeft,
-                             const float* stepRight, int taps, float* out);
+    // The most consecutive samples that share one pass over the filters.
+    static constexpr int maxGroup = 4;
 
-    // out = the inner products of the two filters with the input window.
-    void (*convolve) (const float* window, const float* left, const float* right, int taps, float* out);
+    using RampAndConvolve = void (*) (const float* first, float* left, float* right, const float* stepLeft,
+                                      const float* stepRight, int taps, float* out);
+    using Convolve = void (*) (const float* first, const float* left, const float* right, int taps, float* out);
 
-    // The same for two or four consecutive samples, oldest first: the window of sample j
-    // is first - j, and out = { left 0, right 0, left 1, right 1, ... }. While ramping the
-    // filters take one step per sample, each sample seeing them after its own step.
-    void (*rampAndConvolveTwo) (const float* first, float* left, float* right, const float* stepLeft,
-                                const float* stepRight, int taps, float* out);
-    void (*convolveTwo) (const float* first, const float* left, const float* right, int taps, float* out);
-    void (*rampAndConvolveFour) (const float* first, float* left, float* right, const float* stepLeft,
-                                 const float* stepRight, int taps, float* out);
-    void (*convolveFour) (const float* first, const float* left, const float* right, int taps, float* out);
+    // For a group of n consecutive samples (index n, 1 to maxGroup), oldest first: out =
+    // { left 0, right 0, left 1, right 1, ... }, the inner products of the two filters with
+    // each sample's input window (window[k]: the input of k samples ago), the window of
+    // sample j being first - j. While ramping, left += stepLeft and right += stepRight tap
+    // by tap once per sample, each sample seeing the filters after its own step.
+    RampAndConvolve rampAndConvolve[maxGroup + 1] {};
+    Convolve convolve[maxGroup + 1] {};
 
     // target = exactLerp (exactLerp (lowA, lowB, columnFraction), exactLerp (highA, highB,
     // columnFraction), rowFraction), tap by tap.

@@ -464,11 +464,16 @@ void HrtfEngine::checkDirection (float azimuth, float elevation, const PreparedP
 
 int HrtfEngine::samplesTogether (int remaining, bool ramping) const noexcept
 {
-    for (const int group : { groupSize, 2 })
-        if (remaining >= group && updateCountdown >= group && (ramping ? rampSamplesLeft >= group - 1 : rampSamplesLeft == 0))
-            return group;
+    // After this sample, no direction check for updateCountdown - 1 samples and the ramp,
+    // if any, goes on for rampSamplesLeft more.
+    int together = std::min ({ remaining, groupSize, updateCountdown });
 
-    return 1;
+    if (ramping)
+        together = std::min (together, rampSamplesLeft + 1);
+    else if (rampSamplesLeft > 0)
+        together = 1;
+
+    return std::max (1, together);
 }
 
 void HrtfEngine::pushInput (float mono) noexcept
@@ -499,15 +504,10 @@ void HrtfEngine::convolveGroup (const float* mono, int count, bool ramping, floa
     float* r = currentRight.data();
     float out[2 * groupSize];
 
-    if (count == groupSize)
-        ramping ? kernels.rampAndConvolveFour (first, l, r, stepLeft.data(), stepRight.data(), tapCount, out)
-                : kernels.convolveFour (first, l, r, tapCount, out);
-    else if (count == 2)
-        ramping ? kernels.rampAndConvolveTwo (first, l, r, stepLeft.data(), stepRight.data(), tapCount, out)
-                : kernels.convolveTwo (first, l, r, tapCount, out);
+    if (ramping)
+        kernels.rampAndConvolve[count](first, l, r, stepLeft.data(), stepRight.data(), tapCount, out);
     else
-        ramping ? kernels.rampAndConvolve (first, l, r, stepLeft.data(), stepRight.data(), tapCount, out)
-                : kernels.convolve (first, l, r, tapCount, out);
+        kernels.convolve[count](first, l, r, tapCount, out);
 
     for (int j = 0; j < count; ++j)
     {

@@ -118,7 +118,7 @@ private:
     bool advanceFilters (const PreparedProfile& set, int selected, const DirectionSource& directions,
                          int index) noexcept;
     void checkDirection (float azimuth, float elevation, const PreparedProfile& set) noexcept;
-    // How many of the next samples can share one pass over the filters: 4, 2 or 1.
+    // How many samples from this one on can share one pass over the filters (1 to groupSize).
     int samplesTogether (int remaining, bool ramping) const noexcept;
     void pushInput (float mono) noexcept;
     void convolveGroup (const float* mono, int count, bool ramping, float* left, float* right) noexcept;
@@ -136,7 +136,7 @@ private:
     // The input, newest first from historyWriteIndex, which moves down one slot per sample:
     // the last tapCount samples (and the groupSize - 1 before, for a group) are one contiguous
     // window. 2 x tapCount + groupSize - 1 slots; at the front the newest samples are moved back.
-    static constexpr int groupSize = 4;
+    static constexpr int groupSize = BinauralKernels::maxGroup;
     std::vector<float> history;
     std::vector<float> currentLeft, currentRight;
     std::vector<float> targetLeft, targetRight;
