@@ -218,12 +218,12 @@ MotionPoint MotionPath::sampleByProgress (float progress, float smoothAmount, Pr
 }
 
 void MotionPath::sampleRunByProgress (const float* progress, int count, float smoothAmount, ProgressCursor& cursor,
-                                      MotionPoint* out) const
+                                      const MotionKernels& kernels, MotionPoint* out) const
 {
     const size_t n = points.size();
     const float total = n >= 2 && cumulativeLengths.size() == n ? cumulativeLengths[n - 1] : 0.0f;
 
-    // Sharp corners on usable lengths, the usual case, take the raw position straight away.
+    // Rounded corners, or lengths that cannot be used, take the general way.
     if (clamp01 (smoothAmount) != 0.0f || ! (total > lengthEpsilon) || ! std::isfinite (total))
     {
         for (int i = 0; i < count; ++i)
@@ -232,14 +232,39 @@ void MotionPath::sampleRunByProgress (const float* progress, int count, float sm
         return;
     }
 
+    // Sharp corners on usable lengths, the usual case: the raw positions, a segment's worth
+    // of samples at a time.
     const MotionPoint* p = points.data();
     const float* L = cumulativeLengths.data();
     size_t segment = cursor.segment;
+    float length[MotionKernels::capacity + 16]; // room for a vector read past the end
 
-    for (int i = 0; i < count; ++i)
+    for (int done = 0; done < count; done += MotionKernels::capacity)
     {
-        const float s = total * clamp01 (progress[i]);
-        out[i] = pointAtLength (p, L, n, s, upperBoundFrom (L, n, s, segment));
+        const int runLength = std::min (MotionKernels::capacity, count - done);
+
+        for (int i = 0; i < runLength; ++i)
+            length[i] = total * clamp01 (progress[done + i]);
+
+        for (int i = 0; i < runLength;)
+        {
+            const size_t k = upperBoundFrom (L, n, length[i], segment);
+
+            if (k == 0 || k == n)
+            {
+                out[done + i++] = k == 0 ? p[0] : p[n - 1];
+                continue;
+            }
+
+            int end = i + 1;
+
+            while (end < runLength && ! (length[end] < L[k - 1]) && length[end] < L[k])
+                ++end;
+
+            kernels.alongSegment (p[k - 1], p[k], L[k - 1], std::max (L[k] - L[k - 1], lengthEpsilon), length + i,
+                                  end - i, out + done + i);
+            i = end;
+        }
     }
 
     cursor.segment = segment;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MotionKernels.h"
 #include "MotionPoint.h"
 
 #include <cstddef>
@@ -39,7 +40,7 @@ struct MotionPath
 
     // out[i] = sampleByProgress (progress[i], smoothAmount, cursor) for a run of positions.
     void sampleRunByProgress (const float* progress, int count, float smoothAmount, ProgressCursor& cursor,
-                              MotionPoint* out) const;
+                              const MotionKernels& kernels, MotionPoint* out) const;
 
     // Position at a fraction of the arc length, no rounding. Needs at least two points.
     MotionPoint sampleRawByProgress (float progress) const;

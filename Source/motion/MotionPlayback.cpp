@@ -102,8 +102,8 @@ MotionPlayback::Sample MotionPlayback::sampleAt (int index, const Sources& sourc
     if (stopped)
         return { path->points.front() };
 
-    const double samplePpq = blockPpq + index * beatsPerSample;
-    return settings.drawMode == DrawMode::liveDraw ? liveSample (samplePpq) : drawnSample (samplePpq, sources.held);
+    return settings.drawMode == DrawMode::liveDraw ? liveSample (blockPpq + index * beatsPerSample)
+                                                   : drawnSample (index, sources.held);
 }
 
 MotionPlayback::Sample MotionPlayback::liveSample (double samplePpq) const noexcept
@@ -120,20 +120,18 @@ MotionPlayback::Sample MotionPlayback::liveSample (double samplePpq) const noexc
              (float) (std::min (liveCycle, elapsed) / liveCycle) };
 }
 
-MotionPlayback::Sample MotionPlayback::drawnSample (double samplePpq, const MotionPoint& held) noexcept
+MotionPlayback::Sample MotionPlayback::drawnSample (int index, const MotionPoint& held) noexcept
 {
-    if (playStartPpq > samplePpq)
+    if (playStartPpq > blockPpq + index * beatsPerSample)
         return { held };
 
-    const float progress = drawnProgress (samplePpq);
+    const float progress = drawnClock().progressAt (index);
     return { path->sampleByProgress (progress, settings.smooth, cursor), progress, progress };
 }
 
-inline float MotionPlayback::drawnProgress (double samplePpq) const noexcept
+DrawnPathClock MotionPlayback::drawnClock() const noexcept
 {
-    double elapsed = std::max (samplePpq - playStartPpq, 0.0);
-    elapsed = settings.loop ? pathWrap (elapsed) : std::min (pathCycle, elapsed);
-    return (float) (elapsed / pathCycle);
+    return { blockPpq, beatsPerSample, playStartPpq, pathCycle, settings.loop, pathWrap };
 }
 
 // Every sample from first to last is on the drawn path, none of them still waiting to start.
@@ -159,20 +157,17 @@ MotionPlayback::Sample MotionPlayback::sampleRun (int start, int count, const So
         return sample;
     }
 
-    constexpr int run = 64;
-    float progress[run];
+    const auto clock = drawnClock();
+    float progress[MotionKernels::capacity];
 
-    for (int done = 0; done < count; done += run)
+    for (int done = 0; done < count; done += MotionKernels::capacity)
     {
-        const int n = std::min (run, count - done);
-
-        for (int i = 0; i < n; ++i)
-            progress[i] = drawnProgress (blockPpq + (start + done + i) * beatsPerSample);
-
-        path->sampleRunByProgress (progress, n, settings.smooth, cursor, positions + done);
+        const int n = std::min (MotionKernels::capacity, count - done);
+        kernels.progress (clock, start + done, n, progress);
+        path->sampleRunByProgress (progress, n, settings.smooth, cursor, kernels, positions + done);
     }
 
-    const float last = drawnProgress (blockPpq + (start + count - 1) * beatsPerSample);
+    const float last = clock.progressAt (start + count - 1);
     return { positions[count - 1], last, last };
 }
 } // namespace orvane

@@ -3,6 +3,7 @@
 #include "BlockTransport.h"
 #include "CycleWrap.h"
 #include "MotionPath.h"
+#include "MotionKernels.h"
 
 namespace orvane
 {
@@ -73,9 +74,9 @@ public:
 private:
     void restart (double blockPpq, double beatsPerBar, TriggerMode mode) noexcept;
     Sample liveSample (double samplePpq) const noexcept;
-    Sample drawnSample (double samplePpq, const MotionPoint& held) noexcept;
+    Sample drawnSample (int index, const MotionPoint& held) noexcept;
+    DrawnPathClock drawnClock() const noexcept;
     bool followsDrawnPathFrom (int first, int last) const noexcept;
-    float drawnProgress (double samplePpq) const noexcept;
 
     // Per block.
     const MotionPath* path = nullptr;
@@ -85,6 +86,7 @@ private:
     bool hasPath = false, stopped = true;
     CycleWrap liveWrap, pathWrap; // fmod by liveCycle and pathCycle
     ProgressCursor cursor;
+    MotionKernels kernels = MotionKernels::forThisProcessor();
 
     // Across blocks.
     double playStartPpq = 0.0, triggerPpq = 0.0, liveAnchorPpq = 0.0;
