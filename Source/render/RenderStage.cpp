@@ -76,6 +76,12 @@ void RenderStage::process (const MotionPoint* positions, float* left, float* rig
         spatialiser.process (p, l, monoInput ? nullptr : r, stereoLeft.data(), stereoRight.data(), stereoLevel.data(),
                              n);
 
+        if (! binaural && wetMix.isSteady())
+        {
+            mixStereo (p, l, r, monoInput, passEverything, wetMix.getTarget(), n);
+            continue;
+        }
+
         for (int i = 0; i < n; ++i)
         {
             const float inL = l[i];
@@ -102,6 +108,23 @@ void RenderStage::process (const MotionPoint* positions, float* left, float* rig
             l[i] = dryL + w * (level * wetL - dryL);
             r[i] = dryR + w * (level * wetR - dryR);
         }
+    }
+}
+
+// The stereo mix at a steady DRY/WET, as the general loop computes it, without branches.
+void RenderStage::mixStereo (const MotionPoint* positions, float* left, float* right, bool monoInput,
+                             bool passEverything, float w, int numSamples) noexcept
+{
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float inL = left[i];
+        const float inR = monoInput ? inL : right[i];
+        const float level = stereoLevel[(size_t) i];
+        const bool dry = passEverything || atCentre (positions[i]);
+        const float outL = inL + w * (level * stereoLeft[(size_t) i] - inL);
+        const float outR = inR + w * (level * stereoRight[(size_t) i] - inR);
+        left[i] = dry ? inL : outL;
+        right[i] = dry ? inR : outR;
     }
 }
 

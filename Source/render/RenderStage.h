@@ -46,6 +46,8 @@ private:
     static constexpr int chunkSize = 64;
 
     bool wantsBinaural (const BlockSettings& settings) const noexcept;
+    void mixStereo (const MotionPoint* positions, float* left, float* right, bool monoInput, bool passEverything,
+                    float w, int numSamples) noexcept;
     void renderBinaural (const MotionPoint* positions, const float* left, const float* right, bool monoInput,
                          int numSamples) noexcept;
 

@@ -10,7 +10,8 @@ namespace
 constexpr float twoPi = 6.283185307f;
 constexpr float presenceCutoffHz = 1800.0f;
 
-float clampUnit (float v) { return std::clamp (v, -1.0f, 1.0f); }
+// std::clamp (v, -1, 1), NaN included, without branches.
+float clampUnit (float v) { return std::min (std::max (v, -1.0f), 1.0f); }
 } // namespace
 
 void StereoSpatialiser::prepare (double rate)
