@@ -76,9 +76,13 @@ void RenderStage::process (const MotionPoint* positions, float* left, float* rig
         spatialiser.process (p, l, monoInput ? nullptr : r, stereoLeft.data(), stereoRight.data(), stereoLevel.data(),
                              n);
 
-        if (! binaural && wetMix.isSteady())
+        if (wetMix.isSteady() && ! (binaural && passEverything))
         {
-            mixStereo (p, l, r, monoInput, passEverything, wetMix.getTarget(), n);
+            if (binaural)
+                mixBinaural (l, r, monoInput, wetMix.getTarget(), n);
+            else
+                mixStereo (p, l, r, monoInput, passEverything, wetMix.getTarget(), n);
+
             continue;
         }
 
@@ -125,6 +129,25 @@ void RenderStage::mixStereo (const MotionPoint* positions, float* left, float* r
         const float outR = inR + w * (level * stereoRight[(size_t) i] - inR);
         left[i] = dry ? inL : outL;
         right[i] = dry ? inR : outR;
+    }
+}
+
+// The binaural mix at a steady DRY/WET, as the general loop computes it, the dry pair delayed.
+void RenderStage::mixBinaural (float* left, float* right, bool monoInput, float w, int numSamples) noexcept
+{
+    for (int i = 0; i < numSamples; ++i)
+    {
+        dryLeft[(size_t) i] = left[i];
+        dryRight[(size_t) i] = monoInput ? left[i] : right[i];
+    }
+
+    dryDelay.process (dryLeft.data(), dryRight.data(), numSamples);
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto k = (size_t) i;
+        left[i] = dryLeft[k] + w * (stereoLevel[k] * binauralLeft[k] - dryLeft[k]);
+        right[i] = dryRight[k] + w * (stereoLevel[k] * binauralRight[k] - dryRight[k]);
     }
 }
 

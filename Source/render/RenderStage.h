@@ -48,6 +48,7 @@ private:
     bool wantsBinaural (const BlockSettings& settings) const noexcept;
     void mixStereo (const MotionPoint* positions, float* left, float* right, bool monoInput, bool passEverything,
                     float w, int numSamples) noexcept;
+    void mixBinaural (float* left, float* right, bool monoInput, float w, int numSamples) noexcept;
     void renderBinaural (const MotionPoint* positions, const float* left, const float* right, bool monoInput,
                          int numSamples) noexcept;
 
@@ -63,6 +64,6 @@ private:
 
     // The stereo and binaural treatments of the chunk being processed.
     std::array<float, chunkSize> stereoLeft {}, stereoRight {}, stereoLevel {};
-    std::array<float, chunkSize> mono {}, binauralLeft {}, binauralRight {};
+    std::array<float, chunkSize> mono {}, binauralLeft {}, binauralRight {}, dryLeft {}, dryRight {};
 };
 } // namespace orvane

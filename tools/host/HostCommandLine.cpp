@@ -319,19 +319,11 @@ void render (HostedPlugin& plugin, const Options& o)
     const bool showProgress = isatty (STDERR_FILENO) && input.getNumSamples() > rate * 10.0;
     auto output = job.renderAll (input, showProgress ? std::function<void (double)> (printProgress) : nullptr);
 
-    if (latency > 0)
-    {
-        const int length = output.getNumSamples() - latency;
-        juce::AudioBuffer<float> aligned (2, length);
-        for (int ch = 0; ch < 2; ++ch)
-            aligned.copyFrom (ch, 0, output, ch, latency, length);
-        output = std::move (aligned);
-    }
-
-    if (! writeWavFile (o.output, output, rate, error))
+    // The first latency samples are dropped as the file is written.
+    if (! writeWavFile (o.output, output, latency, rate, error))
         throw Failure { error };
 
-    std::cout << "rendered " << juce::String (output.getNumSamples() / rate, 3) << " s at " << rate << " Hz, "
+    std::cout << "rendered " << juce::String ((output.getNumSamples() - latency) / rate, 3) << " s at " << rate << " Hz, "
               << input.getNumChannels() << " in / 2 out, latency " << plugin.instance().getLatencySamples()
               << " samples -> " << o.output.getFullPathName() << "\n";
 }

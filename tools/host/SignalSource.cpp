@@ -108,7 +108,7 @@ bool readWavFile (const juce::File& file, juce::AudioBuffer<float>& out, double&
     return true;
 }
 
-bool writeWavFile (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate,
+bool writeWavFile (const juce::File& file, const juce::AudioBuffer<float>& audio, int firstSample, double sampleRate,
                    juce::String& error)
 {
     file.deleteFile();
@@ -131,6 +131,6 @@ bool writeWavFile (const juce::File& file, const juce::AudioBuffer<float>& audio
     }
 
     stream.release(); // now owned by the writer
-    return writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
+    return writer->writeFromAudioSampleBuffer (audio, firstSample, audio.getNumSamples() - firstSample);
 }
 } // namespace orvanehost

@@ -12,6 +12,7 @@ bool generateSignal (const juce::String& description, double sampleRate, int num
                      float amplitude, juce::AudioBuffer<float>& out, juce::String& error);
 
 bool readWavFile (const juce::File& file, juce::AudioBuffer<float>& out, double& sampleRate, juce::String& error);
-bool writeWavFile (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate,
+// Writes the samples from firstSample on (32-bit float).
+bool writeWavFile (const juce::File& file, const juce::AudioBuffer<float>& audio, int firstSample, double sampleRate,
                    juce::String& error);
 } // namespace orvanehost
