@@ -2,7 +2,8 @@
 # Measures Orvane's performance side by side, in one run: every benchmark's ratio to real
 # time, the renderer's speed-up over the reference model at each rate, the preparation
 # times, the SOFA converter, and a 60 s binaural render with orvane-host against ffmpeg's
-# sofalizer on the same generated file. Each figure is the min and median of several runs.
+# sofalizer on the same generated file. Each figure is the min and median of several runs,
+# everything on one core (the last one, or BENCH_CPU) so that both programs get the same.
 #   scripts/bench.sh [RUNS]      (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,19 +18,23 @@ if [ ! -x "$build/bench/orvane_benchmarks" ] || [ ! -x "$build/orvane-host" ]; t
   bash scripts/build.sh >/dev/null
 fi
 
+cpu="${BENCH_CPU:-$(( $(nproc) - 1 ))}"
+pin=()
+command -v taskset >/dev/null && pin=(taskset -c "$cpu")
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-echo "bench: $(lscpu | sed -n 's/^Model name: *//p'), $runs runs per figure"
+echo "bench: $(lscpu | sed -n 's/^Model name: *//p'), $runs runs per figure, ${pin[*]:-not pinned}"
 
-"$build/bench/orvane_benchmarks" --benchmark_repetitions="$runs" --benchmark_min_time=0.5 \
+"${pin[@]}" "$build/bench/orvane_benchmarks" --benchmark_repetitions="$runs" --benchmark_min_time=0.5 \
     --benchmark_format=json --benchmark_out="$work/bench.json" --benchmark_out_format=json >/dev/null
 
 # The same generated input for both programs: 60 s of mono white noise at 48 kHz.
 ffmpeg -hide_banner -loglevel error -y -f lavfi -i "anoisesrc=d=60:c=white:r=48000:a=0.3:seed=7" \
     -ac 1 -c:a pcm_f32le "$work/noise.wav"
 
-python3 - "$work" "$runs" "$build" "$kemar" <<'EOF'
+"${pin[@]}" python3 - "$work" "$runs" "$build" "$kemar" <<'EOF'
 import json, statistics, subprocess, sys, time
 
 work, runs, build, kemar = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
