@@ -3,7 +3,8 @@
 # time, the renderer's speed-up over the reference model at each rate, the preparation
 # times, the SOFA converter, and a 60 s binaural render with orvane-host against ffmpeg's
 # sofalizer on the same generated file. Each figure is the min and median of several runs,
-# everything on one core (the last one, or BENCH_CPU) so that both programs get the same.
+# on one core (the last one, or BENCH_CPU) so that both programs get the same; the converter,
+# which resamples on several threads, is timed both on every core and on that one.
 #   scripts/bench.sh [RUNS]      (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,10 +35,11 @@ echo "bench: $(lscpu | sed -n 's/^Model name: *//p'), $runs runs per figure, ${p
 ffmpeg -hide_banner -loglevel error -y -f lavfi -i "anoisesrc=d=60:c=white:r=48000:a=0.3:seed=7" \
     -ac 1 -c:a pcm_f32le "$work/noise.wav"
 
-"${pin[@]}" python3 - "$work" "$runs" "$build" "$kemar" <<'EOF'
+python3 - "$work" "$runs" "$build" "$kemar" "${pin[@]}" <<'EOF'
 import json, statistics, subprocess, sys, time
 
 work, runs, build, kemar = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
+pin = sys.argv[5:]  # the command that puts a program on the benchmark core, or nothing
 
 def min_median(values):
     return min(values), statistics.median(values)
@@ -82,14 +84,17 @@ def timed(command):
     return time.perf_counter() - start
 
 convert = [f"{build}/tools/converter/orvane-hrtf-convert", kemar, f"{work}/kemar.ovhrtf"]
+print("\norvane-hrtf-convert of MIT KEMAR, whole process           min      median")
 lo, med = min_median([timed(convert) for _ in range(runs)])
-print(f"\norvane-hrtf-convert of MIT KEMAR, whole process           {lo:6.3f} s  {med:6.3f} s")
+print(f"  {'on every core':<52} {lo:6.3f} s  {med:6.3f} s")
+lo, med = min_median([timed(pin + convert) for _ in range(runs)])
+print(f"  {'on one core':<52} {lo:6.3f} s  {med:6.3f} s")
 
 bundle = f"{build}/Orvane_artefacts/Release/VST3/Orvane.vst3"
-orvane = [f"{build}/orvane-host", "render", bundle, "--input", f"{work}/noise.wav",
+orvane = pin + [f"{build}/orvane-host", "render", bundle, "--input", f"{work}/noise.wav",
           "--path", "scripts/demo/circle-path.json", "--set", "length=2", "--set", "loop=1",
           "--set", "binauralHQ=1", "--output", f"{work}/orvane.wav"]
-ffmpeg = ["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-filter_threads", "1",
+ffmpeg = pin + ["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-filter_threads", "1",
           "-i", f"{work}/noise.wav", "-af", f"sofalizer=sofa={kemar}:type=freq",
           "-c:a", "pcm_f32le", f"{work}/ffmpeg.wav"]
 times = {"orvane": [], "ffmpeg": []}
