@@ -6,6 +6,7 @@ set(ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/shell/PluginState.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell/EditorLink.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell/TransportReader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shell/RunningTransport.cpp
     # The render stage: positions and input in, the mixed output pair out.
     ${CMAKE_CURRENT_LIST_DIR}/render/RenderStage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/StereoSpatialiser.cpp

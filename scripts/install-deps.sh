@@ -14,6 +14,11 @@ packages=(
   python3 python3-netcdf4   # the tests write small SOFA fixtures of their own
   libasound2 libfontconfig1 libfreetype6   # what the prebuilt pluginval needs to run
   xvfb xauth libxtst-dev   # the window's tests run in a real X window, headless, with real pointer events
+  x11-utils    # xwininfo: the Standalone app's test finds its window
+  file         # the screenshot test reads a picture's size
+  libjack-jackd2-dev   # JACK (and PipeWire's JACK) in the Standalone app, loaded at run time
+  lilv-utils   # lv2ls, lv2info: the LV2 bundle as LV2 hosts read it
+  ardour       # a real LV2 host: the LV2 bundle is rendered in Ardour 7, headless
 )
 
 # Optional: what scripts/bench.sh compares against (ffmpeg's sofalizer).

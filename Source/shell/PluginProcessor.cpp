@@ -2,7 +2,6 @@
 
 #include "ui/PluginEditor.h"
 #include "PluginState.h"
-#include "TransportReader.h"
 
 namespace
 {
@@ -57,7 +56,7 @@ void OrvaneAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 {
     const juce::ScopedNoDenormals noDenormals;
 
-    const auto transport = orvane::readBlockTransport (getPlayHead(), link.getLastPpq());
+    const auto transport = hostTransport.read (getPlayHead(), link.getLastPpq(), currentSampleRate, buffer.getNumSamples());
     link.publishTransport (transport.ppq, transport.playing);
 
     // Held for the whole block: a path published meanwhile is picked up by the next one.

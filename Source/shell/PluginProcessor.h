@@ -2,6 +2,7 @@
 
 #include "EditorLink.h"
 #include "Parameters.h"
+#include "RunningTransport.h"
 #include "hrtf/CustomHrtfSlot.h"
 #include "motion/MotionPath.h"
 #include "motion/MotionPlayback.h"
@@ -92,6 +93,7 @@ private:
     orvane::EditorLink link;
 
     double currentSampleRate = 44100.0;
+    orvane::RunningTransport hostTransport { orvane::transportSourceFor (wrapperType) };
     orvane::MotionPlayback playback;
     orvane::RenderStage render;
     orvane::CustomHrtfSlot customHrtf;

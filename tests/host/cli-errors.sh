@@ -7,10 +7,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf 'not a wav file' > "$work/bad.wav"
 failures=0
+total=0
 
 expect_error() {
     local what=$1 pattern=$2
     shift 2
+    total=$((total + 1))
     local err code
     err=$("$host" "$@" 2>&1 >/dev/null)
     code=$?
@@ -38,6 +40,11 @@ expect_error "missing output"      "needs --output"         render "$bundle" --s
 expect_error "bad signal"          "unknown signal"         render "$bundle" --signal square --output "$work/o.wav"
 expect_error "bad rate"            "--rate"                 render "$bundle" --rate 100 --output "$work/o.wav"
 expect_error "missing state file"  "cannot read state"      info "$bundle" --load-state "$work/none.state"
+expect_error "unknown motion"      "unknown factory motion" info "$bundle" --motion 10
+expect_error "bad sample format"   "--bits must be"         render "$bundle" --bits 8 --output "$work/o.wav"
+expect_error "batch without dir"   "need --output-dir"      render "$bundle" --input "$work/a.wav" --input "$work/b.wav"
+expect_error "plot without output" "needs --output"         plot "$bundle" --motion 1
+expect_error "plot without input"  "needs --render"         plot --output "$work/o.png"
 
-echo "$((14 - failures)) passed, $failures failed"
+echo "$((total - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

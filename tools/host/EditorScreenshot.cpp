@@ -2,24 +2,89 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 namespace orvanehost
 {
 namespace
 {
 constexpr int settleMilliseconds = 700;
+// Longer than the window's tooltip delay, so an explanation has appeared.
+constexpr int stepMilliseconds = 1500;
 
-// The plug-in draws into X windows of its own inside ours, so the pixels come from the
-// X server, not from the host-side components.
-juce::Image grabWindow (juce::ComponentPeer& peer, int width, int height)
+void settle (int milliseconds) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
+
+// A connection that can move and click the pointer, or none when the server has no XTest.
+::Display* openPointerDisplay()
+{
+    auto* display = XOpenDisplay (nullptr);
+    int event = 0, failure = 0, major = 0, minor = 0;
+
+    if (display != nullptr && ! XTestQueryExtension (display, &event, &failure, &major, &minor))
+    {
+        XCloseDisplay (display);
+        return nullptr;
+    }
+
+    return display;
+}
+
+// Where the pointer happens to rest would otherwise decide whether an explanation shows:
+// it waits on the window's corner, the rack's side, which explains nothing.
+void parkPointer (juce::Point<int> at)
+{
+    if (auto* display = openPointerDisplay())
+    {
+        XTestFakeMotionEvent (display, -1, at.x, at.y, CurrentTime);
+        XCloseDisplay (display);
+    }
+}
+
+bool perform (const std::vector<PointerStep>& steps, juce::Point<int> origin, juce::String& error)
+{
+    if (steps.empty())
+        return true;
+
+    auto* display = openPointerDisplay();
+    if (display == nullptr)
+    {
+        error = "the X server cannot take pointer events (no XTest extension)";
+        return false;
+    }
+
+    for (const auto& step : steps)
+    {
+        const auto at = origin + step.at;
+        XTestFakeMotionEvent (display, -1, at.x, at.y, CurrentTime);
+        XFlush (display);
+        settle (100);
+
+        if (step.click)
+        {
+            XTestFakeButtonEvent (display, 1, True, CurrentTime);
+            XTestFakeButtonEvent (display, 1, False, CurrentTime);
+            XFlush (display);
+        }
+
+        settle (stepMilliseconds);
+    }
+
+    XCloseDisplay (display);
+    return true;
+}
+
+// The plug-in draws into X windows of its own inside ours, and menus and explanations
+// are windows above it, so the pixels come from the screen as the X server shows it.
+juce::Image grabScreen (juce::Rectangle<int> area)
 {
     auto* display = XOpenDisplay (nullptr);
     if (display == nullptr)
         return {};
 
-    const auto window = (::Window) reinterpret_cast<std::uintptr_t> (peer.getNativeHandle());
+    const int width = area.getWidth(), height = area.getHeight();
     XSync (display, False);
-    auto* x = XGetImage (display, window, 0, 0, (unsigned) width, (unsigned) height, AllPlanes, ZPixmap);
+    auto* x = XGetImage (display, DefaultRootWindow (display), area.getX(), area.getY(), (unsigned) width,
+                         (unsigned) height, AllPlanes, ZPixmap);
     juce::Image image;
 
     if (x != nullptr)
@@ -44,7 +109,8 @@ juce::Image grabWindow (juce::ComponentPeer& peer, int width, int height)
 }
 } // namespace
 
-bool writeEditorScreenshot (HostedPlugin& plugin, int width, int height, const juce::File& png, juce::String& error)
+bool writeEditorScreenshot (HostedPlugin& plugin, juce::Point<int> size, const std::vector<PointerStep>& steps,
+                            const juce::File& png, juce::String& error)
 {
     if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
     {
@@ -62,12 +128,19 @@ bool writeEditorScreenshot (HostedPlugin& plugin, int width, int height, const j
     editor->setTopLeftPosition (0, 0);
     editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
     editor->setVisible (true);
-    editor->setSize (width, height);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (settleMilliseconds);
+    editor->setSize (size.x, size.y);
+    parkPointer (editor->getScreenPosition());
+    settle (settleMilliseconds);
 
-    const auto image = grabWindow (*editor->getPeer(), editor->getWidth(), editor->getHeight());
+    const auto bounds = editor->getScreenBounds();
+    const bool performed = perform (steps, bounds.getPosition(), error);
+    const auto image = performed ? grabScreen (bounds) : juce::Image();
+    juce::PopupMenu::dismissAllActiveMenus();
     editor->removeFromDesktop();
     editor.reset();
+
+    if (! performed)
+        return false;
 
     juce::MemoryOutputStream bytes;
     if (! image.isValid() || ! juce::PNGImageFormat().writeImageToStream (image, bytes))

@@ -2,9 +2,21 @@
 
 #include "HostedPlugin.h"
 
+#include <vector>
+
 namespace orvanehost
 {
-// Opens the plug-in's editor in a window of its own at the given size, lets it settle
-// and writes what the X server shows of that window to a PNG. Needs an X display.
-bool writeEditorScreenshot (HostedPlugin& plugin, int width, int height, const juce::File& png, juce::String& error);
+// A pointer gesture before the picture is taken: rest the mouse on a point of the window
+// (its explanation appears) or click there (a menu opens).
+struct PointerStep
+{
+    juce::Point<int> at;
+    bool click = false;
+};
+
+// Opens the plug-in's editor in a window of its own at the given size, lets it settle,
+// performs the pointer steps with real X events and writes what the X server shows over
+// that window (menus and explanations included) to a PNG. Needs an X display.
+bool writeEditorScreenshot (HostedPlugin& plugin, juce::Point<int> size, const std::vector<PointerStep>& steps,
+                            const juce::File& png, juce::String& error);
 } // namespace orvanehost

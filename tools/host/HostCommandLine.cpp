@@ -1,48 +1,66 @@
 #include "HostCommandLine.h"
 
+#include "BatchRender.h"
 #include "EditorScreenshot.h"
+#include "FactoryMotionChoice.h"
+#include "HostFailure.h"
+#include "InfoJson.h"
+#include "Lv2PresetBundle.h"
 #include "PathFile.h"
+#include "PlotCommands.h"
 #include "PluginStateBytes.h"
-#include "RenderJob.h"
+#include "RenderTask.h"
 #include "SignalSource.h"
 #include "SofaStateImport.h"
-
-#include <unistd.h>
+#include "TerminalProgress.h"
 
 namespace orvanehost
 {
 namespace
 {
 constexpr const char* usageText = R"(usage: orvane-host COMMAND BUNDLE [options]
+       orvane-host plot --render FILE.wav --output FILE.png
 
 Commands:
-  info      print the plug-in's name, buses, latency and parameters
-  render    render audio through the plug-in into a WAV file
+  info        print the plug-in's name, buses, latency and parameters (--json: as JSON)
+  render      render audio through the plug-in into a WAV file
+  plot        draw the motion path seen from above into a PNG (height as colour, beat marks),
+              or with --render FILE.wav the file's left/right level over time
   screenshot  open the plug-in's window and save it as a PNG (needs an X display, e.g. xvfb-run)
 
 BUNDLE is the plug-in's .vst3 folder, e.g. build/Orvane_artefacts/Release/VST3/Orvane.vst3
 
-Plug-in options (both commands, applied in this order):
+Plug-in options (every command with a BUNDLE, applied in this order):
   --load-state FILE        load plug-in state bytes (a saved state or a preset file)
   --path FILE              use this motion path: JSON {"anchorPpq": Q, "points": [[x,y,z,beat],...]}
                            or text lines "x y z beat" (and "anchor Q")
+  --motion NAME            use a factory motion as the path, by number or name: 1 "ROTATION CCW",
+                           2 "FIGURE 8", 3 "LEFT - RIGHT", 4 "FRONT - BACK", 5 "PENDULUM",
+                           6 "RISING SPIRAL", 7 "ROTATION CW", 8 "ELLIPSE", 9 "ORBIT HIGH"
   --import-sofa FILE       convert an AES69 (SOFA) HRTF file into the plug-in's custom set
                            (then render it with --set binauralHQ=1 --set hrtfProfile=6)
   --set ID=VALUE           set a parameter to a raw value (a choice's index, 0/1, or the number)
   --set-normalised ID=V    set a parameter to a normalised value 0..1
   --save-state FILE        save the plug-in's state bytes after everything else
+  --save-lv2-preset DIR    also save them as an LV2 preset bundle (e.g. ~/.lv2/My-Take.lv2);
+                           the folder's name is the preset's name
 
 Screenshot options:
   --size WxH               window size (default 1184x800)
+  --hover X,Y              rest the mouse on a point of the window first (its explanation shows)
+  --click X,Y              click a point of the window first (a menu opens); steps run in order
   --output FILE.png        the picture (required)
 
 Render options:
-  --input FILE.wav         mono or stereo input (its rate is used unless --rate is given)
+  --input FILE.wav         mono or stereo input (its rate is used unless --rate is given);
+                           several --input files render in parallel into --output-dir
+  --output-dir DIR         where a batch writes its outputs, named like their inputs
   --signal SIGNAL          generated input: sine:FREQ, sweep:F0:F1, noise, impulse, silence
   --seconds S              length of a generated signal (default 4)
   --channels 1|2           channels of a generated signal (default 2)
   --amplitude A            amplitude of a generated signal (default 0.5)
-  --output FILE.wav        the rendered stereo output, 32-bit float (required)
+  --output FILE.wav        the rendered stereo output (required)
+  --bits 32|24|16          its sample format: 32-bit float (default) or 24/16-bit integer
   --compensate-latency     remove the plug-in's reported latency from the output, as a DAW does
   --rate HZ                sample rate (default 48000)
   --block N                block size (default 512)
@@ -52,19 +70,29 @@ Render options:
   --time-signature N/D     time signature (default 4/4)
   --no-tempo, --no-time-signature, --no-position
                            leave that information out of the transport, as some hosts do
+
+A render longer than a second shows its progress on standard error when that is a
+terminal; every render ends with a summary line (length, rate, latency, peak and RMS
+per channel, speed as a multiple of real time).
+
+Plot options:
+  --path FILE, --state FILE, --set ID=VALUE
+                           the path and settings to draw (as for render)
+  --render FILE.wav        draw this file's levels instead (no BUNDLE needed)
+  --output FILE.png        the picture (required)
 )";
 
-struct Failure
-{
-    juce::String message;
-    int code = 1;
-};
+using Failure = HostFailure;
 
 struct Options
 {
     juce::String command;
     juce::File bundle;
     juce::File loadState, saveState, input, output, path, sofa;
+    juce::Array<juce::File> inputs;
+    juce::File outputDir, lv2Preset, levelsOf;
+    juce::String motion;
+    bool json = false;
     juce::StringArray allSets;      // ID=VALUE, in command-line order
     juce::Array<bool> setIsNormalised;
     juce::String signal;
@@ -73,9 +101,11 @@ struct Options
     float amplitude = 0.5f;
     double rate = 0.0;
     int block = 512;
+    int bits = 32;
     bool compensateLatency = false;
     TransportSettings transport;
     juce::Point<int> windowSize { 1184, 800 };
+    std::vector<PointerStep> pointerSteps;
 };
 
 juce::File fileArgument (const juce::String& text)
@@ -108,13 +138,28 @@ juce::Point<int> sizeArgument (const juce::String& text)
     return { width, height };
 }
 
+PointerStep pointerArgument (const juce::String& option, const juce::String& text)
+{
+    const auto parts = juce::StringArray::fromTokens (text, ",", "");
+
+    if (parts.size() != 2 || ! parts[0].containsOnly ("0123456789") || ! parts[1].containsOnly ("0123456789")
+        || parts[0].isEmpty() || parts[1].isEmpty())
+        throw Failure { "bad point for " + option + ": '" + text + "' (e.g. 820,660)", 2 };
+
+    return { { parts[0].getIntValue(), parts[1].getIntValue() }, option == "--click" };
+}
+
 void screenshot (HostedPlugin& plugin, const Options& o)
 {
     if (o.output == juce::File())
         throw Failure { "screenshot needs --output FILE.png", 2 };
 
     juce::String error;
-    if (! writeEditorScreenshot (plugin, o.windowSize.x, o.windowSize.y, o.output, error))
+    for (const auto& step : o.pointerSteps)
+        if (! juce::Rectangle<int> ({}, o.windowSize).contains (step.at))
+            throw Failure { "point " + step.at.toString() + " lies outside the window", 2 };
+
+    if (! writeEditorScreenshot (plugin, o.windowSize, o.pointerSteps, o.output, error))
         throw Failure { error };
 }
 
@@ -125,12 +170,15 @@ Options parseOptions (const juce::StringArray& args)
 
     Options o;
     o.command = args[0];
-    if (o.command != "info" && o.command != "render" && o.command != "screenshot")
-        throw Failure { "unknown command '" + o.command + "' (info, render or screenshot)", 2 };
+    if (o.command != "info" && o.command != "render" && o.command != "plot" && o.command != "screenshot")
+        throw Failure { "unknown command '" + o.command + "' (info, render, plot or screenshot)", 2 };
 
-    o.bundle = fileArgument (args[1]);
+    // Only a plot of a rendered file needs no bundle.
+    const bool hasBundle = ! (o.command == "plot" && args[1].startsWith ("--"));
+    if (hasBundle)
+        o.bundle = fileArgument (args[1]);
 
-    for (int i = 2; i < args.size(); ++i)
+    for (int i = hasBundle ? 2 : 1; i < args.size(); ++i)
     {
         const auto& a = args[i];
         const auto next = [&]() -> juce::String
@@ -140,13 +188,18 @@ Options parseOptions (const juce::StringArray& args)
             return args[++i];
         };
 
-        if (a == "--load-state")                o.loadState = fileArgument (next());
+        if (a == "--load-state" || a == "--state")  o.loadState = fileArgument (next());
         else if (a == "--save-state")           o.saveState = fileArgument (next());
         else if (a == "--path")                 o.path = fileArgument (next());
         else if (a == "--import-sofa")          o.sofa = fileArgument (next());
         else if (a == "--set")                  { o.allSets.add (next()); o.setIsNormalised.add (false); }
         else if (a == "--set-normalised")       { o.allSets.add (next()); o.setIsNormalised.add (true); }
-        else if (a == "--input")                o.input = fileArgument (next());
+        else if (a == "--input")                { o.input = fileArgument (next()); o.inputs.add (o.input); }
+        else if (a == "--output-dir")           o.outputDir = fileArgument (next());
+        else if (a == "--save-lv2-preset")      o.lv2Preset = fileArgument (next());
+        else if (a == "--render")               o.levelsOf = fileArgument (next());
+        else if (a == "--json")                 o.json = true;
+        else if (a == "--motion")               o.motion = next();
         else if (a == "--output")               o.output = fileArgument (next());
         else if (a == "--signal")               o.signal = next();
         else if (a == "--seconds")              o.seconds = numberArgument (a, next());
@@ -154,8 +207,10 @@ Options parseOptions (const juce::StringArray& args)
         else if (a == "--amplitude")            o.amplitude = (float) numberArgument (a, next());
         else if (a == "--rate")                 o.rate = numberArgument (a, next());
         else if (a == "--block")                o.block = (int) numberArgument (a, next());
+        else if (a == "--bits")                 o.bits = (int) numberArgument (a, next());
         else if (a == "--stopped")              o.transport.playing = false;
         else if (a == "--size")                 o.windowSize = sizeArgument (next());
+        else if (a == "--hover" || a == "--click") o.pointerSteps.push_back (pointerArgument (a, next()));
         else if (a == "--compensate-latency")   o.compensateLatency = true;
         else if (a == "--start-ppq")            o.transport.startPpq = numberArgument (a, next());
         else if (a == "--bpm")                  o.transport.bpm = numberArgument (a, next());
@@ -179,6 +234,8 @@ Options parseOptions (const juce::StringArray& args)
 
     if (o.channels != 1 && o.channels != 2)
         throw Failure { "--channels must be 1 or 2", 2 };
+    if (o.bits != 32 && o.bits != 24 && o.bits != 16)
+        throw Failure { "--bits must be 32, 24 or 16", 2 };
     if (o.block < 1 || o.block > 65536)
         throw Failure { "--block must be 1 to 65536", 2 };
     if (o.rate < 0.0 || (o.rate > 0.0 && (o.rate < 8000.0 || o.rate > 384000.0)))
@@ -268,14 +325,39 @@ void printInfo (HostedPlugin& plugin)
     }
 }
 
-void printProgress (double fraction)
+RenderSettings renderSettings (const Options& o, double rate)
 {
-    std::cerr << "\rrendering " << juce::roundToInt (fraction * 100.0) << "%" << (fraction >= 1.0 ? "\n" : "")
-              << std::flush;
+    RenderSettings settings;
+    settings.sampleRate = rate;
+    settings.blockSize = o.block;
+    settings.transport = o.transport;
+    return settings;
+}
+
+void renderMany (HostedPlugin& plugin, const Options& o)
+{
+    if (o.outputDir == juce::File())
+        throw Failure { "several --input files need --output-dir DIR", 2 };
+    if (o.output != juce::File() || o.signal.isNotEmpty())
+        throw Failure { "a batch takes --input files and --output-dir, not --output or --signal", 2 };
+
+    BatchRequest request;
+    request.bundle = o.bundle;
+    request.pluginState = plugin.getPluginState();
+    request.inputs = o.inputs;
+    request.outputDirectory = o.outputDir;
+    request.sampleRate = o.rate;
+    request.settings = renderSettings (o, o.rate);
+    request.compensateLatency = o.compensateLatency;
+    request.bitsPerSample = o.bits;
+    renderBatch (request);
 }
 
 void render (HostedPlugin& plugin, const Options& o)
 {
+    if (o.inputs.size() > 1 || o.outputDir != juce::File())
+        return renderMany (plugin, o);
+
     if (o.output == juce::File())
         throw Failure { "render needs --output FILE.wav", 2 };
 
@@ -303,29 +385,20 @@ void render (HostedPlugin& plugin, const Options& o)
             throw Failure { error, 2 };
     }
 
-    RenderSettings settings;
-    settings.sampleRate = rate;
-    settings.blockSize = o.block;
-    settings.transport = o.transport;
-
-    RenderJob job (plugin, settings);
-    if (! job.prepare (input.getNumChannels(), error))
+    RenderTask task (plugin, std::move (input), renderSettings (o, rate), o.compensateLatency);
+    if (! task.prepare (error))
         throw Failure { error };
 
-    // Compensation renders the latency's worth of extra input and drops as much from the start.
-    const int latency = o.compensateLatency ? plugin.instance().getLatencySamples() : 0;
-    input.setSize (input.getNumChannels(), input.getNumSamples() + latency, true, true);
+    TerminalProgress progress ("rendering " + o.output.getFileName(), task.inputSeconds());
+    task.run ([&] (double fraction) { progress.update (fraction); });
+    progress.finish();
 
-    const bool showProgress = isatty (STDERR_FILENO) && input.getNumSamples() > rate * 10.0;
-    auto output = job.renderAll (input, showProgress ? std::function<void (double)> (printProgress) : nullptr);
-
-    // The first latency samples are dropped as the file is written.
-    if (! writeWavFile (o.output, output, latency, rate, error))
+    if (! writeWavFile (o.output, task.getOutput(), rate, error, o.bits))
         throw Failure { error };
 
-    std::cout << "rendered " << juce::String ((output.getNumSamples() - latency) / rate, 3) << " s at " << rate << " Hz, "
-              << input.getNumChannels() << " in / 2 out, latency " << plugin.instance().getLatencySamples()
-              << " samples -> " << o.output.getFullPathName() << "\n";
+    std::cout << task.getSummary().describe() << " -> " << o.output.getFullPathName() << "\n";
+    if (const auto warning = task.getSummary().clippingWarning (o.bits); warning.isNotEmpty())
+        std::cerr << warning << "\n";
 }
 
 void loadStateFile (HostedPlugin& plugin, const juce::File& file)
@@ -343,17 +416,30 @@ void saveStateFile (HostedPlugin& plugin, const juce::File& file)
         throw Failure { "cannot write state file " + file.getFullPathName() };
 }
 
+void usePath (HostedPlugin& plugin, const orvane::MotionPath& path)
+{
+    auto bytes = plugin.getPluginState();
+    if (! replacePathInState (bytes, path))
+        throw Failure { "the plug-in's state cannot take a path" };
+    plugin.setPluginState (bytes);
+}
+
+void useFactoryMotion (HostedPlugin& plugin, const juce::String& motion)
+{
+    juce::String error;
+    const auto chosen = factoryMotionFromArgument (motion, error);
+    if (! chosen.has_value())
+        throw Failure { error, 2 };
+    usePath (plugin, chosen->path);
+}
+
 void usePathFile (HostedPlugin& plugin, const juce::File& file)
 {
     juce::String error;
     const auto path = readPathFile (file, error);
     if (path == nullptr)
         throw Failure { error };
-
-    auto bytes = plugin.getPluginState();
-    if (! replacePathInState (bytes, *path))
-        throw Failure { "the plug-in's state cannot take a path" };
-    plugin.setPluginState (bytes);
+    usePath (plugin, *path);
 }
 
 void importSofa (HostedPlugin& plugin, const juce::File& file)
@@ -365,9 +451,38 @@ void importSofa (HostedPlugin& plugin, const juce::File& file)
     plugin.setPluginState (bytes);
 }
 
+void saveLv2Preset (HostedPlugin& plugin, const juce::File& bundle)
+{
+    juce::String error;
+    if (! writeLv2PresetBundle (bundle, plugin.getPluginState(), error))
+        throw Failure { error };
+}
+
+void plot (HostedPlugin& plugin, const Options& o)
+{
+    if (o.output == juce::File())
+        throw Failure { "plot needs --output FILE.png", 2 };
+    if (o.levelsOf != juce::File())
+        return plotRender (o.levelsOf, o.output);
+    juce::String unused;
+    const auto motion = factoryMotionFromArgument (o.motion, unused);
+    const auto source = motion.has_value() ? motion->name
+                      : (o.path != juce::File() ? o.path : o.loadState).getFileName();
+    plotPath (plugin, source, o.output);
+}
+
 int run (const juce::StringArray& args)
 {
     const auto o = parseOptions (args);
+
+    if (o.command == "plot" && o.bundle == juce::File())
+    {
+        if (o.levelsOf == juce::File() || o.output == juce::File())
+            throw Failure { "plot without a bundle needs --render FILE.wav and --output FILE.png", 2 };
+        plotRender (o.levelsOf, o.output);
+        return 0;
+    }
+
     juce::String error;
     auto plugin = HostedPlugin::load (o.bundle, o.rate > 0.0 ? o.rate : 48000.0, o.block, error);
 
@@ -380,13 +495,20 @@ int run (const juce::StringArray& args)
     if (o.path != juce::File())
         usePathFile (*plugin, o.path);
 
+    if (o.motion.isNotEmpty())
+        useFactoryMotion (*plugin, o.motion);
+
     if (o.sofa != juce::File())
         importSofa (*plugin, o.sofa);
 
     applyParameterSettings (*plugin, o);
 
-    if (o.command == "info")
+    if (o.command == "info" && o.json)
+        std::cout << pluginInfoAsJson (*plugin) << "\n";
+    else if (o.command == "info")
         printInfo (*plugin);
+    else if (o.command == "plot")
+        plot (*plugin, o);
     else if (o.command == "screenshot")
         screenshot (*plugin, o);
     else
@@ -394,6 +516,9 @@ int run (const juce::StringArray& args)
 
     if (o.saveState != juce::File())
         saveStateFile (*plugin, o.saveState);
+
+    if (o.lv2Preset != juce::File())
+        saveLv2Preset (*plugin, o.lv2Preset);
 
     return 0;
 }

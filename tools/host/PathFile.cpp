@@ -100,7 +100,9 @@ bool readText (const juce::String& text, double& anchor, std::vector<Point>& poi
         if (line.isEmpty())
             continue;
 
-        const auto tokens = juce::StringArray::fromTokens (line, " \t,", "");
+        // Columns may be aligned with several spaces.
+        auto tokens = juce::StringArray::fromTokens (line, " \t,", "");
+        tokens.removeEmptyStrings();
         Point p;
         double values[4];
 

@@ -108,8 +108,8 @@ bool readWavFile (const juce::File& file, juce::AudioBuffer<float>& out, double&
     return true;
 }
 
-bool writeWavFile (const juce::File& file, const juce::AudioBuffer<float>& audio, int firstSample, double sampleRate,
-                   juce::String& error)
+bool writeWavFile (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate,
+                   juce::String& error, int bitsPerSample)
 {
     file.deleteFile();
     auto stream = file.createOutputStream();
@@ -122,7 +122,7 @@ bool writeWavFile (const juce::File& file, const juce::AudioBuffer<float>& audio
 
     juce::WavAudioFormat wav;
     std::unique_ptr<juce::AudioFormatWriter> writer (
-        wav.createWriterFor (stream.get(), sampleRate, (unsigned int) audio.getNumChannels(), 32, {}, 0));
+        wav.createWriterFor (stream.get(), sampleRate, (unsigned int) audio.getNumChannels(), bitsPerSample, {}, 0));
 
     if (writer == nullptr)
     {
@@ -131,6 +131,6 @@ bool writeWavFile (const juce::File& file, const juce::AudioBuffer<float>& audio
     }
 
     stream.release(); // now owned by the writer
-    return writer->writeFromAudioSampleBuffer (audio, firstSample, audio.getNumSamples() - firstSample);
+    return writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
 }
 } // namespace orvanehost

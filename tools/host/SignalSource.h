@@ -12,7 +12,7 @@ bool generateSignal (const juce::String& description, double sampleRate, int num
                      float amplitude, juce::AudioBuffer<float>& out, juce::String& error);
 
 bool readWavFile (const juce::File& file, juce::AudioBuffer<float>& out, double& sampleRate, juce::String& error);
-// Writes the samples from firstSample on (32-bit float).
-bool writeWavFile (const juce::File& file, const juce::AudioBuffer<float>& audio, int firstSample, double sampleRate,
-                   juce::String& error);
+// bitsPerSample: 32 (float), 24 or 16 (integer, no dither).
+bool writeWavFile (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate,
+                   juce::String& error, int bitsPerSample = 32);
 } // namespace orvanehost

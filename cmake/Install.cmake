@@ -1,0 +1,46 @@
+# Installs the plug-ins where hosts look for them and the programs beside them.
+#
+#   cmake --install build                    the user's ~/.vst3 and ~/.lv2, programs in ~/.local/bin
+#   cmake --install build --prefix /usr      /usr/lib/vst3, /usr/lib/lv2 and /usr/bin (so does the .deb)
+#
+# Any prefix other than the user's ~/.local gets the system layout below it.
+
+if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
+    set(CMAKE_INSTALL_PREFIX "$ENV{HOME}/.local" CACHE PATH "Install prefix: ~/.local installs for this user" FORCE)
+endif()
+
+# The bundle folders as JUCE builds them.
+set(ORVANE_VST3_BUNDLE "$<GENEX_EVAL:$<TARGET_PROPERTY:Orvane_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>")
+set(ORVANE_LV2_BUNDLE "$<GENEX_EVAL:$<TARGET_PROPERTY:Orvane_LV2,JUCE_PLUGIN_ARTEFACT_FILE>>")
+
+# The destination is decided when installing, so that --prefix chooses the layout.
+install(CODE [[
+    if(CMAKE_INSTALL_PREFIX STREQUAL "$ENV{HOME}/.local")
+        set(orvane_vst3_dir "$ENV{HOME}/.vst3")
+        set(orvane_lv2_dir "$ENV{HOME}/.lv2")
+    else()
+        set(orvane_vst3_dir "${CMAKE_INSTALL_PREFIX}/lib/vst3")
+        set(orvane_lv2_dir "${CMAKE_INSTALL_PREFIX}/lib/lv2")
+    endif()
+]])
+install(CODE "
+    file(INSTALL DESTINATION \"\${orvane_vst3_dir}\" TYPE DIRECTORY USE_SOURCE_PERMISSIONS
+         FILES \"${ORVANE_VST3_BUNDLE}\")
+    file(INSTALL DESTINATION \"\${orvane_lv2_dir}\" TYPE DIRECTORY USE_SOURCE_PERMISSIONS
+         FILES \"${ORVANE_LV2_BUNDLE}\")
+")
+
+install(TARGETS orvane-host orvane-hrtf-convert RUNTIME DESTINATION bin)
+# The Standalone app, under a command name that fits beside the others.
+install(PROGRAMS $<TARGET_FILE:Orvane_Standalone> DESTINATION bin RENAME orvane)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/../Resources/linux/orvane.desktop DESTINATION share/applications)
+
+# `--strip` (and the package) strips what install(TARGETS) does not reach.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        foreach(binary \"\${orvane_vst3_dir}/Orvane.vst3/Contents/${JUCE_TARGET_ARCHITECTURE}-linux/Orvane.so\"
+                       \"\${orvane_lv2_dir}/Orvane.lv2/libOrvane.so\" \"\${CMAKE_INSTALL_PREFIX}/bin/orvane\")
+            execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${binary}\")
+        endforeach()
+    endif()
+")

@@ -1,0 +1,21 @@
+# orvane-host's own pieces (timelines, plots, summaries, LV2 presets), linked from the
+# hosting library that already compiles JUCE.
+add_executable(orvane_host_tests
+    host/main.cpp
+    host/PathTimelineTest.cpp
+    host/PlotImageTest.cpp
+    host/RenderReportTest.cpp)
+target_compile_definitions(orvane_host_tests PRIVATE ORVANE_LV2_URI="${ORVANE_LV2_URI}")
+target_link_libraries(orvane_host_tests PRIVATE orvane_hosting GTest::gtest)
+add_test(NAME host_tools COMMAND orvane_host_tests)
+
+# Compares screenshots pixel by pixel, with the JUCE the hosting library already compiles.
+add_executable(orvane_png_difference host/PngDifference.cpp)
+target_link_libraries(orvane_png_difference PRIVATE orvane_hosting)
+
+# The program as people use it, against the real bundle.
+foreach(script render-feedback batch-render info-and-plots)
+    string(REPLACE "-" "_" name "host_${script}")
+    add_test(NAME ${name}
+        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/${script}.sh $<TARGET_FILE:orvane-host> ${ORVANE_BUNDLE_DIR})
+endforeach()

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# `cmake --install` and the Debian package put the plug-ins where hosts look for them,
+# and a host finds them there: into a user's home, under /usr (through DESTDIR), and
+# from the .deb installed with dpkg into a scratch root.
+set -u
+build=$1 host=$2 uri=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+check() { if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; failures=$((failures + 1)); fi; }
+vst3_module=Orvane.vst3/Contents/x86_64-linux/Orvane.so
+lv2_files="Orvane.lv2/manifest.ttl Orvane.lv2/dsp.ttl Orvane.lv2/ui.ttl Orvane.lv2/libOrvane.so"
+programs="orvane orvane-host orvane-hrtf-convert"
+
+has_layout() { # ROOT VST3_DIR LV2_DIR BIN_DIR
+    local f
+    [ -f "$1$2/$vst3_module" ] || return 1
+    for f in $lv2_files; do [ -f "$1$3/$f" ] || return 1; done
+    for f in $programs; do [ -x "$1$4/$f" ] || return 1; done
+}
+hosts_find_it() { # VST3_DIR LV2_DIR
+    "$host" info "$1/Orvane.vst3" >/dev/null 2>&1 \
+        && { ! command -v lv2ls >/dev/null || [ "$(LV2_PATH="$2" lv2ls)" = "$uri" ]; }
+}
+
+# A user's install: the prefix ~/.local puts the plug-ins in ~/.vst3 and ~/.lv2.
+home="$work/home"
+HOME="$home" cmake --install "$build" --prefix "$home/.local" >/dev/null
+check "user install into ~/.vst3, ~/.lv2 and ~/.local/bin" 'has_layout "$home" /.vst3 /.lv2 /.local/bin'
+check "user install: hosts find it" 'hosts_find_it "$home/.vst3" "$home/.lv2"'
+
+# A system install, staged as packagers do.
+DESTDIR="$work/stage" cmake --install "$build" --prefix /usr --strip >/dev/null
+check "system install into /usr/lib/vst3, /usr/lib/lv2 and /usr/bin" 'has_layout "$work/stage" /usr/lib/vst3 /usr/lib/lv2 /usr/bin'
+check "system install: the desktop entry" '[ -f "$work/stage/usr/share/applications/orvane.desktop" ]'
+check "stripped modules still load" 'hosts_find_it "$work/stage/usr/lib/vst3" "$work/stage/usr/lib/lv2"'
+
+# The package: its name, contents and declared dependencies.
+(cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null 2>&1)
+deb=$(ls "$work"/package/orvane_*_amd64.deb 2>/dev/null | head -1)
+check "package orvane_VERSION_amd64.deb: $(basename "${deb:-none}")" '[ -n "$deb" ]'
+contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
+for path in "./usr/lib/vst3/$vst3_module" ./usr/lib/lv2/Orvane.lv2/libOrvane.so ./usr/lib/lv2/Orvane.lv2/manifest.ttl \
+            ./usr/bin/orvane ./usr/bin/orvane-host ./usr/bin/orvane-hrtf-convert ./usr/share/applications/orvane.desktop; do
+    check "package holds $path" 'grep -qx -- "$path" <<<"$contents"'
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+for dependency in libmysofa1 libasound2 libfreetype6 libx11-6 libstdc++6; do
+    check "package depends on $dependency" 'grep -q "$dependency" <<<"$depends"'
+done
+
+# dpkg into a scratch root (dependencies are the real system's), then removal.
+root="$work/root"
+mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info"
+touch "$root/var/lib/dpkg/status"
+dpkg --root="$root" --force-depends --force-not-root -i "$deb" >/dev/null 2>&1
+check "dpkg -i places everything" 'has_layout "$root" /usr/lib/vst3 /usr/lib/lv2 /usr/bin'
+check "after dpkg -i hosts find it" 'hosts_find_it "$root/usr/lib/vst3" "$root/usr/lib/lv2"'
+dpkg --root="$root" --force-depends --force-not-root -r orvane >/dev/null 2>&1
+check "dpkg -r removes it" '[ ! -e "$root/usr/lib/vst3/Orvane.vst3" ] && [ ! -e "$root/usr/bin/orvane" ]'
+
+[ "$failures" -eq 0 ]

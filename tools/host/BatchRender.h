@@ -1,0 +1,24 @@
+#pragma once
+
+#include "RenderJob.h"
+
+namespace orvanehost
+{
+// Several input files rendered with the same plug-in settings, each by its own
+// instance of the plug-in on its own thread, at most one thread per core.
+struct BatchRequest
+{
+    juce::File bundle;
+    juce::MemoryBlock pluginState; // the plug-in's own state bytes every instance starts from
+    juce::Array<juce::File> inputs;
+    juce::File outputDirectory;    // outputs keep the inputs' file names
+    double sampleRate = 0.0;       // 0: each file's own rate
+    RenderSettings settings;
+    bool compensateLatency = false;
+    int bitsPerSample = 32;
+};
+
+// Renders every input; throws HostFailure before rendering anything when an input is
+// unreadable or an output would overwrite an input. Prints one summary line per file.
+void renderBatch (const BatchRequest& request);
+} // namespace orvanehost

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "motion/MotionPath.h"
+
+#include <juce_core/juce_core.h>
+
+#include <optional>
+
+namespace orvanehost
+{
+struct FactoryMotion
+{
+    juce::String name; // as the preset box shows it
+    orvane::MotionPath path;
+};
+
+// One of the plug-in's nine factory motions, by its number (1..9) or its name in any case
+// ("rising spiral", "FIGURE 8"); nothing and an error listing them when there is none.
+std::optional<FactoryMotion> factoryMotionFromArgument (const juce::String& numberOrName, juce::String& error);
+} // namespace orvanehost
