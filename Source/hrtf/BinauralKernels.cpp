@@ -37,7 +37,8 @@ HWY_INLINE void keepInRegister (Vec& v)
 // windows, the window of each sample starting one slot before the previous one's. Each
 // ear of each sample sums into one accumulator, block of lanes after block of lanes, then
 // the leftover taps one by one: a sample gets the same result in a group of any size.
-// While ramping, the filters take one step per sample on the way.
+// While ramping, the filters take one step per sample on the way. The loops over the
+// group's samples are unrolled, so that the sums stay in registers.
 template <bool ramp, size_t samples, typename Filter = std::conditional_t<ramp, float, const float>>
 struct FilterPass
 {
@@ -55,6 +56,7 @@ struct FilterPass
         Vec sumLeft[samples], sumRight[samples];
         size_t k = 0;
 
+        #pragma GCC unroll 8
         for (size_t j = 0; j < samples; ++j)
             sumLeft[j] = sumRight[j] = hn::Zero (d);
 
@@ -71,6 +73,7 @@ struct FilterPass
                 keepInRegister (sr);
             }
 
+            #pragma GCC unroll 8
             for (size_t j = 0; j < samples; ++j)
             {
                 const Vec h = hn::LoadU (d, first - j + k);
@@ -94,6 +97,7 @@ struct FilterPass
 
         float sums[2 * samples];
 
+        #pragma GCC unroll 8
         for (size_t j = 0; j < samples; ++j)
         {
             sums[2 * j] = hn::GetLane (hn::SumOfLanes (d, sumLeft[j]));
@@ -104,6 +108,7 @@ struct FilterPass
         {
             float l = left[k], r = right[k];
 
+            #pragma GCC unroll 8
             for (size_t j = 0; j < samples; ++j)
             {
                 if constexpr (ramp)
@@ -123,6 +128,7 @@ struct FilterPass
             }
         }
 
+        #pragma GCC unroll 8
         for (size_t i = 0; i < 2 * samples; ++i)
             out[i] = sums[i];
     }
