@@ -211,7 +211,9 @@ TEST_F (EditorLibraryTest, ExplanationsFollowTheHelpSwitchAndTellTheLatency)
     for (auto* child : editor->getChildren())
     {
         if (auto* client = dynamic_cast<juce::SettableTooltipClient*> (child))
+        {
             EXPECT_TRUE (client->getTooltip().isEmpty()) << child->getName();
+        }
     }
 
     processor.prepareToPlay (48000.0, 512);
