@@ -11,6 +11,7 @@ set(ORVANE_SOURCES
     # The render stage: positions and input in, the mixed output pair out.
     ${CMAKE_CURRENT_LIST_DIR}/render/RenderStage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/StereoSpatialiser.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render/StereoKernels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/DryDelay.cpp
     # The window.
     ${CMAKE_CURRENT_LIST_DIR}/ui/PluginEditor.cpp
@@ -23,6 +24,7 @@ set(ORVANE_SOURCES
     # The motion model.
     ${CMAKE_CURRENT_LIST_DIR}/motion/MotionPlayback.cpp
     ${CMAKE_CURRENT_LIST_DIR}/motion/MotionPath.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/motion/MotionKernels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hrtf/RuntimeProfileFormat.cpp)
 
 # Each area keeps its own list so that work on one does not touch the others.
@@ -31,3 +33,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/hrtf/sofa.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/presets/presets.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ui/ui.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ui/canvas.cmake)
+
+# Vector kernels that round as the scalar arithmetic does: no fused multiply-adds.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/render/StereoKernels.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/motion/MotionKernels.cpp
+    PROPERTIES COMPILE_OPTIONS "-ffp-contract=off")

@@ -2,7 +2,9 @@
 # Measures Orvane's performance side by side, in one run: every benchmark's ratio to real
 # time, the renderer's speed-up over the reference model at each rate, the preparation
 # times, the SOFA converter, and a 60 s binaural render with orvane-host against ffmpeg's
-# sofalizer on the same generated file. Each figure is the min and median of several runs.
+# sofalizer on the same generated file. Each figure is the min and median of several runs,
+# on one core (the last one, or BENCH_CPU) so that both programs get the same; the converter,
+# which resamples on several threads, is timed both on every core and on that one.
 #   scripts/bench.sh [RUNS]      (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,22 +19,27 @@ if [ ! -x "$build/bench/orvane_benchmarks" ] || [ ! -x "$build/orvane-host" ]; t
   bash scripts/build.sh >/dev/null
 fi
 
+cpu="${BENCH_CPU:-$(( $(nproc) - 1 ))}"
+pin=()
+command -v taskset >/dev/null && pin=(taskset -c "$cpu")
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-echo "bench: $(lscpu | sed -n 's/^Model name: *//p'), $runs runs per figure"
+echo "bench: $(lscpu | sed -n 's/^Model name: *//p'), $runs runs per figure, ${pin[*]:-not pinned}"
 
-"$build/bench/orvane_benchmarks" --benchmark_repetitions="$runs" --benchmark_min_time=0.5 \
+"${pin[@]}" "$build/bench/orvane_benchmarks" --benchmark_repetitions="$runs" --benchmark_min_time=0.5 \
     --benchmark_format=json --benchmark_out="$work/bench.json" --benchmark_out_format=json >/dev/null
 
 # The same generated input for both programs: 60 s of mono white noise at 48 kHz.
 ffmpeg -hide_banner -loglevel error -y -f lavfi -i "anoisesrc=d=60:c=white:r=48000:a=0.3:seed=7" \
     -ac 1 -c:a pcm_f32le "$work/noise.wav"
 
-python3 - "$work" "$runs" "$build" "$kemar" <<'EOF'
+python3 - "$work" "$runs" "$build" "$kemar" "${pin[@]}" <<'EOF'
 import json, statistics, subprocess, sys, time
 
 work, runs, build, kemar = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
+pin = sys.argv[5:]  # the command that puts a program on the benchmark core, or nothing
 
 def min_median(values):
     return min(values), statistics.median(values)
@@ -77,14 +84,17 @@ def timed(command):
     return time.perf_counter() - start
 
 convert = [f"{build}/tools/converter/orvane-hrtf-convert", kemar, f"{work}/kemar.ovhrtf"]
+print("\norvane-hrtf-convert of MIT KEMAR, whole process           min      median")
 lo, med = min_median([timed(convert) for _ in range(runs)])
-print(f"\norvane-hrtf-convert of MIT KEMAR, whole process           {lo:6.3f} s  {med:6.3f} s")
+print(f"  {'on every core':<52} {lo:6.3f} s  {med:6.3f} s")
+lo, med = min_median([timed(pin + convert) for _ in range(runs)])
+print(f"  {'on one core':<52} {lo:6.3f} s  {med:6.3f} s")
 
 bundle = f"{build}/Orvane_artefacts/Release/VST3/Orvane.vst3"
-orvane = [f"{build}/orvane-host", "render", bundle, "--input", f"{work}/noise.wav",
+orvane = pin + [f"{build}/orvane-host", "render", bundle, "--input", f"{work}/noise.wav",
           "--path", "scripts/demo/circle-path.json", "--set", "length=2", "--set", "loop=1",
           "--set", "binauralHQ=1", "--output", f"{work}/orvane.wav"]
-ffmpeg = ["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-filter_threads", "1",
+ffmpeg = pin + ["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-filter_threads", "1",
           "-i", f"{work}/noise.wav", "-af", f"sofalizer=sofa={kemar}:type=freq",
           "-c:a", "pcm_f32le", f"{work}/ffmpeg.wav"]
 times = {"orvane": [], "ffmpeg": []}

@@ -33,100 +33,83 @@ HWY_INLINE void keepInRegister (Vec& v)
 #endif
 }
 
-// The filters of one sample, or of two consecutive ones, against their input windows.
-// Each ear of each sample sums into two accumulators, the blocks of lanes alternating
-// between them, then the leftover taps one by one: a sample gets the same result whether
-// it is rendered alone or in a pair.
-template <bool ramp, typename Filter = std::conditional_t<ramp, float, const float>>
+// The filters of a group of consecutive samples (one to four) against their input
+// windows, the window of each sample starting one slot before the previous one's. Each
+// ear of each sample sums into one accumulator, block of lanes after block of lanes, then
+// the leftover taps one by one: a sample gets the same result in a group of any size.
+// While ramping, the filters take one step per sample on the way. The loops over the
+// group's samples are unrolled, so that the sums stay in registers.
+template <bool ramp, size_t samples, typename Filter = std::conditional_t<ramp, float, const float>>
 struct FilterPass
 {
-    const float* HWY_RESTRICT first;  // window of the (first) sample
-    const float* HWY_RESTRICT second; // window of the second sample, or null
+    const float* HWY_RESTRICT first; // window of the group's first (oldest) sample
     Filter* HWY_RESTRICT left;
     Filter* HWY_RESTRICT right;
     const float* HWY_RESTRICT stepLeft;
     const float* HWY_RESTRICT stepRight;
 
-    struct Sums
-    {
-        Vec left, right;
-    };
-
-    // One ear over one block of lanes: the ramp steps (while ramping), then the multiply-adds.
-    template <bool pair>
-    static HWY_INLINE void ear (Tag d, Filter* HWY_RESTRICT filter, const float* HWY_RESTRICT step, Vec h, Vec h2,
-                                Vec& a, Vec& b)
-    {
-        Vec f = hn::LoadU (d, filter);
-        Vec s;
-
-        if constexpr (ramp)
-        {
-            s = hn::LoadU (d, step);
-            keepInRegister (s);
-            f = hn::Add (f, s);
-        }
-
-        a = hn::MulAdd (f, h, a);
-
-        if constexpr (pair)
-        {
-            if constexpr (ramp)
-                f = hn::Add (f, s);
-
-            b = hn::MulAdd (f, h2, b);
-        }
-
-        if constexpr (ramp)
-            hn::StoreU (f, d, filter);
-    }
-
-    template <bool pair>
-    HWY_INLINE void block (Tag d, size_t k, Sums& a, Sums& b) const
-    {
-        const Vec h = hn::LoadU (d, first + k);
-        const Vec h2 = pair ? hn::LoadU (d, second + k) : h;
-        ear<pair> (d, left + k, ramp ? stepLeft + k : nullptr, h, h2, a.left, b.left);
-        ear<pair> (d, right + k, ramp ? stepRight + k : nullptr, h, h2, a.right, b.right);
-    }
-
-    template <bool pair>
     HWY_INLINE void run (int taps, float* HWY_RESTRICT out) const
     {
         const Tag d;
         const size_t n = (size_t) taps;
         const size_t lanes = hn::Lanes (d);
-        const Vec zero = hn::Zero (d);
-        Sums a0 { zero, zero }, a1 = a0, b0 = a0, b1 = a0;
+        Vec sumLeft[samples], sumRight[samples];
         size_t k = 0;
 
-        for (; k + 2 * lanes <= n; k += 2 * lanes)
-        {
-            block<pair> (d, k, a0, b0);
-            block<pair> (d, k + lanes, a1, b1);
-        }
+        #pragma GCC unroll 8
+        for (size_t j = 0; j < samples; ++j)
+            sumLeft[j] = sumRight[j] = hn::Zero (d);
 
         for (; k + lanes <= n; k += lanes)
-            block<pair> (d, k, a0, b0);
+        {
+            Vec l = hn::LoadU (d, left + k), r = hn::LoadU (d, right + k);
+            Vec sl, sr;
 
-        const auto total = [] (Tag t, Vec x, Vec y) { return hn::GetLane (hn::SumOfLanes (t, hn::Add (x, y))); };
-        float sums[4] = { total (d, a0.left, a1.left), total (d, a0.right, a1.right),
-                          total (d, b0.left, b1.left), total (d, b0.right, b1.right) };
+            if constexpr (ramp)
+            {
+                sl = hn::LoadU (d, stepLeft + k);
+                sr = hn::LoadU (d, stepRight + k);
+                keepInRegister (sl);
+                keepInRegister (sr);
+            }
+
+            #pragma GCC unroll 8
+            for (size_t j = 0; j < samples; ++j)
+            {
+                const Vec h = hn::LoadU (d, first - j + k);
+
+                if constexpr (ramp)
+                {
+                    l = hn::Add (l, sl);
+                    r = hn::Add (r, sr);
+                }
+
+                sumLeft[j] = hn::MulAdd (l, h, sumLeft[j]);
+                sumRight[j] = hn::MulAdd (r, h, sumRight[j]);
+            }
+
+            if constexpr (ramp)
+            {
+                hn::StoreU (l, d, left + k);
+                hn::StoreU (r, d, right + k);
+            }
+        }
+
+        float sums[2 * samples];
+
+        #pragma GCC unroll 8
+        for (size_t j = 0; j < samples; ++j)
+        {
+            sums[2 * j] = hn::GetLane (hn::SumOfLanes (d, sumLeft[j]));
+            sums[2 * j + 1] = hn::GetLane (hn::SumOfLanes (d, sumRight[j]));
+        }
 
         for (; k < n; ++k)
         {
             float l = left[k], r = right[k];
 
-            if constexpr (ramp)
-            {
-                l += stepLeft[k];
-                r += stepRight[k];
-            }
-
-            sums[0] += l * first[k];
-            sums[1] += r * first[k];
-
-            if constexpr (pair)
+            #pragma GCC unroll 8
+            for (size_t j = 0; j < samples; ++j)
             {
                 if constexpr (ramp)
                 {
@@ -134,8 +117,8 @@ struct FilterPass
                     r += stepRight[k];
                 }
 
-                sums[2] += l * second[k];
-                sums[3] += r * second[k];
+                sums[2 * j] += l * first[k - j];
+                sums[2 * j + 1] += r * first[k - j];
             }
 
             if constexpr (ramp)
@@ -145,33 +128,33 @@ struct FilterPass
             }
         }
 
-        for (int i = 0; i < (pair ? 4 : 2); ++i)
+        #pragma GCC unroll 8
+        for (size_t i = 0; i < 2 * samples; ++i)
             out[i] = sums[i];
     }
 };
 
-void rampAndConvolve (const float* window, float* left, float* right, const float* stepLeft, const float* stepRight,
+template <size_t samples>
+void rampAndConvolve (const float* first, float* left, float* right, const float* stepLeft, const float* stepRight,
                       int taps, float* out)
 {
-    FilterPass<true> { window, nullptr, left, right, stepLeft, stepRight }.run<false> (taps, out);
+    FilterPass<true, samples> { first, left, right, stepLeft, stepRight }.run (taps, out);
 }
 
-void convolve (const float* window, const float* left, const float* right, int taps, float* out)
+template <size_t samples>
+void convolve (const float* first, const float* left, const float* right, int taps, float* out)
 {
-    FilterPass<false> { window, nullptr, left, right, nullptr, nullptr }.run<false> (taps, out);
+    FilterPass<false, samples> { first, left, right, nullptr, nullptr }.run (taps, out);
 }
 
-void rampAndConvolveTwo (const float* first, const float* second, float* left, float* right, const float* stepLeft,
-                         const float* stepRight, int taps, float* out)
-{
-    FilterPass<true> { first, second, left, right, stepLeft, stepRight }.run<true> (taps, out);
-}
-
-void convolveTwo (const float* first, const float* second, const float* left, const float* right, int taps,
-                  float* out)
-{
-    FilterPass<false> { first, second, left, right, nullptr, nullptr }.run<true> (taps, out);
-}
+void rampAndConvolve1 (const float* f, float* l, float* r, const float* sl, const float* sr, int t, float* o) { rampAndConvolve<1> (f, l, r, sl, sr, t, o); }
+void rampAndConvolve2 (const float* f, float* l, float* r, const float* sl, const float* sr, int t, float* o) { rampAndConvolve<2> (f, l, r, sl, sr, t, o); }
+void rampAndConvolve3 (const float* f, float* l, float* r, const float* sl, const float* sr, int t, float* o) { rampAndConvolve<3> (f, l, r, sl, sr, t, o); }
+void rampAndConvolve4 (const float* f, float* l, float* r, const float* sl, const float* sr, int t, float* o) { rampAndConvolve<4> (f, l, r, sl, sr, t, o); }
+void convolve1 (const float* f, const float* l, const float* r, int t, float* o) { convolve<1> (f, l, r, t, o); }
+void convolve2 (const float* f, const float* l, const float* r, int t, float* o) { convolve<2> (f, l, r, t, o); }
+void convolve3 (const float* f, const float* l, const float* r, int t, float* o) { convolve<3> (f, l, r, t, o); }
+void convolve4 (const float* f, const float* l, const float* r, int t, float* o) { convolve<4> (f, l, r, t, o); }
 
 // exactLerp without branches: both formulas are computed and the same tests select one.
 // The responses are finite, so hardware minimum and maximum may stand in for std::min and
@@ -193,6 +176,22 @@ inline Vec exactLerpLanes (Tag d, Vec p, Vec q, float t)
     return hn::IfThenElse (straddles, acrossZero, sameSign);
 }
 
+// target = exactLerp (p, q, t), tap by tap.
+void lerpTaps (const float* p, const float* q, float t, size_t n, float* target)
+{
+    const Tag d;
+    const size_t lanes = hn::Lanes (d);
+    size_t k = 0;
+
+    for (; k + lanes <= n; k += lanes)
+        hn::StoreU (exactLerpLanes (d, hn::LoadU (d, p + k), hn::LoadU (d, q + k), t), d, target + k);
+
+    for (; k < n; ++k)
+        target[k] = exactLerp (p[k], q[k], t);
+}
+
+// exactLerp (p, q, 0) is p, so a direction on a row or a column of the grid takes one
+// interpolation instead of three: the common case of a source in the horizontal plane.
 void interpolate (const float* lowA, const float* lowB, const float* highA, const float* highB, float columnFraction,
                   float rowFraction, int taps, float* target)
 {
@@ -200,6 +199,12 @@ void interpolate (const float* lowA, const float* lowB, const float* highA, cons
     const size_t n = (size_t) taps;
     const size_t lanes = hn::Lanes (d);
     size_t k = 0;
+
+    if (rowFraction == 0.0f)
+        return lerpTaps (lowA, lowB, columnFraction, n, target);
+
+    if (columnFraction == 0.0f)
+        return lerpTaps (lowA, highA, rowFraction, n, target);
 
     for (; k + lanes <= n; k += lanes)
     {
@@ -236,10 +241,15 @@ HWY_AFTER_NAMESPACE();
 #if HWY_ONCE
 namespace orvane
 {
-HWY_EXPORT (rampAndConvolve);
-HWY_EXPORT (convolve);
-HWY_EXPORT (rampAndConvolveTwo);
-HWY_EXPORT (convolveTwo);
+// Highway exports plain functions, one a group size.
+HWY_EXPORT (rampAndConvolve1);
+HWY_EXPORT (rampAndConvolve2);
+HWY_EXPORT (rampAndConvolve3);
+HWY_EXPORT (rampAndConvolve4);
+HWY_EXPORT (convolve1);
+HWY_EXPORT (convolve2);
+HWY_EXPORT (convolve3);
+HWY_EXPORT (convolve4);
 HWY_EXPORT (interpolate);
 HWY_EXPORT (divideSteps);
 HWY_EXPORT (targetName);
@@ -250,10 +260,14 @@ BinauralKernels BinauralKernels::forThisProcessor()
     hwy::GetChosenTarget().Update (hwy::SupportedTargets());
 
     BinauralKernels k;
-    k.rampAndConvolve = &HWY_DYNAMIC_DISPATCH (rampAndConvolve);
-    k.convolve = &HWY_DYNAMIC_DISPATCH (convolve);
-    k.rampAndConvolveTwo = &HWY_DYNAMIC_DISPATCH (rampAndConvolveTwo);
-    k.convolveTwo = &HWY_DYNAMIC_DISPATCH (convolveTwo);
+    k.rampAndConvolve[1] = &HWY_DYNAMIC_DISPATCH (rampAndConvolve1);
+    k.rampAndConvolve[2] = &HWY_DYNAMIC_DISPATCH (rampAndConvolve2);
+    k.rampAndConvolve[3] = &HWY_DYNAMIC_DISPATCH (rampAndConvolve3);
+    k.rampAndConvolve[4] = &HWY_DYNAMIC_DISPATCH (rampAndConvolve4);
+    k.convolve[1] = &HWY_DYNAMIC_DISPATCH (convolve1);
+    k.convolve[2] = &HWY_DYNAMIC_DISPATCH (convolve2);
+    k.convolve[3] = &HWY_DYNAMIC_DISPATCH (convolve3);
+    k.convolve[4] = &HWY_DYNAMIC_DISPATCH (convolve4);
     k.interpolate = &HWY_DYNAMIC_DISPATCH (interpolate);
     k.divideSteps = &HWY_DYNAMIC_DISPATCH (divideSteps);
     k.targetName = HWY_DYNAMIC_DISPATCH (targetName)();

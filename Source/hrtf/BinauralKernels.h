@@ -6,24 +6,24 @@ namespace orvane
 {
 // The renderer's inner loops, compiled for several instruction sets; the best one this
 // processor runs is chosen at run time. Every kernel gives the same values as the plain
-// per-tap arithmetic, except that the convolution sums its products in another order.
+// per-tap arithmetic, except that the convolution sums its products in another order (the
+// same for every sample, however many are rendered together).
 struct BinauralKernels
 {
-    // left += stepLeft and right += stepRight tap by tap, then out = the two filters'
-    // inner products with the input window (window[k]: the input of k samples ago).
-    void (*rampAndConvolve) (const float* window, float* left, float* right, const float* stepLeft,
-                             const float* stepRight, int taps, float* out);
+    // The most consecutive samples that share one pass over the filters.
+    static constexpr int maxGroup = 4;
 
-    // out = the inner products of the two filters with the input window.
-    void (*convolve) (const float* window, const float* left, const float* right, int taps, float* out);
+    using RampAndConvolve = void (*) (const float* first, float* left, float* right, const float* stepLeft,
+                                      const float* stepRight, int taps, float* out);
+    using Convolve = void (*) (const float* first, const float* left, const float* right, int taps, float* out);
 
-    // The same for two consecutive samples, the second's window starting one sample later
-    // in time: out = { first left, first right, second left, second right }. While ramping
-    // the filters take two steps, the first sample seeing the filters after one of them.
-    void (*rampAndConvolveTwo) (const float* first, const float* second, float* left, float* right,
-                                const float* stepLeft, const float* stepRight, int taps, float* out);
-    void (*convolveTwo) (const float* first, const float* second, const float* left, const float* right, int taps,
-                         float* out);
+    // For a group of n consecutive samples (index n, 1 to maxGroup), oldest first: out =
+    // { left 0, right 0, left 1, right 1, ... }, the inner products of the two filters with
+    // each sample's input window (window[k]: the input of k samples ago), the window of
+    // sample j being first - j. While ramping, left += stepLeft and right += stepRight tap
+    // by tap once per sample, each sample seeing the filters after its own step.
+    RampAndConvolve rampAndConvolve[maxGroup + 1] {};
+    Convolve convolve[maxGroup + 1] {};
 
     // target = exactLerp (exactLerp (lowA, lowB, columnFraction), exactLerp (highA, highB,
     // columnFraction), rowFraction), tap by tap.

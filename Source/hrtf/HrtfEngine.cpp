@@ -228,7 +228,7 @@ bool HrtfEngine::prepare (double sampleRate, HrtfProfile selected,
     for (auto* v : { &currentLeft, &currentRight, &targetLeft, &targetRight, &stepLeft, &stepRight })
         v->assign ((size_t) tapCount, 0.0f);
 
-    history.assign (2 * (size_t) tapCount + 1, 0.0f);
+    history.assign (2 * (size_t) tapCount + groupSize - 1, 0.0f);
     kernels = BinauralKernels::forThisProcessor();
 
     updateInterval = std::max (1, (int) std::lround (sampleRate / directionChecksPerSecond));
@@ -387,18 +387,15 @@ void HrtfEngine::renderBlock (int selected, const DirectionSource& directions, c
     {
         const bool ramping = advanceFilters (*set, selected, directions, i);
 
-        // Two samples share one pass over the filters when nothing happens between them.
-        if (i + 1 < numSamples && updateCountdown > 1 && (rampSamplesLeft > 0) == ramping)
-        {
-            advanceFilters (*set, selected, directions, i + 1);
-            convolveTwo (mono + i, ramping, left + i, right + i);
-            i += 2;
-        }
-        else
-        {
-            convolve (mono[i], ramping, left[i], right[i]);
-            ++i;
-        }
+        // Consecutive samples share one pass over the filters when nothing happens between
+        // them: no direction check and no end of a ramp.
+        const int together = samplesTogether (numSamples - i, ramping);
+
+        for (int j = 1; j < together; ++j)
+            advanceFilters (*set, selected, directions, i + j);
+
+        convolveGroup (mono + i, together, ramping, left + i, right + i);
+        i += together;
     }
 }
 
@@ -467,13 +464,28 @@ void HrtfEngine::checkDirection (float azimuth, float elevation, const PreparedP
     kernels.divideSteps (targetRight.data(), currentRight.data(), n, tapCount, stepRight.data());
 }
 
+int HrtfEngine::samplesTogether (int remaining, bool ramping) const noexcept
+{
+    // After this sample, no direction check for updateCountdown - 1 samples and the ramp,
+    // if any, goes on for rampSamplesLeft more.
+    int together = std::min ({ remaining, groupSize, updateCountdown });
+
+    if (ramping)
+        together = std::min (together, rampSamplesLeft + 1);
+    else if (rampSamplesLeft > 0)
+        together = 1;
+
+    return std::max (1, together);
+}
+
 void HrtfEngine::pushInput (float mono) noexcept
 {
-    // Out of room in front: the newest tapCount samples move back behind the spare slots.
+    // Out of room in front: the samples the newest windows of a group need move to the back.
     if (historyWriteIndex == 0)
     {
-        std::copy (history.begin(), history.begin() + tapCount, history.begin() + tapCount + 1);
-        historyWriteIndex = tapCount;
+        const int kept = tapCount + groupSize - 2;
+        std::copy_backward (history.begin(), history.begin() + kept, history.end());
+        historyWriteIndex = (int) history.size() - kept - 1;
     }
     else
     {
@@ -483,40 +495,26 @@ void HrtfEngine::pushInput (float mono) noexcept
     history[(size_t) historyWriteIndex] = mono;
 }
 
-// The filters take their ramp step, if any, on the way into the convolution.
-void HrtfEngine::convolve (float mono, bool ramping, float& left, float& right) noexcept
+// The filters take their ramp steps, if any, on the way into the convolution.
+void HrtfEngine::convolveGroup (const float* mono, int count, bool ramping, float* left, float* right) noexcept
 {
-    pushInput (mono);
-    const float* window = history.data() + historyWriteIndex;
-    float out[2];
+    for (int j = 0; j < count; ++j)
+        pushInput (mono[j]);
+
+    const float* first = history.data() + historyWriteIndex + count - 1;
+    float* l = currentLeft.data();
+    float* r = currentRight.data();
+    float out[2 * groupSize];
 
     if (ramping)
-        kernels.rampAndConvolve (window, currentLeft.data(), currentRight.data(), stepLeft.data(), stepRight.data(),
-                                 tapCount, out);
+        kernels.rampAndConvolve[count](first, l, r, stepLeft.data(), stepRight.data(), tapCount, out);
     else
-        kernels.convolve (window, currentLeft.data(), currentRight.data(), tapCount, out);
+        kernels.convolve[count](first, l, r, tapCount, out);
 
-    left = out[0];
-    right = out[1];
-}
-
-void HrtfEngine::convolveTwo (const float* mono, bool ramping, float* left, float* right) noexcept
-{
-    pushInput (mono[0]);
-    pushInput (mono[1]);
-    const float* second = history.data() + historyWriteIndex;
-    const float* first = second + 1;
-    float out[4];
-
-    if (ramping)
-        kernels.rampAndConvolveTwo (first, second, currentLeft.data(), currentRight.data(), stepLeft.data(),
-                                    stepRight.data(), tapCount, out);
-    else
-        kernels.convolveTwo (first, second, currentLeft.data(), currentRight.data(), tapCount, out);
-
-    left[0] = out[0];
-    right[0] = out[1];
-    left[1] = out[2];
-    right[1] = out[3];
+    for (int j = 0; j < count; ++j)
+    {
+        left[j] = out[2 * j];
+        right[j] = out[2 * j + 1];
+    }
 }
 } // namespace orvane

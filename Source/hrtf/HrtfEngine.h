@@ -118,9 +118,10 @@ private:
     bool advanceFilters (const PreparedProfile& set, int selected, const DirectionSource& directions,
                          int index) noexcept;
     void checkDirection (float azimuth, float elevation, const PreparedProfile& set) noexcept;
+    // How many samples from this one on can share one pass over the filters (1 to groupSize).
+    int samplesTogether (int remaining, bool ramping) const noexcept;
     void pushInput (float mono) noexcept;
-    void convolve (float mono, bool ramping, float& left, float& right) noexcept;
-    void convolveTwo (const float* mono, bool ramping, float* left, float* right) noexcept;
+    void convolveGroup (const float* mono, int count, bool ramping, float* left, float* right) noexcept;
     int setChangeSamples() const noexcept;
 
     std::array<PreparedProfile, embeddedHrtfProfileCount> embeddedProfiles;
@@ -133,8 +134,9 @@ private:
     BinauralKernels kernels;
 
     // The input, newest first from historyWriteIndex, which moves down one slot per sample:
-    // the last tapCount samples (and the one before, for a pair) are one contiguous window.
-    // 2 x tapCount + 1 slots; at the front the newest samples are moved back.
+    // the last tapCount samples (and the groupSize - 1 before, for a group) are one contiguous
+    // window. 2 x tapCount + groupSize - 1 slots; at the front the newest samples are moved back.
+    static constexpr int groupSize = BinauralKernels::maxGroup;
     std::vector<float> history;
     std::vector<float> currentLeft, currentRight;
     std::vector<float> targetLeft, targetRight;

@@ -46,6 +46,16 @@ public:
         return std::fmod (elapsed, cycle);
     }
 
+    // What operator() uses, for vector code that gives the same results: elapsed times
+    // below two cycles, or within base .. 2 base and below base + 2 cycles, need no fmod.
+    struct Window
+    {
+        double cycle, base;
+        bool baseValid;
+    };
+
+    Window window() const noexcept { return { cycle, base, baseValid }; }
+
 private:
     double cycle = 1.0, base = 0.0;
     bool baseValid = false;

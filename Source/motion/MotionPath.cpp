@@ -71,6 +71,42 @@ MotionPoint roundCorner (const MotionPoint& raw, const MotionPoint& a, const Mot
              raw.beat + (double) hs * (qBeat - raw.beat) };
 }
 
+// std::upper_bound (L, L + n, s) for the non-decreasing lengths, trying first the answer of
+// the previous call and its successor: consecutive samples mostly stay on one segment.
+inline size_t upperBoundFrom (const float* L, size_t n, float s, size_t& hint)
+{
+    const auto isUpperBound = [&] (size_t k) { return (k == 0 || ! (s < L[k - 1])) && (k == n || s < L[k]); };
+    size_t k = std::min (hint, n);
+
+    if (! isUpperBound (k))
+        k = k < n && isUpperBound (k + 1) ? k + 1 : (size_t) (std::upper_bound (L, L + n, s) - L);
+
+    hint = k;
+    return k;
+}
+
+// The point at arc length s given k = upperBoundFrom (s): on segment k - 1 .. k, or an end.
+inline MotionPoint pointAtLength (const MotionPoint* points, const float* L, size_t n, float s, size_t k)
+{
+    if (k == 0)
+        return points[0];
+
+    if (k == n)
+        return points[n - 1];
+
+    const float fraction = (s - L[k - 1]) / std::max (L[k] - L[k - 1], lengthEpsilon);
+    return lerp (points[k - 1], points[k], fraction);
+}
+
+// std::lower_bound (L, s) given its upper bound: the same unless s equals an entry.
+size_t lowerBoundBelow (const std::vector<float>& L, float s, size_t upper)
+{
+    if (upper == 0 || L[upper - 1] < s)
+        return upper;
+
+    return (size_t) (std::lower_bound (L.begin(), L.end(), s) - L.begin());
+}
+
 float distance (const MotionPoint& a, const MotionPoint& b)
 {
     const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
@@ -94,6 +130,12 @@ void MotionPath::rebuildGeometry()
 
 MotionPoint MotionPath::sampleRawByProgress (float progress) const
 {
+    size_t segment = 0;
+    return rawByProgress (progress, segment);
+}
+
+MotionPoint MotionPath::rawByProgress (float progress, size_t& segment) const
+{
     const size_t n = points.size();
     const auto& L = cumulativeLengths;
 
@@ -111,19 +153,16 @@ MotionPoint MotionPath::sampleRawByProgress (float progress) const
     }
 
     const float s = L[n - 1] * progress;
-    const size_t k = (size_t) (std::upper_bound (L.begin(), L.end(), s) - L.begin());
-
-    if (k == 0)
-        return points.front();
-
-    if (k == n)
-        return points.back();
-
-    const float fraction = (s - L[k - 1]) / std::max (L[k] - L[k - 1], lengthEpsilon);
-    return lerp (points[k - 1], points[k], fraction);
+    return pointAtLength (points.data(), L.data(), n, s, upperBoundFrom (L.data(), n, s, segment));
 }
 
 MotionPoint MotionPath::sampleByProgress (float progress, float smoothAmount) const
+{
+    ProgressCursor cursor;
+    return sampleByProgress (progress, smoothAmount, cursor);
+}
+
+MotionPoint MotionPath::sampleByProgress (float progress, float smoothAmount, ProgressCursor& cursor) const
 {
     const size_t n = points.size();
 
@@ -135,7 +174,7 @@ MotionPoint MotionPath::sampleByProgress (float progress, float smoothAmount) co
 
     progress = clamp01 (progress);
     const float h = clamp01 (smoothAmount);
-    const MotionPoint raw = sampleRawByProgress (progress);
+    const MotionPoint raw = rawByProgress (progress, cursor.segment);
     const auto& L = cumulativeLengths;
 
     if (! (progress > 0.0f && progress < 1.0f) || L.size() != n || L[n - 1] <= lengthEpsilon)
@@ -147,7 +186,7 @@ MotionPoint MotionPath::sampleByProgress (float progress, float smoothAmount) co
 
     const float total = L[n - 1];
     const float s = total * progress;
-    const size_t k = (size_t) (std::lower_bound (L.begin(), L.end(), s) - L.begin());
+    const size_t k = lowerBoundBelow (L, s, cursor.segment); // the raw sample found the upper bound
 
     if (k == 0)
         return raw;
@@ -165,10 +204,70 @@ MotionPoint MotionPath::sampleByProgress (float progress, float smoothAmount) co
     if (r <= lengthEpsilon || std::abs (s - L[v]) >= r)
         return raw;
 
-    const MotionPoint a = sampleRawByProgress ((L[v] - r) / total);
-    const MotionPoint b = sampleRawByProgress ((L[v] + r) / total);
+    if (cursor.corner != v || cursor.cornerSmooth != h)
+    {
+        size_t segment = v;
+        cursor.cornerStart = rawByProgress ((L[v] - r) / total, segment);
+        cursor.cornerEnd = rawByProgress ((L[v] + r) / total, segment);
+        cursor.corner = v;
+        cursor.cornerSmooth = h;
+    }
+
     const double t = (double) ((s - (L[v] - r)) / (2.0f * r));
-    return roundCorner (raw, a, points[v], b, t, h);
+    return roundCorner (raw, cursor.cornerStart, points[v], cursor.cornerEnd, t, h);
+}
+
+void MotionPath::sampleRunByProgress (const float* progress, int count, float smoothAmount, ProgressCursor& cursor,
+                                      const MotionKernels& kernels, MotionPoint* out) const
+{
+    const size_t n = points.size();
+    const float total = n >= 2 && cumulativeLengths.size() == n ? cumulativeLengths[n - 1] : 0.0f;
+
+    // Rounded corners, or lengths that cannot be used, take the general way.
+    if (clamp01 (smoothAmount) != 0.0f || ! (total > lengthEpsilon) || ! std::isfinite (total))
+    {
+        for (int i = 0; i < count; ++i)
+            out[i] = sampleByProgress (progress[i], smoothAmount, cursor);
+
+        return;
+    }
+
+    // Sharp corners on usable lengths, the usual case: the raw positions, a segment's worth
+    // of samples at a time.
+    const MotionPoint* p = points.data();
+    const float* L = cumulativeLengths.data();
+    size_t segment = cursor.segment;
+    float length[MotionKernels::capacity + 16]; // room for a vector read past the end
+
+    for (int done = 0; done < count; done += MotionKernels::capacity)
+    {
+        const int runLength = std::min (MotionKernels::capacity, count - done);
+
+        for (int i = 0; i < runLength; ++i)
+            length[i] = total * clamp01 (progress[done + i]);
+
+        for (int i = 0; i < runLength;)
+        {
+            const size_t k = upperBoundFrom (L, n, length[i], segment);
+
+            if (k == 0 || k == n)
+            {
+                out[done + i++] = k == 0 ? p[0] : p[n - 1];
+                continue;
+            }
+
+            int end = i + 1;
+
+            while (end < runLength && ! (length[end] < L[k - 1]) && length[end] < L[k])
+                ++end;
+
+            kernels.alongSegment (p[k - 1], p[k], L[k - 1], std::max (L[k] - L[k - 1], lengthEpsilon), length + i,
+                                  end - i, out + done + i);
+            i = end;
+        }
+    }
+
+    cursor.segment = segment;
 }
 
 MotionPoint MotionPath::rawByBeat (double absoluteBeat) const

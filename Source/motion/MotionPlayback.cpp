@@ -26,6 +26,7 @@ void MotionPlayback::beginBlock (const BlockTransport& transport, double sampleR
                                  Requests requests) noexcept
 {
     path = &blockPath;
+    cursor = {};
     settings = blockSettings;
     blockPpq = transport.ppq;
     beatsPerSample = transport.bpm / (std::max (sampleRate, 1.0) * 60.0);
@@ -87,7 +88,7 @@ void MotionPlayback::restart (double ppq, double beatsPerBar, TriggerMode mode) 
     pendingTriggerMode = waitingForTrigger ? (int) mode : 0;
 }
 
-MotionPlayback::Sample MotionPlayback::sampleAt (int index, const Sources& sources) const noexcept
+MotionPlayback::Sample MotionPlayback::sampleAt (int index, const Sources& sources) noexcept
 {
     if (! settings.pathOn)
         return { sources.parameters };
@@ -101,8 +102,8 @@ MotionPlayback::Sample MotionPlayback::sampleAt (int index, const Sources& sourc
     if (stopped)
         return { path->points.front() };
 
-    const double samplePpq = blockPpq + index * beatsPerSample;
-    return settings.drawMode == DrawMode::liveDraw ? liveSample (samplePpq) : drawnSample (samplePpq, sources.held);
+    return settings.drawMode == DrawMode::liveDraw ? liveSample (blockPpq + index * beatsPerSample)
+                                                   : drawnSample (index, sources.held);
 }
 
 MotionPlayback::Sample MotionPlayback::liveSample (double samplePpq) const noexcept
@@ -119,15 +120,54 @@ MotionPlayback::Sample MotionPlayback::liveSample (double samplePpq) const noexc
              (float) (std::min (liveCycle, elapsed) / liveCycle) };
 }
 
-MotionPlayback::Sample MotionPlayback::drawnSample (double samplePpq, const MotionPoint& held) const noexcept
+MotionPlayback::Sample MotionPlayback::drawnSample (int index, const MotionPoint& held) noexcept
 {
-    if (playStartPpq > samplePpq)
+    if (playStartPpq > blockPpq + index * beatsPerSample)
         return { held };
 
-    double elapsed = std::max (samplePpq - playStartPpq, 0.0);
-    elapsed = settings.loop ? pathWrap (elapsed) : std::min (pathCycle, elapsed);
+    const float progress = drawnClock().progressAt (index);
+    return { path->sampleByProgress (progress, settings.smooth, cursor), progress, progress };
+}
 
-    const float progress = (float) (elapsed / pathCycle);
-    return { path->sampleByProgress (progress, settings.smooth), progress, progress };
+DrawnPathClock MotionPlayback::drawnClock() const noexcept
+{
+    return { blockPpq, beatsPerSample, playStartPpq, pathCycle, settings.loop, pathWrap };
+}
+
+// Every sample from first to last is on the drawn path, none of them still waiting to start.
+bool MotionPlayback::followsDrawnPathFrom (int first, int last) const noexcept
+{
+    return settings.pathOn && hasPath && ! stopped && settings.drawMode == DrawMode::pathDraw
+        && playStartPpq <= blockPpq + first * beatsPerSample && playStartPpq <= blockPpq + last * beatsPerSample;
+}
+
+MotionPlayback::Sample MotionPlayback::sampleRun (int start, int count, const Sources& sources,
+                                                  MotionPoint* positions) noexcept
+{
+    if (sources.uiActive || ! followsDrawnPathFrom (start, start + count - 1))
+    {
+        Sample sample;
+
+        for (int i = 0; i < count; ++i)
+        {
+            sample = sampleAt (start + i, sources);
+            positions[i] = sample.position;
+        }
+
+        return sample;
+    }
+
+    const auto clock = drawnClock();
+    float progress[MotionKernels::capacity];
+
+    for (int done = 0; done < count; done += MotionKernels::capacity)
+    {
+        const int n = std::min (MotionKernels::capacity, count - done);
+        kernels.progress (clock, start + done, n, progress);
+        path->sampleRunByProgress (progress, n, settings.smooth, cursor, kernels, positions + done);
+    }
+
+    const float last = clock.progressAt (start + count - 1);
+    return { positions[count - 1], last, last };
 }
 } // namespace orvane

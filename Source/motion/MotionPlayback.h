@@ -3,6 +3,7 @@
 #include "BlockTransport.h"
 #include "CycleWrap.h"
 #include "MotionPath.h"
+#include "MotionKernels.h"
 
 namespace orvane
 {
@@ -58,7 +59,12 @@ public:
     void beginBlock (const BlockTransport& transport, double sampleRate, const PlaybackSettings& settings,
                      const MotionPath& path, Requests requests) noexcept;
 
-    Sample sampleAt (int index, const Sources& sources) const noexcept;
+    // Samples of one block are best taken in order: each starts its search where the last one ended.
+    Sample sampleAt (int index, const Sources& sources) noexcept;
+
+    // The positions of the block's samples start .. start + count - 1, the same as sampleAt
+    // gives one by one; returns the last sample (count > 0).
+    Sample sampleRun (int start, int count, const Sources& sources, MotionPoint* positions) noexcept;
 
     // The output passes the input through: the path is asked for but has fewer than two points.
     bool nothingToPlay() const noexcept { return settings.pathOn && ! hasPath; }
@@ -68,7 +74,9 @@ public:
 private:
     void restart (double blockPpq, double beatsPerBar, TriggerMode mode) noexcept;
     Sample liveSample (double samplePpq) const noexcept;
-    Sample drawnSample (double samplePpq, const MotionPoint& held) const noexcept;
+    Sample drawnSample (int index, const MotionPoint& held) noexcept;
+    DrawnPathClock drawnClock() const noexcept;
+    bool followsDrawnPathFrom (int first, int last) const noexcept;
 
     // Per block.
     const MotionPath* path = nullptr;
@@ -77,6 +85,8 @@ private:
     double takeDuration = 1.0e-6, pathCycle = 1.0, liveCycle = 1.0;
     bool hasPath = false, stopped = true;
     CycleWrap liveWrap, pathWrap; // fmod by liveCycle and pathCycle
+    ProgressCursor cursor;
+    MotionKernels kernels = MotionKernels::forThisProcessor();
 
     // Across blocks.
     double playStartPpq = 0.0, triggerPpq = 0.0, liveAnchorPpq = 0.0;

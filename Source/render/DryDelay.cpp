@@ -41,4 +41,27 @@ void DryDelay::process (float& left, float& right) noexcept
     right = buffer[1][(size_t) readPos];
     writePos = (writePos + 1) % n;
 }
+
+void DryDelay::process (float* left, float* right, int numSamples) noexcept
+{
+    const int n = (int) buffer[0].size();
+
+    if (n == 0)
+        return;
+
+    float* bufferLeft = buffer[0].data();
+    float* bufferRight = buffer[1].data();
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        bufferLeft[writePos] = left[i];
+        bufferRight[writePos] = right[i];
+
+        // latency < n: one turn back at most.
+        const int readPos = writePos >= latency ? writePos - latency : writePos - latency + n;
+        left[i] = bufferLeft[readPos];
+        right[i] = bufferRight[readPos];
+        writePos = writePos + 1 == n ? 0 : writePos + 1;
+    }
+}
 } // namespace orvane

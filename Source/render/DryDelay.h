@@ -16,6 +16,9 @@ public:
     // Writes the pair and returns the pair written latencySamples earlier.
     void process (float& left, float& right) noexcept;
 
+    // The same for a run of pairs, in place.
+    void process (float* left, float* right, int numSamples) noexcept;
+
 private:
     std::vector<float> buffer[2];
     int latency = 0;

@@ -32,6 +32,10 @@ public:
         step = (value - current) / (float) rampSamples;
     }
 
+    // No ramp under way: next() returns the target and changes nothing.
+    bool isSteady() const noexcept { return stepsLeft == 0; }
+    float getTarget() const noexcept { return target; }
+
     float next() noexcept
     {
         if (stepsLeft == 0)

@@ -107,6 +107,16 @@ void RenderStage::process (const MotionPoint* positions, float* left, float* rig
         spatialiser.process (p, l, monoInput ? nullptr : r, stereoLeft.data(), stereoRight.data(), stereoLevel.data(),
                              n);
 
+        if (wetMix.isSteady() && ! (binaural && passEverything))
+        {
+            if (binaural)
+                mixBinaural (l, r, monoInput, wetMix.getTarget(), n);
+            else
+                mixStereo (p, l, r, monoInput, passEverything, wetMix.getTarget(), n);
+
+            continue;
+        }
+
         for (int i = 0; i < n; ++i)
         {
             const float inL = l[i];
@@ -145,6 +155,42 @@ const MotionPoint* RenderStage::usablePositions (const MotionPoint* positions, i
     }
 
     return chunkPositions.data();
+}
+
+// The stereo mix at a steady DRY/WET, as the general loop computes it, without branches.
+void RenderStage::mixStereo (const MotionPoint* positions, float* left, float* right, bool monoInput,
+                             bool passEverything, float w, int numSamples) noexcept
+{
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float inL = left[i];
+        const float inR = monoInput ? inL : right[i];
+        const float level = stereoLevel[(size_t) i];
+        const bool dry = passEverything || atCentre (positions[i]);
+        const float outL = inL + w * (level * stereoLeft[(size_t) i] - inL);
+        const float outR = inR + w * (level * stereoRight[(size_t) i] - inR);
+        left[i] = dry ? inL : outL;
+        right[i] = dry ? inR : outR;
+    }
+}
+
+// The binaural mix at a steady DRY/WET, as the general loop computes it, the dry pair delayed.
+void RenderStage::mixBinaural (float* left, float* right, bool monoInput, float w, int numSamples) noexcept
+{
+    for (int i = 0; i < numSamples; ++i)
+    {
+        dryLeft[(size_t) i] = left[i];
+        dryRight[(size_t) i] = monoInput ? left[i] : right[i];
+    }
+
+    dryDelay.process (dryLeft.data(), dryRight.data(), numSamples);
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto k = (size_t) i;
+        left[i] = dryLeft[k] + w * (stereoLevel[k] * binauralLeft[k] - dryLeft[k]);
+        right[i] = dryRight[k] + w * (stereoLevel[k] * binauralRight[k] - dryRight[k]);
+    }
 }
 
 void RenderStage::renderBinaural (const MotionPoint* positions, const float* left, const float* right,

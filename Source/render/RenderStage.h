@@ -48,6 +48,9 @@ private:
 
     bool wantsBinaural (const BlockSettings& settings) const noexcept;
     const MotionPoint* usablePositions (const MotionPoint* positions, int numSamples) noexcept;
+    void mixStereo (const MotionPoint* positions, float* left, float* right, bool monoInput, bool passEverything,
+                    float w, int numSamples) noexcept;
+    void mixBinaural (float* left, float* right, bool monoInput, float w, int numSamples) noexcept;
     void renderBinaural (const MotionPoint* positions, const float* left, const float* right, bool monoInput,
                          int numSamples) noexcept;
 
@@ -64,6 +67,6 @@ private:
     // The chunk being processed: its positions, and its stereo and binaural treatments.
     std::array<MotionPoint, chunkSize> chunkPositions {};
     std::array<float, chunkSize> stereoLeft {}, stereoRight {}, stereoLevel {};
-    std::array<float, chunkSize> mono {}, binauralLeft {}, binauralRight {};
+    std::array<float, chunkSize> mono {}, binauralLeft {}, binauralRight {}, dryLeft {}, dryRight {};
 };
 } // namespace orvane

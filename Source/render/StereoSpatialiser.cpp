@@ -8,14 +8,15 @@ namespace orvane
 namespace
 {
 constexpr float twoPi = 6.283185307f;
-constexpr float halfPi = 1.570796327f;
 constexpr float presenceCutoffHz = 1800.0f;
 
-float clampUnit (float v) { return std::clamp (v, -1.0f, 1.0f); }
+// std::clamp (v, -1, 1), NaN included, without branches.
+float clampUnit (float v) { return std::min (std::max (v, -1.0f), 1.0f); }
 } // namespace
 
 void StereoSpatialiser::prepare (double rate)
 {
+    kernels = StereoKernels::forThisProcessor();
     sampleRate = (float) rate;
     presenceCoefficient = 1.0f - std::exp (-twoPi * presenceCutoffHz / sampleRate);
     reset();
@@ -27,53 +28,66 @@ void StereoSpatialiser::reset()
     sides[1] = {};
 }
 
-float StereoSpatialiser::colour (Side& side, float in, float a, float back, float front, float z) const noexcept
+// The two low-passes of both sides, the only part that depends on the history.
+void StereoSpatialiser::runFilters (int numSamples) noexcept
 {
-    side.backLowpass += a * (in - side.backLowpass);
-    side.presenceLowpass += presenceCoefficient * (in - side.presenceLowpass);
-    const float treble = in - side.presenceLowpass;
-    const float base = back > 1.0e-4f ? side.backLowpass : in;
-    const float height = z >= 0.0f ? 0.48f * z * treble : 0.42f * z * treble;
-    return base + 0.16f * front * treble + height;
+    float back[2] = { sides[0].backLowpass, sides[1].backLowpass };
+    float presence[2] = { sides[0].presenceLowpass, sides[1].presenceLowpass };
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float a = run.backCoefficient[i];
+
+        for (int side = 0; side < 2; ++side)
+        {
+            const float in = run.input[side][i];
+            back[side] += a * (in - back[side]);
+            presence[side] += presenceCoefficient * (in - presence[side]);
+            run.backLowpass[side][i] = back[side];
+            run.presenceLowpass[side][i] = presence[side];
+        }
+    }
+
+    for (int side = 0; side < 2; ++side)
+        sides[side] = { back[side], presence[side] };
 }
 
 StereoSpatialiser::Output StereoSpatialiser::process (float x, float y, float z, float inLeft, float inRight) noexcept
 {
-    return processOne (x, y, z, inLeft, inRight);
+    const MotionPoint position { x, y, z, 0.0 };
+    Output out;
+    process (&position, &inLeft, &inRight, &out.left, &out.right, &out.level, 1);
+    return out;
 }
 
-inline StereoSpatialiser::Output StereoSpatialiser::processOne (float x, float y, float z, float inLeft,
-                                                                float inRight) noexcept
-{
-    x = clampUnit (x);
-    y = clampUnit (y);
-    z = clampUnit (z);
-
-    const float back = y > 0.0f ? y : 0.0f;
-    const float front = y < 0.0f ? -y : 0.0f;
-    const float level = std::clamp (1.0f - 0.38f * back - 0.025f * std::abs (z), 0.48f, 1.0f);
-
-    const float gainLeft = x > 0.0f ? std::cos (x * halfPi) : 1.0f;
-    const float gainRight = x < 0.0f ? std::cos (-x * halfPi) : 1.0f;
-
-    const float heightShift = z >= 0.0f ? 2800.0f * z : 4200.0f * z;
-    const float cutoff = std::clamp (20000.0f - 15000.0f * back + heightShift, 1800.0f, 20000.0f);
-    const float a = 1.0f - std::exp (-twoPi * cutoff / sampleRate);
-
-    return { gainLeft * colour (sides[0], inLeft, a, back, front, z),
-             gainRight * colour (sides[1], inRight, a, back, front, z),
-             level };
-}
 void StereoSpatialiser::process (const MotionPoint* positions, const float* inLeft, const float* inRight,
                                  float* wetLeft, float* wetRight, float* level, int numSamples) noexcept
 {
-    for (int i = 0; i < numSamples; ++i)
+    for (int start = 0; start < numSamples; start += StereoKernels::capacity)
     {
-        const auto& p = positions[i];
-        const auto out = processOne (p.x, p.y, p.z, inLeft[i], inRight != nullptr ? inRight[i] : inLeft[i]);
-        wetLeft[i] = out.left;
-        wetRight[i] = out.right;
-        level[i] = out.level;
+        const int n = std::min (StereoKernels::capacity, numSamples - start);
+
+        for (int i = 0; i < n; ++i)
+        {
+            run.x[i] = clampUnit (positions[start + i].x);
+            run.y[i] = clampUnit (positions[start + i].y);
+            run.z[i] = clampUnit (positions[start + i].z);
+        }
+
+        kernels.coefficients (run, n, sampleRate);
+
+        for (int i = 0; i < n; ++i)
+        {
+            run.input[0][i] = inLeft[start + i];
+            run.input[1][i] = inRight != nullptr ? inRight[start + i] : inLeft[start + i];
+        }
+
+        runFilters (n);
+        kernels.colour (run, 0, n);
+        kernels.colour (run, 1, n);
+        std::copy (run.wet[0], run.wet[0] + n, wetLeft + start);
+        std::copy (run.wet[1], run.wet[1] + n, wetRight + start);
+        std::copy (run.level, run.level + n, level + start);
     }
 }
 } // namespace orvane

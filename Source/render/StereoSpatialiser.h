@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StereoKernels.h"
 #include "motion/MotionPoint.h"
 
 namespace orvane
@@ -38,13 +39,14 @@ private:
         float presenceLowpass = 0.0f;
     };
 
-    float colour (Side& side, float in, float a, float back, float front, float z) const noexcept;
-    inline Output processOne (float x, float y, float z, float inLeft, float inRight) noexcept;
+    void runFilters (int numSamples) noexcept;
 
     static constexpr double defaultSampleRate = 44100.0;
 
     float sampleRate = (float) defaultSampleRate;
     float presenceCoefficient = 0.0f;
     Side sides[2];
+    StereoKernels kernels {};
+    StereoKernels::Run run; // what the kernels and filters work on, a run at a time
 };
 } // namespace orvane

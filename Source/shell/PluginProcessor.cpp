@@ -102,15 +102,7 @@ orvane::RenderStage::BlockSettings OrvaneAudioProcessor::renderSettings (bool no
 
 void OrvaneAudioProcessor::placeSource (int start, int count, const orvane::MotionPlayback::Sources& sources) noexcept
 {
-    orvane::MotionPlayback::Sample sample;
-
-    for (int i = 0; i < count; ++i)
-    {
-        sample = playback.sampleAt (start + i, sources);
-        positions[(size_t) i] = sample.position;
-    }
-
-    lastSample = sample;
+    lastSample = playback.sampleRun (start, count, sources, positions.data());
 }
 
 double OrvaneAudioProcessor::getTailLengthSeconds() const { return 0.0; }

@@ -110,15 +110,13 @@ juce::String latencyMilliseconds (BinauralLatency latency)
 
 juce::String textFor (Control control, BinauralLatency latency)
 {
-    switch (control)
-    {
-        case Control::binauralButton:
-            return binauralText (latency);
-        case Control::binauralMenuButton:
-            return utf8 (fixedText (control)) + " " + factoryHrtfContentSentence();
-        default:
-            return utf8 (fixedText (control));
-    }
+    if (control == Control::binauralButton)
+        return binauralText (latency);
+
+    if (control == Control::binauralMenuButton)
+        return utf8 (fixedText (control)) + " " + factoryHrtfContentSentence();
+
+    return utf8 (fixedText (control));
 }
 
 juce::String factoryHrtfContentSentence()

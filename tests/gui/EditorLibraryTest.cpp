@@ -209,8 +209,12 @@ TEST_F (EditorLibraryTest, ExplanationsFollowTheHelpSwitchAndTellTheLatency)
     button ("AIDE")->triggerClick();
     settle();
     for (auto* child : editor->getChildren())
+    {
         if (auto* client = dynamic_cast<juce::SettableTooltipClient*> (child))
+        {
             EXPECT_TRUE (client->getTooltip().isEmpty()) << child->getName();
+        }
+    }
 
     processor.prepareToPlay (48000.0, 512);
     button ("AIDE")->triggerClick();

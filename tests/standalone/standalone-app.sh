@@ -16,13 +16,12 @@ check() { if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; failures=$((fa
 # the demo circle as its state, in JUCE's text form of the state bytes).
 home="$work/home"
 mkdir -p "$home/.config"
-/usr/bin/python3 "$here/standalone-audio.py" noise "$work/in.raw"
-mkfifo "$work/out.fifo"
+mkfifo "$work/in.fifo" "$work/out.fifo"
 cat >"$home/.asoundrc" <<ALSA
 pcm.!default {
     type asym
     playback.pcm { type file slave.pcm "null" file "$work/out.fifo" format "raw" }
-    capture.pcm { type file slave.pcm "null" file "/dev/null" infile "$work/in.raw" format "raw" }
+    capture.pcm { type file slave.pcm "null" file "/dev/null" infile "$work/in.fifo" format "raw" }
 }
 ALSA
 "$host" info "$vst3" --path "$here/../../scripts/demo/circle-path.json" --set length=2 \
@@ -37,6 +36,8 @@ cat >"$home/.config/Orvane.settings" <<SETTINGS
 SETTINGS
 
 cat >"$work/session.sh" <<SESSION
+/usr/bin/python3 "$here/standalone-audio.py" noise "$work/in.fifo" &
+writer=\$!
 /usr/bin/python3 "$here/standalone-audio.py" keep "$work/out.fifo" "$work/out.raw" &
 reader=\$!
 "$app" >"$work/app.log" 2>&1 &
@@ -49,6 +50,7 @@ cat /proc/\$pid/task/*/comm >"$work/threads"
 [ -n "$screenshot" ] && command -v import >/dev/null && import -window root "$screenshot"
 kill \$pid
 wait \$pid
+kill \$writer 2>/dev/null
 wait \$reader
 SESSION
 HOME="$home" timeout 120 xvfb-run -a -s "-screen 0 1400x1000x24" bash "$work/session.sh"

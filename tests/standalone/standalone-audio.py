@@ -2,7 +2,7 @@
 """Audio for the Standalone test, as ALSA's file plugin reads and writes it: raw 32-bit
 float stereo frames at 48 kHz (the format JUCE asks ALSA for).
 
-  noise IN.raw             writes 20 s of white noise for the capture side
+  noise FIFO               writes white noise for the capture side until the app stops
   keep FIFO OUT.raw        keeps 12 s of the playback side from its first sound, drains the rest
   check OUT.raw            the output is sound whose left/right balance turns once per bar
 """
@@ -14,9 +14,19 @@ RATE = 48000
 FRAME = 8  # two float32 samples
 
 
-def noise(path):
+def noise(fifo):
+    # Without a sound card nothing paces the device: it reads its input as fast as it likes,
+    # for as long as the app takes to start, so the noise never runs out. The app opens the
+    # device more than once: each opening gets a new stream, until this writer is stopped.
     rng = np.random.default_rng(1)
-    rng.uniform(-0.25, 0.25, (20 * RATE, 2)).astype("<f4").tofile(path)
+    block = rng.uniform(-0.25, 0.25, (20 * RATE, 2)).astype("<f4").tobytes()
+    while True:
+        try:
+            with open(fifo, "wb") as sink:
+                while True:
+                    sink.write(block)
+        except BrokenPipeError:
+            continue
 
 
 def keep(fifo, path):

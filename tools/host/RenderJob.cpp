@@ -1,5 +1,7 @@
 #include "RenderJob.h"
 
+#include <algorithm>
+
 namespace orvanehost
 {
 RenderJob::RenderJob (HostedPlugin& p, const RenderSettings& s)
@@ -27,17 +29,19 @@ bool RenderJob::prepare (int numInputChannels, juce::String& error)
     auto& instance = plugin.instance();
     instance.setPlayHead (&hostTransport);
     instance.setRateAndBufferSizeDetails (settings.sampleRate, settings.blockSize);
+    const int latencyBefore = instance.getLatencySamples();
     instance.prepareToPlay (settings.sampleRate, settings.blockSize);
     blockBuffer.setSize (2, settings.blockSize);
 
-    // The plug-in reports its latency through the message thread.
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    // The plug-in reports its latency through the message thread: wait until it changes,
+    // for at most 20 ms (an unchanged latency takes the whole wait).
+    for (int waited = 0; waited < 20 && instance.getLatencySamples() == latencyBefore; ++waited)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
     prepared = true;
     return true;
 }
 
-void RenderJob::processBlock (const juce::AudioBuffer<float>& input, int startSample, int numSamples,
-                              juce::AudioBuffer<float>& output)
+void RenderJob::renderBlock (const juce::AudioBuffer<float>& input, int startSample, int numSamples)
 {
     jassert (numSamples <= settings.blockSize);
     blockBuffer.setSize (2, numSamples, false, false, true);
@@ -49,23 +53,34 @@ void RenderJob::processBlock (const juce::AudioBuffer<float>& input, int startSa
     midi.clear();
     plugin.instance().processBlock (blockBuffer, midi);
     hostTransport.advance (numSamples);
+}
+
+void RenderJob::processBlock (const juce::AudioBuffer<float>& input, int startSample, int numSamples,
+                              juce::AudioBuffer<float>& output)
+{
+    renderBlock (input, startSample, numSamples);
 
     for (int ch = 0; ch < 2; ++ch)
         output.copyFrom (ch, startSample, blockBuffer, ch, 0, numSamples);
 }
 
 juce::AudioBuffer<float> RenderJob::renderAll (const juce::AudioBuffer<float>& input,
-                                               const std::function<void (double)>& progress)
+                                               const std::function<void (double)>& progress, int dropped)
 {
     const int total = input.getNumSamples();
-    juce::AudioBuffer<float> output (2, total);
-    output.clear();
+    dropped = std::clamp (dropped, 0, total);
+    juce::AudioBuffer<float> output (2, total - dropped); // every sample is written below
     const int reportEvery = std::max (1, (int) settings.sampleRate);
     int nextReport = 0;
 
     for (int start = 0; start < total; start += settings.blockSize)
     {
-        processBlock (input, start, std::min (settings.blockSize, total - start), output);
+        const int n = std::min (settings.blockSize, total - start);
+        renderBlock (input, start, n);
+
+        if (const int skip = std::max (0, dropped - start); skip < n)
+            for (int ch = 0; ch < 2; ++ch)
+                output.copyFrom (ch, start + skip - dropped, blockBuffer, ch, skip, n - skip);
 
         if (progress && start >= nextReport)
         {

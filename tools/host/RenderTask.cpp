@@ -23,12 +23,8 @@ void RenderTask::run (const std::function<void (double)>& progress)
     input.setSize (input.getNumChannels(), length + dropped, true, true);
 
     const auto started = juce::Time::getMillisecondCounterHiRes();
-    auto rendered = job.renderAll (input, progress);
+    output = job.renderAll (input, progress, dropped);
     const double wallSeconds = (juce::Time::getMillisecondCounterHiRes() - started) * 0.001;
-
-    output.setSize (2, length);
-    for (int ch = 0; ch < 2; ++ch)
-        output.copyFrom (ch, 0, rendered, ch, dropped, length);
 
     summary = RenderSummary::measure (output, settings.sampleRate, wallSeconds);
     summary.inputChannels = input.getNumChannels();

@@ -35,24 +35,32 @@ struct OnlyTarget
 // source passes both poles. Set 0 is replaced by set 2 after 3 s; a reset at 6 s jumps back.
 struct Scenario
 {
-    explicit Scenario (double rate) : length ((size_t) (seconds * rate))
+    using Path = Direction (*) (double t);
+
+    static Direction swayingVerticalCircle (double t)
+    {
+        const double turn = 2.0 * pi * 0.5 * t;
+        return directionFromPosition ((float) (0.25 * std::sin (2.0 * pi * 0.37 * t)), (float) -std::cos (turn),
+                                      (float) std::sin (turn));
+    }
+
+    explicit Scenario (double rate, Path path = swayingVerticalCircle, double duration = seconds)
+        : length ((size_t) (duration * rate))
     {
         std::uint32_t seed = 17;
 
         for (size_t i = 0; i < length; ++i)
         {
             const double t = (double) i / rate;
-            const double turn = 2.0 * pi * 0.5 * t;
-            const auto d = directionFromPosition ((float) (0.25 * std::sin (2.0 * pi * 0.37 * t)),
-                                                  (float) -std::cos (turn), (float) std::sin (turn));
+            const auto d = path (t);
             azimuths.push_back (d.azimuth);
             elevations.push_back (d.elevation);
             seed = seed * 1664525u + 1013904223u;
             mono.push_back ((float) (seed >> 8) / 8388608.0f - 1.0f);
         }
 
-        setChangeAt = (size_t) (3.0 * rate);
-        resetAt = (size_t) (6.0 * rate);
+        setChangeAt = (size_t) (0.3 * duration * rate);
+        resetAt = (size_t) (0.6 * duration * rate);
     }
 
     template <typename Engine>
@@ -82,15 +90,15 @@ class FastRenderer : public testing::TestWithParam<double>
 {
 };
 
-TEST_P (FastRenderer, MatchesTheReferenceOnEverySimdTarget)
+// Renders the scenario with the reference model and with every SIMD target this machine
+// runs: within 1e-5 of the peak, and the filters end exactly where the reference's do.
+void expectTheReferenceOnEverySimdTarget (double rate, const Scenario& scenario)
 {
-    const double rate = GetParam();
     const test::SyntheticHrtfProfile first (test::decayingNoise (1));
     const test::SyntheticHrtfProfile second (test::decayingNoise (2));
     auto embedded = test::sixOf (first);
     embedded[2] = second.view();
 
-    const Scenario scenario (rate);
     test::ReferenceHrtfEngine reference;
     ASSERT_TRUE (reference.prepare (rate, HrtfProfile::sadieKu100, embedded));
     const auto expected = scenario.render (reference);
@@ -131,8 +139,29 @@ TEST_P (FastRenderer, MatchesTheReferenceOnEverySimdTarget)
     }
 }
 
+TEST_P (FastRenderer, MatchesTheReferenceOnEverySimdTarget)
+{
+    const double rate = GetParam();
+    expectTheReferenceOnEverySimdTarget (rate, Scenario (rate));
+}
+
+// Directions on a row of the grid (elevations 0 and 20) or on a column (azimuths 0 and 90)
+// take a shorter interpolation: they must still give exactly the reference's filters.
+TEST (FastRendererOnTheGrid, MatchesTheReferenceOnRowsAndColumns)
+{
+    const Scenario::Path paths[] = {
+        [] (double t) { return Direction { (float) (137.0 * t), 0.0f }; },
+        [] (double t) { return Direction { (float) (-211.0 * t), 20.0f }; },
+        [] (double t) { return Direction { 0.0f, (float) (80.0 * std::sin (2.0 * pi * 0.7 * t)) }; },
+        [] (double t) { return Direction { 90.0f, (float) (-90.0 + 180.0 * std::fmod (0.4 * t, 1.0)) }; },
+    };
+
+    for (const auto path : paths)
+        expectTheReferenceOnEverySimdTarget (48000.0, Scenario (48000.0, path, 2.0));
+}
+
 INSTANTIATE_TEST_SUITE_P (HostRates, FastRenderer, testing::Values (44100.0, 48000.0, 96000.0, 192000.0),
-                          [] (const testing::TestParamInfo<double>& info) {
-                              return std::to_string ((int) info.param) + "Hz";
+                          [] (const testing::TestParamInfo<double>& instance) {
+                              return std::to_string ((int) instance.param) + "Hz";
                           });
 } // namespace

@@ -618,6 +618,43 @@ TEST (MotionPathSampling, RoundedResultIsClampedRawIsNot)
     expectPointNear (path.sampleByProgress (1.0f, 1.0f), 2.0f, 2.0f, 0.0f, 2.0, 0.0f);
 }
 
+TEST (MotionPathSampling, CursorGivesTheSamePositionsAsAFreshSearch)
+{
+    // Runs forward, backward, wrapping round, landing exactly on vertices and on coincident
+    // points: a cursor carried along must never change a position, whatever it remembers.
+    const auto square = makePath ({ { -1, -1, 0, 0 }, { 1, -1, 0, 1 }, { 1, 1, 0, 2 }, { -1, 1, 0, 3 } });
+    const auto withRepeats = makePath ({ { 0, 0, 0, 0 }, { 1, 0, 0, 1 }, { 1, 0, 0, 2 }, { 1, 0, 0, 3 },
+                                         { 1, 1, 0.5f, 4 }, { 0, 1, 0, 5 }, { 0, 1, 0, 6 } });
+    MotionPath circle;
+
+    for (int i = 0; i <= 40; ++i)
+    {
+        const float a = 6.2831853f * (float) i / 40.0f;
+        circle.points.push_back ({ std::sin (a), std::cos (a), 0.3f * std::sin (3.0f * a), (double) i });
+    }
+
+    circle.rebuildGeometry();
+    std::vector<float> progresses;
+
+    for (int i = 0; i <= 3000; ++i)
+        progresses.push_back (std::fmod ((float) i * 0.00137f, 1.0f));
+
+    for (int i = 0; i <= 200; ++i)
+        progresses.push_back (1.0f - (float) i / 200.0f);
+
+    for (float p : { 0.5f, 0.0f, 1.0f, 0.25f, 0.75f, 1.0f / 3.0f, 2.0f / 3.0f, 0.999f, 0.001f, -1.0f, 2.0f, nanValue })
+        progresses.push_back (p);
+
+    for (const MotionPath* path : std::initializer_list<const MotionPath*> { &square, &withRepeats, &circle })
+        for (float h : { 0.0f, 0.3f, 0.45f, 1.0f })
+        {
+            orvane::ProgressCursor cursor;
+
+            for (float p : progresses)
+                expectSamePoint (path->sampleByProgress (p, h, cursor), path->sampleByProgress (p, h));
+        }
+}
+
 //==============================================================================
 // Sampling by beat.
 

@@ -1,8 +1,11 @@
 #include "motion/MotionPlayback.h"
 
 #include <gtest/gtest.h>
+#include <hwy/targets.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace
 {
@@ -275,4 +278,74 @@ TEST (MotionPlayback, PositionSourcesTakePrecedenceInOrder)
         EXPECT_NEAR (p.at (0.5).position.x, c.expectedX, 1.0e-6);
         EXPECT_EQ (p.playback.nothingToPlay(), c.passThrough);
     }
+}
+
+// sampleRun takes its positions with vector code: on every instruction set this machine
+// runs, a run gives exactly the samples sampleAt gives one by one, whatever the playback.
+TEST (MotionPlayback, ARunOfSamplesIsTheSameAsTheSamplesOneByOne)
+{
+    MotionPath circle;
+    for (int i = 0; i <= 32; ++i)
+    {
+        const float a = 6.2831853f * (float) i / 32.0f;
+        circle.points.push_back ({ -std::sin (a), -std::cos (a), 0.2f, (double) i });
+    }
+    circle.rebuildGeometry();
+
+    auto smoothed = drawn (0);
+    smoothed.smooth = 0.45f;
+
+    struct Case { const char* what; MotionPath path; PlaybackSettings settings; double firstPpq, bpm; };
+    const Case cases[] = {
+        { "a beat a cycle, looping", circle, drawn (0), 3.0, 120.0 },
+        { "a fast tempo, wrapping within blocks", circle, drawn (0), 0.0, 30000.0 },
+        { "far into the song", circle, drawn (1), 1.0e7 + 0.3, 140.0 },
+        { "once, running into the end", line(), drawn (0, false), 0.0, 6000.0 },
+        { "rounded corners", circle, smoothed, 0.0, 600.0 },
+        { "waiting for the next bar", circle, drawn (0, true, 2), 0.5, 6000.0 },
+    };
+
+    for (const auto target : hwy::SupportedAndGeneratedTargets())
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (std::string (hwy::TargetName (target)) + ", " + c.what);
+            hwy::SetSupportedTargetsForTest (target);
+            MotionPlayback byRun, bySample;
+            hwy::SetSupportedTargetsForTest (0);
+            MotionPlayback::Sources sources;
+            sources.held = { 0.5f, 0.5f, 0.5f, 2.0 };
+            const int counts[] = { 256, 100, 1, 64, 91 };
+            MotionPoint positions[256];
+            auto transport = playingAt (c.firstPpq);
+            transport.bpm = c.bpm;
+
+            for (int block = 0; block < 40; ++block)
+            {
+                // A path published in the first block waits for its trigger, holding the last position.
+                const MotionPlayback::Requests requests { block == 0, false };
+                byRun.beginBlock (transport, rate, c.settings, c.path, requests);
+                bySample.beginBlock (transport, rate, c.settings, c.path, requests);
+
+                for (int start = 0, k = 0; start < 512; start += counts[k++ % 5])
+                {
+                    const int count = std::min (counts[k % 5], 512 - start);
+                    const auto last = byRun.sampleRun (start, count, sources, positions);
+                    MotionPlayback::Sample sample;
+
+                    for (int i = 0; i < count; ++i)
+                    {
+                        sample = bySample.sampleAt (start + i, sources);
+                        ASSERT_EQ (positions[i].x, sample.position.x) << "block " << block << ", sample " << start + i;
+                        ASSERT_EQ (positions[i].y, sample.position.y);
+                        ASSERT_EQ (positions[i].z, sample.position.z);
+                        ASSERT_EQ (positions[i].beat, sample.position.beat);
+                    }
+
+                    EXPECT_EQ (last.takeProgress, sample.takeProgress);
+                    EXPECT_EQ (last.cycleProgress, sample.cycleProgress);
+                }
+
+                transport.ppq += 512 * c.bpm / (rate * 60.0);
+            }
+        }
 }

@@ -1,0 +1,95 @@
+// Compiled once per instruction set by Highway (foreach_target re-includes this file), without
+// floating-point contraction: the products and sums round as the scalar arithmetic does.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "render/StereoKernels.cpp"
+#include <hwy/foreach_target.h>
+
+#include <hwy/contrib/math/math-inl.h>
+#include <hwy/highway.h>
+
+#include "render/StereoKernels.h"
+
+HWY_BEFORE_NAMESPACE();
+namespace orvane
+{
+namespace HWY_NAMESPACE
+{
+namespace hn = hwy::HWY_NAMESPACE;
+
+void coefficients (StereoKernels::Run& run, int numSamples, float sampleRate)
+{
+    const hn::ScalableTag<float> d;
+    const size_t lanes = hn::Lanes (d);
+    const auto zero = hn::Zero (d), one = hn::Set (d, 1.0f);
+    const auto halfPi = hn::Set (d, 1.570796327f);
+    const auto lowestCutoff = hn::Set (d, 1800.0f), highestCutoff = hn::Set (d, 20000.0f);
+    const auto radiansPerHz = hn::Set (d, -6.283185307f / sampleRate);
+
+    for (size_t i = 0; i < (size_t) numSamples; i += lanes)
+    {
+        const auto x = hn::LoadU (d, run.x + i), y = hn::LoadU (d, run.y + i), z = hn::LoadU (d, run.z + i);
+
+        // Only the far side is attenuated, by cos (|x| pi / 2).
+        const auto gain = hn::CallCos (d, hn::Mul (hn::Abs (x), halfPi));
+        hn::StoreU (hn::IfThenElse (hn::Gt (x, zero), gain, one), d, run.gainLeft + i);
+        hn::StoreU (hn::IfThenElse (hn::Lt (x, zero), gain, one), d, run.gainRight + i);
+
+        // Behind, the cut-off falls from 20 kHz towards 5 kHz; height moves it up, depth down.
+        const auto back = hn::IfThenElse (hn::Gt (y, zero), y, zero);
+        const auto heightShift = hn::Mul (z, hn::IfThenElse (hn::Ge (z, zero), hn::Set (d, 2800.0f), hn::Set (d, 4200.0f)));
+        auto cutoff = hn::Add (hn::Sub (highestCutoff, hn::Mul (hn::Set (d, 15000.0f), back)), heightShift);
+        cutoff = hn::IfThenElse (hn::Lt (cutoff, lowestCutoff), lowestCutoff,
+                                 hn::IfThenElse (hn::Lt (highestCutoff, cutoff), highestCutoff, cutoff));
+        hn::StoreU (hn::Sub (one, hn::CallExp (d, hn::Mul (cutoff, radiansPerHz))), d, run.backCoefficient + i);
+
+        const auto front = hn::IfThenElse (hn::Lt (y, zero), hn::Neg (y), zero);
+        hn::StoreU (hn::Mul (hn::Set (d, 0.16f), front), d, run.presence + i);
+        hn::StoreU (hn::Mul (hn::IfThenElse (hn::Ge (z, zero), hn::Set (d, 0.48f), hn::Set (d, 0.42f)), z), d,
+                    run.height + i);
+
+        const auto loudest = one, quietest = hn::Set (d, 0.48f);
+        const auto level = hn::Sub (hn::Sub (one, hn::Mul (hn::Set (d, 0.38f), back)),
+                                    hn::Mul (hn::Set (d, 0.025f), hn::Abs (z)));
+        hn::StoreU (hn::IfThenElse (hn::Lt (level, quietest), quietest,
+                                    hn::IfThenElse (hn::Lt (loudest, level), loudest, level)),
+                    d, run.level + i);
+    }
+}
+void colour (StereoKernels::Run& run, int side, int numSamples)
+{
+    const hn::ScalableTag<float> d;
+    const size_t lanes = hn::Lanes (d);
+    const auto threshold = hn::Set (d, 1.0e-4f);
+    const float* gain = side == 0 ? run.gainLeft : run.gainRight;
+    const float* input = run.input[side];
+    const float* backLowpass = run.backLowpass[side];
+    const float* presenceLowpass = run.presenceLowpass[side];
+
+    for (size_t i = 0; i < (size_t) numSamples; i += lanes)
+    {
+        const auto in = hn::LoadU (d, input + i);
+        const auto treble = hn::Sub (in, hn::LoadU (d, presenceLowpass + i));
+        const auto base = hn::IfThenElse (hn::Gt (hn::LoadU (d, run.y + i), threshold),
+                                          hn::LoadU (d, backLowpass + i), in);
+        const auto coloured = hn::Add (hn::Add (base, hn::Mul (hn::LoadU (d, run.presence + i), treble)),
+                                       hn::Mul (hn::LoadU (d, run.height + i), treble));
+        hn::StoreU (hn::Mul (hn::LoadU (d, gain + i), coloured), d, run.wet[side] + i);
+    }
+}
+} // namespace HWY_NAMESPACE
+} // namespace orvane
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace orvane
+{
+HWY_EXPORT (coefficients);
+HWY_EXPORT (colour);
+
+StereoKernels StereoKernels::forThisProcessor()
+{
+    hwy::GetChosenTarget().Update (hwy::SupportedTargets());
+    return { &HWY_DYNAMIC_DISPATCH (coefficients), &HWY_DYNAMIC_DISPATCH (colour) };
+}
+} // namespace orvane
+#endif
