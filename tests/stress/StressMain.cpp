@@ -16,6 +16,7 @@
 #include <X11/Xlib.h>
 
 #include <atomic>
+#include <malloc.h>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -49,6 +50,14 @@ double residentMiB()
         std::fclose (f);
     }
     return (double) resident * (double) sysconf (_SC_PAGESIZE) / 1048576.0;
+}
+
+// Resident memory with the allocator's free pages handed back first, so that what is
+// compared is what the program holds, not the slack of sixteen threads' heaps.
+double heldMiB()
+{
+    malloc_trim (0);
+    return residentMiB();
 }
 
 struct PlayingHead : juce::AudioPlayHead
@@ -359,7 +368,7 @@ int main (int argc, char* argv[])
         {
             host.closeAll();
             juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
-            warmedUp = residentMiB();
+            warmedUp = heldMiB();
         }
 
         if (now - lastReport >= 30.0)
@@ -376,7 +385,7 @@ int main (int argc, char* argv[])
     for (auto& lane : lanes)
         lane->stop();
 
-    const double end = residentMiB();
+    const double end = heldMiB();
     const double growth = std::max (0.0, end - warmedUp);
     std::printf ("stress: %.1f min, %d instances, %ld blocks, %.2e samples (%ld with bad input), %ld prepares\n"
                  "        %ld states loaded, %ld imports started and abandoned, %ld windows opened, %ld instances "
