@@ -26,8 +26,8 @@ configure() {
         -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
         -DCMAKE_C_FLAGS_RELEASE="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g1 -DNDEBUG" \
-        -DORVANE_SANITIZERS="$sanitizers" -DORVANE_FUZZ="$fuzz" > "$dir.configure.log" \
-        || { cat "$dir.configure.log"; exit 1; }
+        -DORVANE_SANITIZERS="$sanitizers" -DORVANE_FUZZ="$fuzz" > "$dir/configure.log" \
+        || { cat "$dir/configure.log"; exit 1; }
 }
 
 # Sanitizer reports end the test that met them, with a stack.
