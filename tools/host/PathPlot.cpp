@@ -192,7 +192,7 @@ void drawMarks (juce::Graphics& g, const TopView& view, const PathTimeline& t)
         g.setColour (barStart ? style::text : style::dimText);
         g.fillEllipse (p.x - r, p.y - r, 2.0f * r, 2.0f * r);
 
-        if (! barStart || beat == 0)
+        if (! barStart)
             continue;
 
         const auto bar = juce::String ((int) beat / 4 + 1);
