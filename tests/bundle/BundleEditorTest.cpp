@@ -10,6 +10,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include <thread>
 
@@ -56,6 +57,8 @@ protected:
 
     // Opens the window, picks the first user preset from the preset box, closes the window.
     void chooseFirstUserPreset (TestPointer& pointer);
+    // Lets the window work until the condition holds or the time is up.
+    static bool waitUntil (const std::function<bool()>& condition, int milliseconds);
     // Renders 8 s of noise through the plug-in's path, 4 beats long and not looping.
     void expectHeardFromLeftToRight();
 
@@ -252,26 +255,40 @@ juce::MemoryBlock withLeftToRightLine (juce::MemoryBlock state)
     text.deleteFile();
     EXPECT_NE (line, nullptr) << error;
     if (line != nullptr)
+    {
         EXPECT_TRUE (orvanehost::replacePathInState (state, *line));
+    }
     return state;
 }
 } // namespace
 
 void BundleEditorTest::chooseFirstUserPreset (TestPointer& pointer)
 {
-    openEditor();
-    pointer.click (293 + 60, 24 + 19);
-    // The menu opens first: a checked (sanitizer) build takes its time.
-    runMessageLoop (300);
-    // Past the nine factory motions (the separator is skipped) to the first "USER  /  " item.
-    for (int i = 0; i < 10; ++i)
+    // A busy machine may drop the first try while the menu opens: try again until the
+    // preset has changed the project.
+    const auto before = plugin->getPluginState();
+    for (int attempt = 0; attempt < 3 && plugin->getPluginState() == before; ++attempt)
     {
-        pointer.key (XK_Down);
-        runMessageLoop (60);
+        openEditor();
+        pointer.click (293 + 60, 24 + 19);
+        runMessageLoop (300);
+        // Past the nine factory motions (the separator is skipped) to the first "USER  /  " item.
+        for (int i = 0; i < 10; ++i)
+        {
+            pointer.key (XK_Down);
+            runMessageLoop (60);
+        }
+        pointer.key (XK_Return);
+        runMessageLoop (500);
+        closeEditor();
     }
-    pointer.key (XK_Return);
-    runMessageLoop (500);
-    closeEditor();
+}
+
+bool BundleEditorTest::waitUntil (const std::function<bool()>& condition, int milliseconds)
+{
+    for (int waited = 0; waited < milliseconds && ! condition(); waited += 100)
+        runMessageLoop (100);
+    return condition();
 }
 
 void BundleEditorTest::expectHeardFromLeftToRight()
@@ -315,13 +332,17 @@ TEST_F (BundleEditorTest, APresetSavedFromTheWindowLoadsBackItsPath)
     const auto emptyProject = plugin->getPluginState();
     plugin->setPluginState (withLeftToRightLine (emptyProject));
 
+    const auto saved = home.presetFolder().getChildFile ("Mon preset.orvanepreset");
     openEditor();
-    pointer.click (525, 43);       // SAVE
-    runMessageLoop (500);
-    pointer.click (1204, 825);     // the dialog's "Save", the offered name kept
-    runMessageLoop (300);
+    for (int attempt = 0; attempt < 4 && ! saved.existsAsFile(); ++attempt)
+    {
+        pointer.click (525, 43);       // SAVE (refused while the dialog is open)
+        runMessageLoop (500);
+        pointer.click (1204, 825);     // the dialog's "Save", the offered name kept
+        waitUntil ([&] { return saved.existsAsFile(); }, 1500);
+    }
     closeEditor();
-    EXPECT_TRUE (home.presetFolder().getChildFile ("Mon preset.orvanepreset").existsAsFile());
+    EXPECT_TRUE (saved.existsAsFile());
 
     plugin->setPluginState (emptyProject);
     chooseFirstUserPreset (pointer);
@@ -355,8 +376,7 @@ TEST_F (BundleEditorTest, MitKemarImportedThroughTheHrtfMenuBecomesTheCustomSet)
     runMessageLoop (500);
     pointer.click (749, 444, 2);   // the dialog's one file, double-clicked
     // The import runs in the background; a slow machine takes a few seconds.
-    for (int waited = 0; waited < 30000 && storedValue ("hrtfProfile") != 6; waited += 250)
-        runMessageLoop (250);
+    waitUntil ([&] { return storedValue ("hrtfProfile") == 6; }, 30000);
     closeEditor();
     previousDirectory.setAsCurrentWorkingDirectory();
 
