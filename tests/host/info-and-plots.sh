@@ -2,10 +2,7 @@
 # `info --json` for scripts, and the two plots as PNG files.
 set -u
 host=$1 bundle=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-check() { if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; failures=$((failures + 1)); fi; }
+. "$(dirname "$0")/../checks.sh"
 path=$(dirname "$0")/../../scripts/demo/circle-path.json
 
 "$host" info "$bundle" --json --set length=10 >"$work/info.json"

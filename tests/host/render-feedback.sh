@@ -4,10 +4,7 @@
 # take longer than a second.
 set -u
 host=$1 bundle=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-check() { if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; failures=$((failures + 1)); fi; }
+. "$(dirname "$0")/../checks.sh"
 
 # Piped: the summary and nothing on standard error.
 "$host" render "$bundle" --signal sine:1000 --amplitude 0.5 --channels 1 --seconds 2 --set pathOn=0 \

@@ -4,10 +4,7 @@
 # from the .deb installed with dpkg into a scratch root.
 set -u
 build=$1 host=$2 uri=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-check() { if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; failures=$((failures + 1)); fi; }
+. "$(dirname "$0")/../checks.sh"
 vst3_module=Orvane.vst3/Contents/x86_64-linux/Orvane.so
 vst3_reader=Orvane.vst3/Contents/x86_64-linux/orvane-sofa-reader
 lv2_files="Orvane.lv2/manifest.ttl Orvane.lv2/dsp.ttl Orvane.lv2/ui.ttl Orvane.lv2/libOrvane.so Orvane.lv2/orvane-sofa-reader"

@@ -7,8 +7,7 @@ lv2_dir=$(cd "$1" && pwd) uri=$2
 ttl="$lv2_dir/Orvane.lv2/dsp.ttl"
 command -v lv2info >/dev/null || { echo "skipped: lv2info not installed (apt-get install lilv-utils)"; exit 77; }
 export LV2_PATH="$lv2_dir"
-failures=0
-check() { if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; failures=$((failures + 1)); fi; }
+. "$(dirname "$0")/../checks.sh"
 
 check "lv2ls lists exactly $uri" '[ "$(lv2ls)" = "$uri" ]'
 info=$(lv2info "$uri")

@@ -8,9 +8,7 @@ set -u
 for tool in xvfb-run xwininfo; do command -v $tool >/dev/null || { echo "skipped: $tool not installed"; exit 77; }; done
 app=$1 host=$2 vst3=$3 screenshot=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-failures=0
-check() { if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; failures=$((failures + 1)); fi; }
+. "$(dirname "$0")/../checks.sh"
 
 # A home of its own: ALSA's configuration and the app's saved settings (input not muted,
 # the demo circle as its state, in JUCE's text form of the state bytes).
@@ -59,5 +57,4 @@ check "the window opens: $(sed 's/^ *//' "$work/window")" 'grep -qE "\) +([0-9]{
 check "the audio device runs (JUCE ALSA thread)" 'grep -qx "JUCE ALSA" "$work/threads"'
 check "the input moves around the listener once per bar at 120 bpm" '/usr/bin/python3 "$here/standalone-audio.py" check "$work/out.raw"'
 
-rm -rf "$work"
 [ "$failures" -eq 0 ]
