@@ -36,6 +36,38 @@ inline bool finiteAndBounded (const juce::AudioBuffer<float>& buffer)
 
     return true;
 }
+
+// A host playing at 120 bpm.
+struct PlayingHead : juce::AudioPlayHead
+{
+    juce::Optional<PositionInfo> getPosition() const override
+    {
+        PositionInfo info;
+        info.setPpqPosition (ppq);
+        info.setBpm (120.0);
+        info.setIsPlaying (true);
+        return info;
+    }
+
+    double ppq = 0.0;
+};
+
+// Plays a few blocks of a stereo sine; the output must stay usable whatever was loaded.
+inline void playSineBlocks (juce::AudioProcessor& processor, int blocks, int blockSize, const char* what)
+{
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    juce::MidiBuffer midi;
+
+    for (int b = 0; b < blocks; ++b)
+    {
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < blockSize; ++i)
+                buffer.setSample (ch, i, 0.5f * (float) std::sin (0.05 * (b * blockSize + i + ch)));
+
+        processor.processBlock (buffer, midi);
+        require (finiteAndBounded (buffer), what);
+    }
+}
 } // namespace orvane::fuzz
 
 // libFuzzer's entry point, defined by each target.

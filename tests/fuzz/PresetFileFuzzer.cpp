@@ -19,20 +19,6 @@ constexpr double rate = 48000.0;
 constexpr int blockSize = 256;
 constexpr int firstUserPresetId = 1000;
 
-struct PlayingHead : juce::AudioPlayHead
-{
-    juce::Optional<PositionInfo> getPosition() const override
-    {
-        PositionInfo info;
-        info.setPpqPosition (ppq);
-        info.setBpm (120.0);
-        info.setIsPlaying (true);
-        return info;
-    }
-
-    double ppq = 0.0;
-};
-
 // Xvfb runs without a window manager, which makes some of JUCE's requests fail with
 // harmless errors (BadAtom); Xlib's default handler would end the process for them.
 int ignoreXError (Display*, XErrorEvent*) { return 0; }
@@ -55,7 +41,7 @@ struct Session
     }
 
     const juce::File home = juce::File::createTempFile ("orvane-preset-fuzz");
-    PlayingHead head;
+    orvane::fuzz::PlayingHead head;
     OrvaneAudioProcessor* processor = nullptr;
     OrvaneAudioProcessorEditor* editor = nullptr;
 };
@@ -90,21 +76,6 @@ void dismissWarnings()
     juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
 }
 
-void playBlocks (OrvaneAudioProcessor& p)
-{
-    juce::AudioBuffer<float> buffer (2, blockSize);
-    juce::MidiBuffer midi;
-
-    for (int b = 0; b < 2; ++b)
-    {
-        for (int ch = 0; ch < 2; ++ch)
-            for (int i = 0; i < blockSize; ++i)
-                buffer.setSample (ch, i, 0.5f * (float) std::sin (0.05 * (b * blockSize + i + ch)));
-
-        p.processBlock (buffer, midi);
-        orvane::fuzz::require (orvane::fuzz::finiteAndBounded (buffer), "finite output after a preset");
-    }
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
@@ -131,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     for (auto* parameter : s.processor->getParameters())
         orvane::fuzz::require (std::isfinite (parameter->getValue()), "every parameter finite after a preset");
 
-    playBlocks (*s.processor);
+    orvane::fuzz::playSineBlocks (*s.processor, 2, blockSize, "finite output after a preset");
     s.editor->createComponentSnapshot (s.editor->getLocalBounds());
 
     // What the window saves now is a preset that loads.

@@ -10,26 +10,12 @@
 
 namespace
 {
-struct PlayingHead : juce::AudioPlayHead
-{
-    juce::Optional<PositionInfo> getPosition() const override
-    {
-        PositionInfo info;
-        info.setPpqPosition (ppq);
-        info.setBpm (120.0);
-        info.setIsPlaying (true);
-        return info;
-    }
-
-    double ppq = 0.0;
-};
-
 constexpr double rate = 48000.0;
 constexpr int blockSize = 256;
 
 OrvaneAudioProcessor& processor()
 {
-    static PlayingHead head;
+    static orvane::fuzz::PlayingHead head;
     static auto* instance = [] {
         orvane::fuzz::startFramework();
         auto* p = new OrvaneAudioProcessor();
@@ -38,22 +24,6 @@ OrvaneAudioProcessor& processor()
         return p;
     }();
     return *instance;
-}
-
-void playBlocks (OrvaneAudioProcessor& p)
-{
-    juce::AudioBuffer<float> buffer (2, blockSize);
-    juce::MidiBuffer midi;
-
-    for (int b = 0; b < 4; ++b)
-    {
-        for (int ch = 0; ch < 2; ++ch)
-            for (int i = 0; i < blockSize; ++i)
-                buffer.setSample (ch, i, 0.5f * (float) std::sin (0.05 * (b * blockSize + i + ch)));
-
-        p.processBlock (buffer, midi);
-        orvane::fuzz::require (orvane::fuzz::finiteAndBounded (buffer), "finite output after a state load");
-    }
 }
 
 // What a state sets: every parameter's value, the path and the custom set's name.
@@ -99,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     for (auto* parameter : p.getParameters())
         orvane::fuzz::require (std::isfinite (parameter->getValue()), "every parameter finite after a state load");
 
-    playBlocks (p);
+    orvane::fuzz::playSineBlocks (p, 4, blockSize, "finite output after a state load");
 
     // What the plug-in saves now sets the same again.
     const auto before = restoredBy (p);
