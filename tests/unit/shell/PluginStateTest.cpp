@@ -14,17 +14,22 @@ juce::MemoryBlock stateOf (OrvaneAudioProcessor& p)
     return block;
 }
 
-juce::MemoryBlock envelope (const juce::String& xmlText)
+// The state's envelope around raw bytes, which need not be valid UTF-8.
+juce::MemoryBlock envelope (const char* xmlBytes, juce::uint32 n)
 {
     juce::MemoryBlock block;
-    const auto utf8 = xmlText.toRawUTF8();
-    const auto n = (juce::uint32) std::strlen (utf8);
     const juce::uint32 magic = 0x21324356;
     block.append (&magic, 4);
     block.append (&n, 4);
-    block.append (utf8, n);
+    block.append (xmlBytes, n);
     block.append ("", 1);
     return block;
+}
+
+juce::MemoryBlock envelope (const juce::String& xmlText)
+{
+    const auto utf8 = xmlText.toRawUTF8();
+    return envelope (utf8, (juce::uint32) std::strlen (utf8));
 }
 
 void load (OrvaneAudioProcessor& p, const juce::MemoryBlock& bytes)
@@ -171,24 +176,12 @@ TEST (PluginState, UnreadableInputChangesNothing)
         // U+0000 written in four bytes: the framework would cut its string there and read on.
         { "overlong NUL", [] {
               const char xml[] = "<STATE><PARAM id=\"x\" value=\"\xf0\x80\x80\x80 0.5\"/></STATE>";
-              const juce::uint32 magic = 0x21324356, n = sizeof (xml) - 1;
-              juce::MemoryBlock b;
-              b.append (&magic, 4);
-              b.append (&n, 4);
-              b.append (xml, n);
-              b.append ("", 1);
-              return b;
+              return envelope (xml, sizeof (xml) - 1);
           }() },
         { "malformed UTF-8", [] {
               // The framework's parser would read past the end of these lead bytes.
               const char xml[] = "<STATE><PARAM id=\"x\" valu\xff\xff\xff\xff\xff\xff e=\"0.5\"/></STATE\xff\xff\xff>";
-              const juce::uint32 magic = 0x21324356, n = sizeof (xml) - 1;
-              juce::MemoryBlock b;
-              b.append (&magic, 4);
-              b.append (&n, 4);
-              b.append (xml, n);
-              b.append ("", 1);
-              return b;
+              return envelope (xml, sizeof (xml) - 1);
           }() },
     };
 
