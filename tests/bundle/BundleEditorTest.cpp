@@ -103,7 +103,39 @@ public:
         juce::MessageManager::getInstance()->runDispatchLoopUntil (300);
     }
 
+    // Clicks, then waits (up to 5 s, a checked build on a busy machine is slow) for the
+    // menu or dialog the click opens: a new window on the screen. False if none came.
+    bool clickToOpen (int x, int y)
+    {
+        const int before = viewableWindows();
+        click (x, y);
+        for (int waited = 0; waited < 5000 && viewableWindows() <= before; waited += 50)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+        return viewableWindows() > before;
+    }
+
 private:
+    // Windows shown on the screen, the plug-in's menus and dialogs among them.
+    int viewableWindows() const
+    {
+        XSync (display, False);
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        int viewable = 0;
+        if (XQueryTree (display, DefaultRootWindow (display), &root, &parent, &children, &count) == 0)
+            return 0;
+        for (unsigned int i = 0; i < count; ++i)
+        {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes (display, children[i], &attributes) != 0 && attributes.map_state == IsViewable)
+                ++viewable;
+        }
+        XFree (children);
+        return viewable;
+    }
+
     Display* display;
 };
 
@@ -209,7 +241,7 @@ TEST_F (BundleEditorTest, AFactoryMotionChosenFromThePresetBoxIsHeardCircling)
 
     // The preset box lies at (293, 24), 190 x 38; its menu opens below it with the first
     // factory motion, "ROTATION CCW", on top.
-    pointer.click (293 + 60, 24 + 19);
+    ASSERT_TRUE (pointer.clickToOpen (293 + 60, 24 + 19)) << "the preset menu opens";
     pointer.click (293 + 60, 24 + 38 + 12);
     closeEditor();
 
@@ -270,8 +302,8 @@ void BundleEditorTest::chooseFirstUserPreset (TestPointer& pointer)
     for (int attempt = 0; attempt < 3 && plugin->getPluginState() == before; ++attempt)
     {
         openEditor();
-        pointer.click (293 + 60, 24 + 19);
-        runMessageLoop (300);
+        const bool menuOpen = pointer.clickToOpen (293 + 60, 24 + 19);
+        EXPECT_TRUE (menuOpen) << "the preset menu opens";
         // Past the nine factory motions (the separator is skipped) to the first "USER  /  " item.
         for (int i = 0; i < 10; ++i)
         {
@@ -336,8 +368,7 @@ TEST_F (BundleEditorTest, APresetSavedFromTheWindowLoadsBackItsPath)
     openEditor();
     for (int attempt = 0; attempt < 4 && ! saved.existsAsFile(); ++attempt)
     {
-        pointer.click (525, 43);       // SAVE (refused while the dialog is open)
-        runMessageLoop (500);
+        pointer.clickToOpen (525, 43); // SAVE (refused while the dialog is open)
         pointer.click (1204, 825);     // the dialog's "Save", the offered name kept
         waitUntil ([&] { return saved.existsAsFile(); }, 1500);
     }
@@ -369,11 +400,11 @@ TEST_F (BundleEditorTest, MitKemarImportedThroughTheHrtfMenuBecomesTheCustomSet)
     const auto stateSizeBefore = plugin->getPluginState().getSize();
 
     openEditor();
-    pointer.click (824, 660);      // the split button's menu arrow
+    ASSERT_TRUE (pointer.clickToOpen (824, 660)) << "the split button's arrow opens the HRTF menu";
     pointer.key (XK_Up);           // the last item, "IMPORT SOFA..."
     runMessageLoop (50);
     pointer.key (XK_Return);
-    runMessageLoop (500);
+    runMessageLoop (1000);         // the dialog replaces the menu
     pointer.click (749, 444, 2);   // the dialog's one file, double-clicked
     // The import runs in the background; a slow machine takes a few seconds.
     waitUntil ([&] { return storedValue ("hrtfProfile") == 6; }, 30000);
