@@ -139,7 +139,11 @@ bool HrtfEngine::decodeAndResample (EmbeddedHrtfProfile profile, double hostRate
     const size_t sourceTaps = header.tapCount;
     CatmullRomResampler resampler ((int) sourceTaps, outTaps, sourceRate, hostRate);
 
-    out.data.resize (RuntimeProfileFormat::bodyValueCount ((size_t) outTaps));
+    // Exactly the room this rate needs: resized in place, a set would keep what a higher
+    // rate took, or twice what it needs after growing.
+    const size_t outValues = RuntimeProfileFormat::bodyValueCount ((size_t) outTaps);
+    if (out.data.size() != outValues)
+        out.data = UninitialisedVector<float> (outValues);
 
     for (size_t response = 0; response < (size_t) responsesPerSet; ++response)
         resampler.resample (source.data() + response * sourceTaps, out.data.data() + response * (size_t) outTaps);

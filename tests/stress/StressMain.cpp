@@ -4,7 +4,7 @@
 // then, and re-prepare at other rates; the message thread loads states with and without a
 // custom HRTF set, starts SOFA imports and abandons them (a window closed, an instance
 // deleted), and opens and closes windows (run it under Xvfb). Fails on a non-finite or
-// out-of-bound sample, any allocation or blocking call inside processBlock, or memory that
+// out-of-bound sample, any allocation or blocking call inside processBlock, or a heap that
 // keeps growing after the warm-up; prints the figures.
 #include "AllocationCounter.h"
 #include "LockCounter.h"
@@ -34,13 +34,15 @@ constexpr float cleanOutputBound = 64.0f;
 // Bad input is limited to +60 dBFS before anything else sees it.
 constexpr float badOutputBound = 1.0e5f;
 constexpr double warmUpShare = 0.25;
-// Growth allowed from the warm-up to the end, windows closed both times: allocator slack
-// across sixteen threads, not a leak of instances, sets, paths or windows.
-constexpr double allowedGrowthMiB = 32.0;
+// Heap growth allowed from the warm-up to the end, every instance settled both times:
+// JUCE's caches and the message queue, not a leak of instances, sets, paths or windows.
+constexpr double allowedHeapGrowthMiB = 8.0;
 
 const juce::File kemar ("/usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa");
 
-double residentMiB()
+constexpr double mebibyte = 1048576.0;
+
+double processResidentMiB()
 {
     long pages = 0, resident = 0;
     if (auto* f = std::fopen ("/proc/self/statm", "r"))
@@ -49,16 +51,21 @@ double residentMiB()
             resident = 0;
         std::fclose (f);
     }
-    return (double) resident * (double) sysconf (_SC_PAGESIZE) / 1048576.0;
+    return (double) resident * (double) sysconf (_SC_PAGESIZE) / mebibyte;
 }
 
-// Resident memory with the allocator's free pages handed back first, so that what is
-// compared is what the program holds, not the slack of sixteen threads' heaps.
-double heldMiB()
+// What the program holds on the heap is what tells a leak; resident memory also carries
+// the allocator's slack across sixteen threads' heaps, reported beside it.
+struct Memory
 {
-    malloc_trim (0);
-    return residentMiB();
-}
+    static Memory now()
+    {
+        malloc_trim (0);
+        return { (double) orvane::test::AllocationCounter::heapBytesInUse() / mebibyte, processResidentMiB() };
+    }
+
+    double heapMiB = 0.0, residentMiB = 0.0;
+};
 
 struct PlayingHead : juce::AudioPlayHead
 {
@@ -102,14 +109,18 @@ public:
             thread.join();
     }
 
-    // Runs on the message thread with the audio thread held.
-    template <typename Fn>
-    void whileHeld (Fn&& fn)
+    // The message thread stops the audio thread between blocks, as a host stopping its engine.
+    void hold()
     {
         holdRequested = true;
         while (running && ! held)
             std::this_thread::sleep_for (std::chrono::microseconds (200));
-        fn();
+    }
+
+    // The audio thread prepares again at a rate of its choosing when it resumes.
+    void release()
+    {
+        prepared = false;
         holdRequested = false;
         while (running && held)
             std::this_thread::sleep_for (std::chrono::microseconds (200));
@@ -117,11 +128,10 @@ public:
 
     void recreate()
     {
-        whileHeld ([this] {
-            delete processor.load();
-            create();
-            prepared = false;
-        });
+        hold();
+        delete processor.load();
+        create();
+        release();
     }
 
     OrvaneAudioProcessor& get() { return *processor.load(); }
@@ -298,9 +308,44 @@ public:
             closeEditor (*lane);
     }
 
+    // Memory depends on the state the random walk left each instance in (its rate, its
+    // custom set, its window, a running import): measure it with every instance brought to
+    // the same one, stopped, prepared at 48 kHz with the plain state and no window.
+    template <typename Fn>
+    void whileSettled (Fn&& measure)
+    {
+        closeAll();
+        for (auto& lane : lanes)
+            lane->hold();
+        for (auto& lane : lanes)
+        {
+            auto& p = lane->get();
+            p.releaseResources();
+            p.setStateInformation (plainState.getData(), (int) plainState.getSize());
+            p.prepareToPlay (48000.0, maxBlock);
+        }
+        // Abandoned imports end, and the timers release what the instances retired.
+        for (int i = 0; i < 500 && anyImportRunning(); ++i)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+        // The window's images stay cached for a few seconds after it closes.
+        juce::ImageCache::releaseUnusedImages();
+        measure();
+        for (auto& lane : lanes)
+            lane->release();
+    }
+
     long states = 0, imports = 0, editors = 0, recreated = 0;
 
 private:
+    bool anyImportRunning() const
+    {
+        for (auto& lane : lanes)
+            if (lane->get().isSofaImportInProgress())
+                return true;
+        return false;
+    }
+
     void openEditor (Lane& lane)
     {
         if (lane.get().getActiveEditor() != nullptr)
@@ -353,55 +398,59 @@ int main (int argc, char* argv[])
 
     const auto start = juce::Time::getMillisecondCounterHiRes();
     const auto elapsed = [start] { return (juce::Time::getMillisecondCounterHiRes() - start) / 1000.0; };
-    double warmedUp = 0.0, peak = 0.0, lastReport = 0.0;
+    Memory warmedUp;
+    bool warm = false;
+    double peak = 0.0, lastReport = 0.0;
 
     while (elapsed() < seconds)
     {
         host.act();
         juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
 
-        const double now = elapsed(), rss = residentMiB();
+        const double now = elapsed(), rss = processResidentMiB();
         peak = std::max (peak, rss);
 
-        // Measured with every window closed, as at the end.
-        if (warmedUp == 0.0 && now >= warmUpShare * seconds)
-        {
-            host.closeAll();
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
-            warmedUp = heldMiB();
-        }
-
-        if (now - lastReport >= 30.0)
+        const bool warmingUpEnds = ! warm && now >= warmUpShare * seconds;
+        if (warmingUpEnds || now - lastReport >= 30.0)
         {
             lastReport = now;
-            std::printf ("stress: %.0f s, %ld blocks, resident %.1f MiB (peak %.1f)\n", now, failures.blocks.load(),
-                         rss, peak);
+            Memory settled;
+            host.whileSettled ([&] { settled = Memory::now(); });
+            if (warmingUpEnds)
+            {
+                warm = true;
+                warmedUp = settled;
+            }
+            std::printf ("stress: %.0f s, %ld blocks, resident %.1f MiB (peak %.1f); settled: heap %.1f MiB, "
+                         "resident %.1f MiB\n",
+                         now, failures.blocks.load(), rss, peak, settled.heapMiB, settled.residentMiB);
             std::fflush (stdout);
         }
     }
 
-    host.closeAll();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    Memory end;
+    host.whileSettled ([&] { end = Memory::now(); });
     for (auto& lane : lanes)
         lane->stop();
 
-    const double end = heldMiB();
-    const double growth = std::max (0.0, end - warmedUp);
+    const double growth = end.heapMiB - warmedUp.heapMiB;
     std::printf ("stress: %.1f min, %d instances, %ld blocks, %.2e samples (%ld with bad input), %ld prepares\n"
                  "        %ld states loaded, %ld imports started and abandoned, %ld windows opened, %ld instances "
                  "recreated\n"
-                 "        resident after warm-up %.1f MiB, peak %.1f MiB, at the end %.1f MiB (windows closed)\n"
+                 "        settled after warm-up: heap %.1f MiB, resident %.1f MiB; at the end: heap %.1f MiB, resident "
+                 "%.1f MiB; peak resident %.1f MiB\n"
                  "        non-finite samples %ld, out of bound %ld, allocations/frees in processBlock %ld, "
                  "blocking calls %ld\n",
                  elapsed() / 60.0, instanceCount, failures.blocks.load(), (double) failures.samples.load(),
                  failures.badBlocks.load(), failures.prepares.load(), host.states, host.imports, host.editors,
-                 host.recreated, warmedUp, peak, end, failures.nonFinite.load(), failures.outOfBound.load(),
-                 failures.allocations.load(), failures.locks.load());
+                 host.recreated, warmedUp.heapMiB, warmedUp.residentMiB, end.heapMiB, end.residentMiB, peak,
+                 failures.nonFinite.load(), failures.outOfBound.load(), failures.allocations.load(),
+                 failures.locks.load());
 
     const bool ok = failures.nonFinite == 0 && failures.outOfBound == 0 && failures.allocations == 0
-                    && failures.locks == 0 && growth <= allowedGrowthMiB;
-    if (growth > allowedGrowthMiB)
-        std::printf ("stress: FAIL memory grew %.1f MiB from the warm-up to the end\n", growth);
+                    && failures.locks == 0 && growth <= allowedHeapGrowthMiB;
+    if (growth > allowedHeapGrowthMiB)
+        std::printf ("stress: FAIL the heap grew %.1f MiB from the warm-up to the end\n", growth);
     std::printf ("stress: %s\n", ok ? "ok" : "FAIL");
     return ok ? 0 : 1;
 }

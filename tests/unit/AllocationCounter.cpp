@@ -2,6 +2,7 @@
 #include "SanitizedBuild.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
@@ -31,8 +32,26 @@ void countFree (const volatile void* p)
 [[maybe_unused]] const bool hooksInstalled = __sanitizer_install_malloc_and_free_hooks (countAllocation, countFree) != 0;
 } // namespace
 #else
+#include <malloc.h>
+
 namespace
 {
+// Every thread's allocations, in the allocator's own measure of each block.
+std::atomic<std::size_t> heapBytes { 0 };
+
+void* held (void* p)
+{
+    if (p != nullptr)
+        heapBytes.fetch_add (malloc_usable_size (p), std::memory_order_relaxed);
+    return p;
+}
+
+void released (void* p)
+{
+    if (p != nullptr)
+        heapBytes.fetch_sub (malloc_usable_size (p), std::memory_order_relaxed);
+}
+
 void* allocate (std::size_t size)
 {
     return std::malloc (size == 0 ? 1 : size);
@@ -68,43 +87,49 @@ void free (void* p)
 {
     if (p != nullptr)
         ++freesOnThisThread;
+    released (p);
     __libc_free (p);
 }
 
 void* malloc (std::size_t size)
 {
     ++allocationsOnThisThread;
-    return __libc_malloc (size);
+    return held (__libc_malloc (size));
 }
 
 void* calloc (std::size_t count, std::size_t size)
 {
     ++allocationsOnThisThread;
-    return __libc_calloc (count, size);
+    return held (__libc_calloc (count, size));
 }
 
 void* realloc (void* p, std::size_t size)
 {
     ++allocationsOnThisThread;
-    return __libc_realloc (p, size);
+    const std::size_t before = p != nullptr ? malloc_usable_size (p) : 0;
+    void* moved = __libc_realloc (p, size);
+    // A null result with a size left the block in place; with none it freed it.
+    if (moved != nullptr || size == 0)
+        heapBytes.fetch_sub (before, std::memory_order_relaxed);
+    return held (moved);
 }
 
 void* memalign (std::size_t alignment, std::size_t size)
 {
     ++allocationsOnThisThread;
-    return __libc_memalign (alignment, size);
+    return held (__libc_memalign (alignment, size));
 }
 
 void* aligned_alloc (std::size_t alignment, std::size_t size)
 {
     ++allocationsOnThisThread;
-    return __libc_memalign (alignment, size);
+    return held (__libc_memalign (alignment, size));
 }
 
 int posix_memalign (void** out, std::size_t alignment, std::size_t size)
 {
     ++allocationsOnThisThread;
-    void* p = __libc_memalign (alignment, size);
+    void* p = held (__libc_memalign (alignment, size));
     if (p == nullptr)
         return 12; // ENOMEM
     *out = p;
@@ -123,6 +148,15 @@ AllocationCounter::AllocationCounter() noexcept
 
 std::size_t AllocationCounter::getCount() const noexcept { return allocationsOnThisThread - startCount; }
 std::size_t AllocationCounter::getFreeCount() const noexcept { return freesOnThisThread - startFreeCount; }
+
+std::size_t AllocationCounter::heapBytesInUse() noexcept
+{
+#if ORVANE_SANITIZED_BUILD
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return heapBytes.load (std::memory_order_relaxed);
+#endif
+}
 } // namespace orvane::test
 
 #if ! ORVANE_SANITIZED_BUILD

@@ -21,6 +21,10 @@ public:
     std::size_t getCount() const noexcept;
     std::size_t getFreeCount() const noexcept;
 
+    // What the whole process, every thread, holds on the heap now: what it asked for, not
+    // the allocator's free pages or the slack of its per-thread heaps.
+    static std::size_t heapBytesInUse() noexcept;
+
 private:
     std::size_t startCount, startFreeCount;
 };

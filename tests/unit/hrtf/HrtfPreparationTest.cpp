@@ -230,4 +230,24 @@ TEST (HrtfPreparation, AcceptsAFactorySetStoredAtAnotherRateThatMapsToTheSameLen
     EXPECT_EQ (engine.getTapCount(), 320);
     EXPECT_EQ (engine.getLatencySamples(), 96);
 }
+
+// A set keeps exactly the room its rate needs, whatever rate it was prepared at before.
+TEST (HrtfPreparation, HoldsNoMoreThanTheRateNeeds)
+{
+    const SyntheticHrtfProfile profile (test::decayingNoise (3));
+
+    for (double previous : { 192000.0, 44100.0 })
+    {
+        HrtfEngine engine;
+        ASSERT_TRUE (engine.prepare (previous, HrtfProfile::sadieKu100, test::sixOf (profile)));
+        ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::sixOf (profile)));
+
+        for (int k = 0; k < embeddedHrtfProfileCount; ++k)
+        {
+            const auto& data = engine.getEmbeddedProfile ((HrtfProfile) k).data;
+            EXPECT_EQ (data.size(), (size_t) responseCount * 320) << "set " << k << " after " << previous;
+            EXPECT_EQ (data.capacity(), data.size()) << "set " << k << " after " << previous;
+        }
+    }
+}
 } // namespace
