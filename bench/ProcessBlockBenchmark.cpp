@@ -1,3 +1,4 @@
+#include "PlayingHead.h"
 #include "RealTimeCounter.h"
 #include "shell/PluginProcessor.h"
 
@@ -5,20 +6,6 @@
 
 namespace
 {
-struct MovingTransport : juce::AudioPlayHead
-{
-    juce::Optional<PositionInfo> getPosition() const override
-    {
-        PositionInfo info;
-        info.setPpqPosition (ppq);
-        info.setBpm (120.0);
-        info.setIsPlaying (true);
-        return info;
-    }
-
-    double ppq = 0.0;
-};
-
 // A full processBlock with the source moving on a circle once per beat: position, stereo
 // or binaural rendering and the mix, at 48 kHz in blocks of 512.
 void processBlockMoving (benchmark::State& state, bool binaural)
@@ -28,7 +15,7 @@ void processBlockMoving (benchmark::State& state, bool binaural)
     constexpr int blockSize = 512;
 
     OrvaneAudioProcessor processor;
-    MovingTransport transport;
+    orvane::test::PlayingHead transport;
     processor.setPlayHead (&transport);
 
     auto* binauralParam = processor.getParameterState().getParameter ("binauralHQ");

@@ -37,21 +37,6 @@ inline bool finiteAndBounded (const juce::AudioBuffer<float>& buffer)
     return true;
 }
 
-// A host playing at 120 bpm.
-struct PlayingHead : juce::AudioPlayHead
-{
-    juce::Optional<PositionInfo> getPosition() const override
-    {
-        PositionInfo info;
-        info.setPpqPosition (ppq);
-        info.setBpm (120.0);
-        info.setIsPlaying (true);
-        return info;
-    }
-
-    double ppq = 0.0;
-};
-
 // Plays a few blocks of a stereo sine; the output must stay usable whatever was loaded.
 inline void playSineBlocks (juce::AudioProcessor& processor, int blocks, int blockSize, const char* what)
 {

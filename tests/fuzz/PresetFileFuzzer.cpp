@@ -2,6 +2,7 @@
 // window loads it or warns, never crashes; every parameter and the audio that follows stay
 // finite, the window paints, and the preset it then saves loads again.
 #include "FuzzSupport.h"
+#include "PlayingHead.h"
 #include "presets/UserPresets.h"
 #include "shell/PluginProcessor.h"
 #include "ui/PluginEditor.h"
@@ -41,7 +42,7 @@ struct Session
     }
 
     const juce::File home = juce::File::createTempFile ("orvane-preset-fuzz");
-    orvane::fuzz::PlayingHead head;
+    orvane::test::PlayingHead head;
     OrvaneAudioProcessor* processor = nullptr;
     OrvaneAudioProcessorEditor* editor = nullptr;
 };

@@ -2,6 +2,7 @@
 // parameter and the audio that follows stay finite, and what the plug-in then saves
 // restores the same parameters, path and custom set.
 #include "FuzzSupport.h"
+#include "PlayingHead.h"
 #include "shell/PluginProcessor.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ constexpr int blockSize = 256;
 
 OrvaneAudioProcessor& processor()
 {
-    static orvane::fuzz::PlayingHead head;
+    static orvane::test::PlayingHead head;
     static auto* instance = [] {
         orvane::fuzz::startFramework();
         auto* p = new OrvaneAudioProcessor();

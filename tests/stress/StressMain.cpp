@@ -8,6 +8,7 @@
 // keeps growing after the warm-up; prints the figures.
 #include "AllocationCounter.h"
 #include "LockCounter.h"
+#include "PlayingHead.h"
 #include "shell/PluginProcessor.h"
 #include "ui/PluginEditor.h"
 
@@ -65,20 +66,6 @@ struct Memory
     }
 
     double heapMiB = 0.0, residentMiB = 0.0;
-};
-
-struct PlayingHead : juce::AudioPlayHead
-{
-    juce::Optional<PositionInfo> getPosition() const override
-    {
-        PositionInfo info;
-        info.setPpqPosition (ppq.load());
-        info.setBpm (120.0);
-        info.setIsPlaying (true);
-        return info;
-    }
-
-    std::atomic<double> ppq { 0.0 };
 };
 
 struct Failures
@@ -183,7 +170,7 @@ private:
             const int n = random() % 16 == 0 ? 0 : (int) (random() % (maxBlock + 1));
             const bool bad = random() % 32 == 0;
             fill (buffer, n, bad);
-            head.ppq = head.ppq.load() + (double) n / rate * 2.0;
+            head.ppq += (double) n / rate * 2.0;
 
             juce::AudioBuffer<float> block (buffer.getArrayOfWritePointers(), 2, n);
             {
@@ -240,7 +227,8 @@ private:
 
     Failures& failures;
     std::mt19937 random;
-    PlayingHead head;
+    // Advanced and read on this lane's audio thread only.
+    orvane::test::PlayingHead head;
     std::atomic<OrvaneAudioProcessor*> processor { nullptr };
     std::thread thread;
     std::atomic<bool> running { true }, holdRequested { false }, held { false };
