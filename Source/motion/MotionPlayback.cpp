@@ -1,6 +1,6 @@
 #include "MotionPlayback.h"
 
-#include "CycleLengths.h"
+#include "TakeCycle.h"
 
 #include <algorithm>
 
@@ -10,15 +10,8 @@ namespace orvane
 {
 namespace
 {
-constexpr double minimumTake = 1.0e-6;
 constexpr double triggerEpsilon = 1.0e-7; // a path published on a beat waits for the next one
 constexpr double reachedEpsilon = 1.0e-6;
-
-double takeDurationOf (const MotionPath& path)
-{
-    const double d = path.points.back().beat - path.points.front().beat;
-    return d > minimumTake ? d : minimumTake; // also when d is NaN
-}
 } // namespace
 
 void MotionPlayback::beginBlock (const BlockTransport& transport, double sampleRate,
@@ -31,17 +24,15 @@ void MotionPlayback::beginBlock (const BlockTransport& transport, double sampleR
     blockPpq = transport.ppq;
     beatsPerSample = transport.bpm / (std::max (sampleRate, 1.0) * 60.0);
     hasPath = blockPath.points.size() >= 2;
-    takeDuration = hasPath ? takeDurationOf (blockPath) : minimumTake;
-
-    const int lengthIndex = std::clamp (settings.lengthIndex, 0, fullTakeLengthIndex);
-    pathCycle = lengthIndex == fullTakeLengthIndex ? takeDuration : cycleLengths[lengthIndex].beats;
-    liveCycle = std::max (takeDuration, pathCycle);
+    takeDuration = takeBeatsOf (blockPath);
+    pathCycle = drawnCycleBeats (settings.lengthIndex, takeDuration);
+    liveCycle = liveCycleBeats (settings.lengthIndex, takeDuration);
 
     if (! transport.playing)
     {
         liveAnchorValid = false;
         waitingForTrigger = false;
-        pendingTriggerMode = 0;
+        pendingTriggerMode = TriggerMode::now;
         wasPlaying = false;
         stopped = true;
         return;
@@ -60,7 +51,7 @@ void MotionPlayback::beginBlock (const BlockTransport& transport, double sampleR
     if (waitingForTrigger && blockPpq >= triggerPpq - reachedEpsilon)
     {
         waitingForTrigger = false;
-        pendingTriggerMode = 0;
+        pendingTriggerMode = TriggerMode::now;
     }
 
     wasPlaying = true;
@@ -85,7 +76,7 @@ void MotionPlayback::restart (double ppq, double beatsPerBar, TriggerMode mode) 
 
     playStartPpq = triggerPpq;
     waitingForTrigger = triggerPpq > ppq + reachedEpsilon;
-    pendingTriggerMode = waitingForTrigger ? (int) mode : 0;
+    pendingTriggerMode = waitingForTrigger ? mode : TriggerMode::now;
 }
 
 MotionPlayback::Sample MotionPlayback::sampleAt (int index, const Sources& sources) noexcept

@@ -4,16 +4,10 @@
 #include "CycleWrap.h"
 #include "MotionPath.h"
 #include "MotionKernels.h"
+#include "PlaybackModes.h"
 
 namespace orvane
 {
-// PATH DRAW traverses the drawn shape over the cycle length; LIVE DRAW replays a take
-// with its recorded timing.
-enum class DrawMode { pathDraw = 0, liveDraw = 1 };
-
-// When a newly drawn path starts in PATH DRAW.
-enum class TriggerMode { now = 0, nextBeat = 1, nextBar = 2 };
-
 // What the parameters say about playback, read once per block.
 struct PlaybackSettings
 {
@@ -69,7 +63,8 @@ public:
     // The output passes the input through: the path is asked for but has fewer than two points.
     bool nothingToPlay() const noexcept { return settings.pathOn && ! hasPath; }
     bool isWaitingForTrigger() const noexcept { return waitingForTrigger; }
-    int getPendingTriggerMode() const noexcept { return pendingTriggerMode; } // a TriggerMode, 0 when none
+    // The mode being waited for; now when nothing waits.
+    TriggerMode getPendingTriggerMode() const noexcept { return pendingTriggerMode; }
 
 private:
     void restart (double blockPpq, double beatsPerBar, TriggerMode mode) noexcept;
@@ -91,6 +86,6 @@ private:
     // Across blocks.
     double playStartPpq = 0.0, triggerPpq = 0.0, liveAnchorPpq = 0.0;
     bool liveAnchorValid = false, wasPlaying = false, waitingForTrigger = false;
-    int pendingTriggerMode = 0;
+    TriggerMode pendingTriggerMode = TriggerMode::now;
 };
 } // namespace orvane

@@ -43,6 +43,18 @@ void makeUsable (float* samples, int numSamples) noexcept
 
 // A stored path may hold any number; a coordinate that is not finite counts as the centre.
 float usableCoordinate (float v) noexcept { return std::isfinite (v) ? v : 0.0f; }
+
+// The DRY/WET mix of one output sample, w from 0 (dry) to 1 (wet), the level on the wet side.
+float mixed (float dry, float wet, float level, float w) noexcept
+{
+    return dry + w * (level * wet - dry);
+}
+
+// In stereo a source at the centre leaves the input untouched.
+bool passesInput (bool passEverything, bool binaural, const MotionPoint& p) noexcept
+{
+    return passEverything || (! binaural && atCentre (p));
+}
 } // namespace
 
 void RenderStage::prepare (double sampleRate, int latency, const BlockSettings& settings)
@@ -133,15 +145,15 @@ void RenderStage::process (const MotionPoint* positions, float* left, float* rig
 
             const float w = wetMix.next();
 
-            if (passEverything || (! binaural && atCentre (p[i])))
+            if (passesInput (passEverything, binaural, p[i]))
             {
                 l[i] = inL;
                 r[i] = inR;
                 continue;
             }
 
-            l[i] = dryL + w * (level * wetL - dryL);
-            r[i] = dryR + w * (level * wetR - dryR);
+            l[i] = mixed (dryL, wetL, level, w);
+            r[i] = mixed (dryR, wetR, level, w);
         }
     }
 }
@@ -166,9 +178,9 @@ void RenderStage::mixStereo (const MotionPoint* positions, float* left, float* r
         const float inL = left[i];
         const float inR = monoInput ? inL : right[i];
         const float level = stereoLevel[(size_t) i];
-        const bool dry = passEverything || atCentre (positions[i]);
-        const float outL = inL + w * (level * stereoLeft[(size_t) i] - inL);
-        const float outR = inR + w * (level * stereoRight[(size_t) i] - inR);
+        const bool dry = passesInput (passEverything, false, positions[i]);
+        const float outL = mixed (inL, stereoLeft[(size_t) i], level, w);
+        const float outR = mixed (inR, stereoRight[(size_t) i], level, w);
         left[i] = dry ? inL : outL;
         right[i] = dry ? inR : outR;
     }
@@ -188,8 +200,8 @@ void RenderStage::mixBinaural (float* left, float* right, bool monoInput, float 
     for (int i = 0; i < numSamples; ++i)
     {
         const auto k = (size_t) i;
-        left[i] = dryLeft[k] + w * (stereoLevel[k] * binauralLeft[k] - dryLeft[k]);
-        right[i] = dryRight[k] + w * (stereoLevel[k] * binauralRight[k] - dryRight[k]);
+        left[i] = mixed (dryLeft[k], binauralLeft[k], stereoLevel[k], w);
+        right[i] = mixed (dryRight[k], binauralRight[k], stereoLevel[k], w);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <hwy/highway.h>
 
 #include "render/StereoKernels.h"
+#include "render/StereoSoundDesign.h"
 
 HWY_BEFORE_NAMESPACE();
 namespace orvane
@@ -15,6 +16,7 @@ namespace orvane
 namespace HWY_NAMESPACE
 {
 namespace hn = hwy::HWY_NAMESPACE;
+namespace design = stereoDesign;
 
 void coefficients (StereoKernels::Run& run, int numSamples, float sampleRate)
 {
@@ -22,7 +24,8 @@ void coefficients (StereoKernels::Run& run, int numSamples, float sampleRate)
     const size_t lanes = hn::Lanes (d);
     const auto zero = hn::Zero (d), one = hn::Set (d, 1.0f);
     const auto halfPi = hn::Set (d, 1.570796327f);
-    const auto lowestCutoff = hn::Set (d, 1800.0f), highestCutoff = hn::Set (d, 20000.0f);
+    const auto lowestCutoff = hn::Set (d, design::lowestBackCutoffHz);
+    const auto highestCutoff = hn::Set (d, design::highestBackCutoffHz);
     const auto radiansPerHz = hn::Set (d, -6.283185307f / sampleRate);
 
     for (size_t i = 0; i < (size_t) numSamples; i += lanes)
@@ -36,20 +39,24 @@ void coefficients (StereoKernels::Run& run, int numSamples, float sampleRate)
 
         // Behind, the cut-off falls from 20 kHz towards 5 kHz; height moves it up, depth down.
         const auto back = hn::IfThenElse (hn::Gt (y, zero), y, zero);
-        const auto heightShift = hn::Mul (z, hn::IfThenElse (hn::Ge (z, zero), hn::Set (d, 2800.0f), hn::Set (d, 4200.0f)));
-        auto cutoff = hn::Add (hn::Sub (highestCutoff, hn::Mul (hn::Set (d, 15000.0f), back)), heightShift);
+        const auto hzPerHeight = hn::IfThenElse (hn::Ge (z, zero), hn::Set (d, design::cutoffRiseAboveHz),
+                                                 hn::Set (d, design::cutoffFallBelowHz));
+        const auto heightShift = hn::Mul (z, hzPerHeight);
+        const auto backShift = hn::Mul (hn::Set (d, design::backCutoffDropHz), back);
+        auto cutoff = hn::Add (hn::Sub (highestCutoff, backShift), heightShift);
         cutoff = hn::IfThenElse (hn::Lt (cutoff, lowestCutoff), lowestCutoff,
                                  hn::IfThenElse (hn::Lt (highestCutoff, cutoff), highestCutoff, cutoff));
         hn::StoreU (hn::Sub (one, hn::CallExp (d, hn::Mul (cutoff, radiansPerHz))), d, run.backCoefficient + i);
 
         const auto front = hn::IfThenElse (hn::Lt (y, zero), hn::Neg (y), zero);
-        hn::StoreU (hn::Mul (hn::Set (d, 0.16f), front), d, run.presence + i);
-        hn::StoreU (hn::Mul (hn::IfThenElse (hn::Ge (z, zero), hn::Set (d, 0.48f), hn::Set (d, 0.42f)), z), d,
-                    run.height + i);
+        hn::StoreU (hn::Mul (hn::Set (d, design::presenceLift), front), d, run.presence + i);
+        const auto trebleWeight = hn::IfThenElse (hn::Ge (z, zero), hn::Set (d, design::trebleAbove),
+                                                  hn::Set (d, design::trebleBelow));
+        hn::StoreU (hn::Mul (trebleWeight, z), d, run.height + i);
 
-        const auto loudest = one, quietest = hn::Set (d, 0.48f);
-        const auto level = hn::Sub (hn::Sub (one, hn::Mul (hn::Set (d, 0.38f), back)),
-                                    hn::Mul (hn::Set (d, 0.025f), hn::Abs (z)));
+        const auto loudest = one, quietest = hn::Set (d, design::quietestLevel);
+        const auto level = hn::Sub (hn::Sub (one, hn::Mul (hn::Set (d, design::backLevelDrop), back)),
+                                    hn::Mul (hn::Set (d, design::heightLevelDrop), hn::Abs (z)));
         hn::StoreU (hn::IfThenElse (hn::Lt (level, quietest), quietest,
                                     hn::IfThenElse (hn::Lt (loudest, level), loudest, level)),
                     d, run.level + i);
@@ -59,7 +66,7 @@ void colour (StereoKernels::Run& run, int side, int numSamples)
 {
     const hn::ScalableTag<float> d;
     const size_t lanes = hn::Lanes (d);
-    const auto threshold = hn::Set (d, 1.0e-4f);
+    const auto threshold = hn::Set (d, design::backThreshold);
     const float* gain = side == 0 ? run.gainLeft : run.gainRight;
     const float* input = run.input[side];
     const float* backLowpass = run.backLowpass[side];

@@ -1,5 +1,7 @@
 #include "StereoSpatialiser.h"
 
+#include "StereoSoundDesign.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,7 +10,6 @@ namespace orvane
 namespace
 {
 constexpr float twoPi = 6.283185307f;
-constexpr float presenceCutoffHz = 1800.0f;
 
 // std::clamp (v, -1, 1), NaN included, without branches.
 float clampUnit (float v) { return std::min (std::max (v, -1.0f), 1.0f); }
@@ -18,7 +19,7 @@ void StereoSpatialiser::prepare (double rate)
 {
     kernels = StereoKernels::forThisProcessor();
     sampleRate = (float) rate;
-    presenceCoefficient = 1.0f - std::exp (-twoPi * presenceCutoffHz / sampleRate);
+    presenceCoefficient = 1.0f - std::exp (-twoPi * stereoDesign::presenceCutoffHz / sampleRate);
     reset();
 }
 

@@ -39,7 +39,7 @@ MotionPlayback::Sources EditorLink::positionSources (const MotionPoint& paramete
     return s;
 }
 
-void EditorLink::publishTrigger (bool waiting, int pendingMode) noexcept
+void EditorLink::publishTrigger (bool waiting, TriggerMode pendingMode) noexcept
 {
     waitingForTrigger = waiting;
     pendingTriggerMode = pendingMode;

@@ -28,7 +28,7 @@ public:
     float getTakeProgress() const noexcept { return takeProgress.load(); }
     float getCycleProgress() const noexcept { return cycleProgress.load(); }
     bool isWaitingForTrigger() const noexcept { return waitingForTrigger.load(); }
-    int getPendingTriggerMode() const noexcept { return pendingTriggerMode.load(); }
+    TriggerMode getPendingTriggerMode() const noexcept { return pendingTriggerMode.load(); }
     MotionPoint getCurrentPosition() const noexcept;
 
     // --- Audio side ---------------------------------------------------------------
@@ -36,7 +36,7 @@ public:
     // Requests wait for the transport: a path drawn while stopped restarts at the next play.
     MotionPlayback::Requests consumeRequests (bool transportPlaying) noexcept;
     MotionPlayback::Sources positionSources (const MotionPoint& parameters) const noexcept;
-    void publishTrigger (bool waiting, int pendingMode) noexcept;
+    void publishTrigger (bool waiting, TriggerMode pendingMode) noexcept;
     void publishBlockEnd (const MotionPlayback::Sample& last) noexcept;
 
 private:
@@ -57,7 +57,7 @@ private:
     std::atomic<bool> playing { false }; // isPlaying
     std::atomic<float> takeProgress { 0.0f }, cycleProgress { 0.0f };
     std::atomic<bool> waitingForTrigger { false };
-    std::atomic<int> pendingTriggerMode { 0 };
+    std::atomic<TriggerMode> pendingTriggerMode { TriggerMode::now };
     AtomicPosition currentPosition;
 };
 } // namespace orvane

@@ -2,21 +2,25 @@
 
 #include "motion/CycleLengths.h"
 
+#include <iterator>
+
 namespace
 {
 using namespace orvane;
 
 enum class Kind { choice, toggle, linear };
 
+using ChoiceList = juce::StringArray (*)();
+
 // Everything the host is told about one parameter.
-// Rows are in Parameter order.
 struct Definition
 {
+    Parameter parameter;
     const char* id;
     const char* name;
     Kind kind;
     float minimum, maximum, step, defaultValue; // a choice's default is its index
-    juce::StringArray choices;
+    ChoiceList choices;
 };
 
 juce::StringArray cycleLengthNames()
@@ -27,32 +31,62 @@ juce::StringArray cycleLengthNames()
     return names;
 }
 
-const std::vector<Definition>& definitions()
+namespace ids = ParamIds;
+
+constexpr Definition definitions[] {
+    { Parameter::drawMode, ids::drawMode, "Draw Mode", Kind::choice, 0, 0, 0, 0,
+      [] { return juce::StringArray { "Path Draw", "Live Draw" }; } },
+    { Parameter::length, ids::length, "Length", Kind::choice, 0, 0, 0, 4, cycleLengthNames },
+    { Parameter::smoothOn, ids::smoothOn, "Smooth", Kind::toggle, 0, 1, 1, 0, nullptr },
+    { Parameter::smoothAmount, ids::smoothAmount, "Smooth Amount", Kind::linear, 0, 100, 0.1f, 45, nullptr },
+    { Parameter::loop, ids::loop, "Loop", Kind::toggle, 0, 1, 1, 1, nullptr },
+    { Parameter::pathOn, ids::pathOn, "Play Path", Kind::toggle, 0, 1, 1, 1, nullptr },
+    { Parameter::writeXYZ, ids::writeXYZ, "Write", Kind::toggle, 0, 1, 1, 0, nullptr },
+    { Parameter::triggerMode, ids::triggerMode, "Trigger", Kind::choice, 0, 0, 0, 0,
+      [] { return juce::StringArray { "Now", "Next Beat", "Next Bar" }; } },
+    { Parameter::x, ids::x, "X Left Right", Kind::linear, -1, 1, 0.01f, 0, nullptr },
+    { Parameter::y, ids::y, "Y Front Back", Kind::linear, -1, 1, 0.01f, 0, nullptr },
+    { Parameter::z, ids::z, "Z Height", Kind::linear, -1, 1, 0.01f, 0, nullptr },
+    { Parameter::dryWet, ids::dryWet, "Dry Wet", Kind::linear, 0, 100, 0.1f, 100, nullptr },
+    { Parameter::binauralHQ, ids::binauralHQ, "Binaural HQ", Kind::toggle, 0, 1, 1, 0, nullptr },
+    { Parameter::hrtfProfile, ids::hrtfProfile, "HRTF Profile", Kind::choice, 0, 0, 0, 0,
+      [] { return juce::StringArray (hrtfProfileNames, hrtfProfileCount); } },
+};
+
+// The enum, the table and the ids cannot drift apart: a row out of place, missing or with a
+// repeated id stops the build.
+constexpr bool sameText (const char* a, const char* b)
 {
-    namespace ids = ParamIds;
-    static const std::vector<Definition> table {
-        { ids::drawMode, "Draw Mode", Kind::choice, 0, 0, 0, 0, { "Path Draw", "Live Draw" } },
-        { ids::length, "Length", Kind::choice, 0, 0, 0, 4, cycleLengthNames() },
-        { ids::smoothOn, "Smooth", Kind::toggle, 0, 1, 1, 0, {} },
-        { ids::smoothAmount, "Smooth Amount", Kind::linear, 0, 100, 0.1f, 45, {} },
-        { ids::loop, "Loop", Kind::toggle, 0, 1, 1, 1, {} },
-        { ids::pathOn, "Play Path", Kind::toggle, 0, 1, 1, 1, {} },
-        { ids::writeXYZ, "Write", Kind::toggle, 0, 1, 1, 0, {} },
-        { ids::triggerMode, "Trigger", Kind::choice, 0, 0, 0, 0, { "Now", "Next Beat", "Next Bar" } },
-        { ids::x, "X Left Right", Kind::linear, -1, 1, 0.01f, 0, {} },
-        { ids::y, "Y Front Back", Kind::linear, -1, 1, 0.01f, 0, {} },
-        { ids::z, "Z Height", Kind::linear, -1, 1, 0.01f, 0, {} },
-        { ids::dryWet, "Dry Wet", Kind::linear, 0, 100, 0.1f, 100, {} },
-        { ids::binauralHQ, "Binaural HQ", Kind::toggle, 0, 1, 1, 0, {} },
-        { ids::hrtfProfile, "HRTF Profile", Kind::choice, 0, 0, 0, 0,
-          juce::StringArray (hrtfProfileNames, hrtfProfileCount) },
-    };
-    return table;
+    for (; *a != 0 || *b != 0; ++a, ++b)
+        if (*a != *b)
+            return false;
+    return true;
 }
+
+constexpr bool rowsFollowTheEnum()
+{
+    for (int i = 0; i < parameterCount; ++i)
+        if (definitions[i].parameter != (Parameter) i || (definitions[i].kind == Kind::choice) != (definitions[i].choices != nullptr))
+            return false;
+    return true;
+}
+
+constexpr bool idsAreUnique()
+{
+    for (int i = 0; i < parameterCount; ++i)
+        for (int j = i + 1; j < parameterCount; ++j)
+            if (sameText (definitions[i].id, definitions[j].id))
+                return false;
+    return true;
+}
+
+static_assert (std::size (definitions) == (size_t) parameterCount, "one row per Parameter");
+static_assert (rowsFollowTheEnum(), "rows in Parameter order, choices exactly for choice parameters");
+static_assert (idsAreUnique(), "parameter ids must be unique");
 
 const Definition& definitionOf (Parameter parameter)
 {
-    return definitions()[(size_t) parameter];
+    return definitions[(size_t) parameter];
 }
 
 std::unique_ptr<juce::RangedAudioParameter> create (const Definition& d)
@@ -61,7 +95,7 @@ std::unique_ptr<juce::RangedAudioParameter> create (const Definition& d)
 
     switch (d.kind)
     {
-        case Kind::choice: return std::make_unique<juce::AudioParameterChoice> (pid, d.name, d.choices, (int) d.defaultValue);
+        case Kind::choice: return std::make_unique<juce::AudioParameterChoice> (pid, d.name, d.choices(), (int) d.defaultValue);
         case Kind::toggle: return std::make_unique<juce::AudioParameterBool> (pid, d.name, d.defaultValue > 0.5f);
         case Kind::linear: break;
     }
@@ -75,7 +109,7 @@ juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()
 {
     juce::AudioProcessorValueTreeState::ParameterLayout layout;
 
-    for (const auto& d : definitions())
+    for (const auto& d : definitions)
         layout.add (create (d));
 
     return layout;
@@ -88,15 +122,43 @@ const char* parameterId (Parameter parameter) noexcept
     return definitionOf (parameter).id;
 }
 
+juce::StringArray choiceNames (Parameter parameter)
+{
+    const auto& d = definitionOf (parameter);
+    return d.choices != nullptr ? d.choices() : juce::StringArray();
+}
+
+RawParameterValues rawValuesFromTree (const juce::ValueTree& parameterTree)
+{
+    RawParameterValues raw {};
+
+    for (const auto& d : definitions)
+    {
+        const auto child = parameterTree.getChildWithProperty ("id", juce::String (d.id));
+        raw[(size_t) d.parameter] = child.isValid() ? (float) child.getProperty ("value", d.defaultValue) : d.defaultValue;
+    }
+
+    return raw;
+}
+
 ParameterValues::ParameterValues (juce::AudioProcessorValueTreeState& state)
 {
+    for (const auto& d : definitions)
+        values[(size_t) d.parameter] = state.getRawParameterValue (d.id);
+}
+
+ParameterValues::ParameterValues (const RawParameterValues& raw)
+{
     for (size_t i = 0; i < values.size(); ++i)
-        values[i] = state.getRawParameterValue (definitions()[i].id);
+    {
+        copied[i] = raw[i];
+        values[i] = &copied[i];
+    }
 }
 
 DrawMode ParameterValues::drawMode() const noexcept
 {
-    return (int) raw (Parameter::drawMode) == 1 ? DrawMode::liveDraw : DrawMode::pathDraw;
+    return (int) raw (Parameter::drawMode) == (int) DrawMode::liveDraw ? DrawMode::liveDraw : DrawMode::pathDraw;
 }
 
 bool ParameterValues::pathOn() const noexcept { return isOn (Parameter::pathOn); }
@@ -117,6 +179,7 @@ MotionPoint ParameterValues::position() const noexcept
 PlaybackSettings ParameterValues::playbackSettings() const noexcept
 {
     const int trigger = (int) raw (Parameter::triggerMode);
+    const bool knownTrigger = trigger == (int) TriggerMode::nextBeat || trigger == (int) TriggerMode::nextBar;
 
     PlaybackSettings s;
     s.pathOn = pathOn();
@@ -124,7 +187,7 @@ PlaybackSettings ParameterValues::playbackSettings() const noexcept
     s.lengthIndex = std::clamp ((int) raw (Parameter::length), 0, fullTakeLengthIndex);
     s.smooth = isOn (Parameter::smoothOn) ? raw (Parameter::smoothAmount) / 100.0f : 0.0f;
     s.loop = isOn (Parameter::loop);
-    s.triggerMode = trigger == 1 || trigger == 2 ? (TriggerMode) trigger : TriggerMode::now;
+    s.triggerMode = knownTrigger ? (TriggerMode) trigger : TriggerMode::now;
     return s;
 }
 } // namespace orvane

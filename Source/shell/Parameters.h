@@ -41,18 +41,31 @@ inline constexpr int parameterCount = (int) Parameter::hrtfProfile + 1;
 // The parameter's id, as the host and the state know it.
 const char* parameterId (Parameter parameter) noexcept;
 
+// A choice parameter's choices as the host shows them ("Path Draw", "1 Bar"...); empty for
+// the others. The window's boxes show them in capitals.
+juce::StringArray choiceNames (Parameter parameter);
+
 // The choices of the hrtfProfile parameter, in HrtfProfile order.
 inline constexpr const char* hrtfProfileNames[hrtfProfileCount] = {
     "SADIE II - KU100", "SADIE II - KEMAR", "FABIAN", "HUTUBS - Small",
     "HUTUBS - Medium", "HUTUBS - Large", "Custom SOFA"
 };
 
+// Every parameter's raw value (a choice's index, 0 or 1 for a switch), in Parameter order.
+using RawParameterValues = std::array<float, parameterCount>;
+
+// The raw values a saved state's PARAM elements hold; a parameter the tree lacks has its default.
+RawParameterValues rawValuesFromTree (const juce::ValueTree& parameterTree);
+
 // Typed readings of the raw parameter values, looked up once so that the audio thread
 // never searches the tree by name. Lock-free; safe on any thread.
 class ParameterValues
 {
 public:
+    // The live values of a processor's parameters.
     explicit ParameterValues (juce::AudioProcessorValueTreeState& state);
+    // Values held outside a processor (a saved state's), copied in.
+    explicit ParameterValues (const RawParameterValues& values);
 
     DrawMode drawMode() const noexcept;
     bool pathOn() const noexcept;
@@ -67,7 +80,10 @@ private:
     float raw (Parameter parameter) const noexcept { return values[(size_t) parameter]->load(); }
     bool isOn (Parameter parameter) const noexcept { return raw (parameter) > 0.5f; }
 
-    std::array<std::atomic<float>*, parameterCount> values {};
+    std::array<std::atomic<float>, parameterCount> copied {};
+    std::array<const std::atomic<float>*, parameterCount> values {};
+
+    JUCE_DECLARE_NON_COPYABLE (ParameterValues)
 };
 } // namespace orvane
 

@@ -204,7 +204,7 @@ void OrvaneAudioProcessor::setPositionFromUi (const orvane::MotionPoint& p)
     const float values[] = { p.x, p.y, p.z };
 
     for (size_t i = 0; i < positionParameters.size(); ++i)
-        positionParameters[i]->setValueNotifyingHost ((values[i] + 1.0f) * 0.5f);
+        positionParameters[i]->setValueNotifyingHost (positionParameters[i]->convertTo0to1 (values[i]));
 }
 
 void OrvaneAudioProcessor::importCustomSofaAsync (const juce::File& file, ImportCompletion completion)

@@ -1,7 +1,7 @@
 #include "CanvasOverlays.h"
 
 #include "Palette.h"
-#include "motion/CycleLengths.h"
+#include "motion/TakeCycle.h"
 
 namespace orvane
 {
@@ -19,16 +19,6 @@ juce::Rectangle<float> centredBox (const CanvasScene& scene, float w, float h)
     return { (scene.panelWidth() - w) / 2.0f + 8.0f, (scene.panelHeight() - h) / 2.0f + 8.0f, w, h };
 }
 
-double takeDurationOf (const MotionPath& path)
-{
-    return std::max (path.points.back().beat - path.points.front().beat, 1.0e-6);
-}
-
-double cycleBeats (int lengthIndex, double takeDuration)
-{
-    const double beats = cycleLengths[std::clamp (lengthIndex, 0, fullTakeLengthIndex)].beats;
-    return beats < 0.0 ? takeDuration : beats;
-}
 } // namespace
 
 CanvasStatus canvasStatusOf (const CanvasScene& s)
@@ -45,7 +35,7 @@ CanvasStatus canvasStatusOf (const CanvasScene& s)
     }
 
     if (s.waitingForTrigger)
-        return { s.pendingTriggerMode == 2 ? "WAITING FOR BAR" : "WAITING FOR BEAT", bright };
+        return { s.pendingTriggerMode == TriggerMode::nextBar ? "WAITING FOR BAR" : "WAITING FOR BEAT", bright };
     if (! s.playing)
         return { "STOPPED", palette::dimChalk };
     if (s.pathOn)
@@ -77,8 +67,8 @@ void paintProgressBar (juce::Graphics& g, const CanvasScene& scene)
     g.setColour (palette::slate.darker (0.25f));
     g.fillRoundedRectangle (track, 2.0f);
 
-    const double take = takeDurationOf (scene.path);
-    const double share = scene.liveDraw ? std::min (take / std::max (take, cycleBeats (scene.lengthIndex, take)), 1.0) : 1.0;
+    const double take = takeBeatsOf (scene.path);
+    const double share = scene.liveDraw ? std::min (take / liveCycleBeats (scene.lengthIndex, take), 1.0) : 1.0;
     g.setColour (palette::accent.withAlpha ((juce::uint8) 107));
     g.fillRoundedRectangle (track.withWidth ((float) share * track.getWidth()), 2.0f);
 

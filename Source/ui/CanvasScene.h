@@ -2,6 +2,7 @@
 
 #include "CanvasProjection.h"
 #include "motion/MotionPath.h"
+#include "motion/PlaybackModes.h"
 
 #include <juce_graphics/juce_graphics.h>
 
@@ -44,7 +45,7 @@ struct CanvasScene
     // What the audio thread published.
     bool playing = false;
     bool waitingForTrigger = false;
-    int pendingTriggerMode = 0;
+    TriggerMode pendingTriggerMode = TriggerMode::now;
     bool uiPositionActive = false;
     bool automationGestureActive = false;
     float takeProgress = 0.0f;

@@ -19,6 +19,13 @@ void fill (juce::ComboBox& box, const juce::StringArray& items)
     box.addItemList (items, 1);
 }
 
+// A choice parameter's box shows its choices in capitals, item i + 1 for choice i.
+void fill (juce::ComboBox& box, orvane::Parameter parameter)
+{
+    for (const auto& choice : orvane::choiceNames (parameter))
+        box.addItem (choice.toUpperCase(), box.getNumItems() + 1);
+}
+
 juce::Font labelFont (float height) { return juce::Font (height, juce::Font::bold); }
 juce::Font hintFont (float height) { return juce::Font (height, juce::Font::bold).withExtraKerningFactor (0.035f); }
 
@@ -79,10 +86,9 @@ OrvaneAudioProcessorEditor::~OrvaneAudioProcessorEditor()
 
 void OrvaneAudioProcessorEditor::fillBoxes()
 {
-    fill (drawModeBox, { "PATH DRAW", "LIVE DRAW" });
-    fill (lengthBox, { "1 BEAT", "2 BEATS", "1 BAR", "2 BARS", "4 BARS", "8 BARS", "16 BARS", "32 BARS", "64 BARS",
-                       "128 BARS", "FULL TAKE" });
-    fill (triggerBox, { "NOW", "NEXT BEAT", "NEXT BAR" });
+    fill (drawModeBox, orvane::Parameter::drawMode);
+    fill (lengthBox, orvane::Parameter::length);
+    fill (triggerBox, orvane::Parameter::triggerMode);
     fill (displayScaleBox, { "100 %", "120 %", "140 %" });
     displayScaleBox.setSelectedId (settings.getDisplayScaleId(), juce::dontSendNotification);
 }
@@ -197,7 +203,9 @@ void OrvaneAudioProcessorEditor::syncLiveWriteMode()
     if (write == nullptr)
         return;
 
-    const float target = drawModeBox.getSelectedId() == 2 ? 1.0f : 0.0f;
+    // The box, not the parameter's raw value: the box hears of a change before the raw value does.
+    const bool liveDraw = drawModeBox.getSelectedItemIndex() == (int) orvane::DrawMode::liveDraw;
+    const float target = write->convertTo0to1 (liveDraw ? 1.0f : 0.0f);
 
     if (std::abs (write->getValue() - target) <= 0.01f)
         return;

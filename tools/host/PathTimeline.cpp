@@ -1,6 +1,6 @@
 #include "PathTimeline.h"
 
-#include "motion/CycleLengths.h"
+#include "motion/TakeCycle.h"
 #include "shell/Parameters.h"
 #include "shell/PluginState.h"
 
@@ -13,19 +13,6 @@ namespace
 constexpr int samplesPerBeat = 96;
 constexpr int minimumSamples = 1024, maximumSamples = 200000;
 
-float rawParameter (const juce::ValueTree& parameters, const char* id, float fallback)
-{
-    const auto child = parameters.getChildWithProperty ("id", juce::String (id));
-    return child.isValid() ? (float) child.getProperty ("value", fallback) : fallback;
-}
-
-double cycleBeatsOf (const orvane::PlaybackSettings& settings, const orvane::MotionPath& path)
-{
-    const double take = path.points.back().beat - path.points.front().beat;
-    const auto& length = orvane::cycleLengths[std::clamp (settings.lengthIndex, 0, orvane::fullTakeLengthIndex)];
-    const double drawn = length.beats < 0.0 ? take : length.beats;
-    return settings.drawMode == orvane::DrawMode::liveDraw ? std::max (take, drawn) : drawn;
-}
 // The plug-in's playback, started on a transport at 60 bpm whose "sample rate" makes one
 // sample beatsPerSample beats long; a live take replays from its anchor.
 std::vector<PathTimeline::Sample> sampleCycle (const PathTimeline& t, double beatsPerSample, int count)
@@ -52,23 +39,6 @@ std::vector<PathTimeline::Sample> sampleCycle (const PathTimeline& t, double bea
 }
 } // namespace
 
-orvane::PlaybackSettings playbackSettingsFromState (const juce::ValueTree& parameters)
-{
-    namespace ids = orvane::ParamIds;
-    const auto on = [&] (const char* id, float fallback) { return rawParameter (parameters, id, fallback) > 0.5f; };
-    const int trigger = (int) rawParameter (parameters, ids::triggerMode, 0.0f);
-
-    orvane::PlaybackSettings s;
-    s.pathOn = on (ids::pathOn, 1.0f);
-    s.drawMode = (int) rawParameter (parameters, ids::drawMode, 0.0f) == 1 ? orvane::DrawMode::liveDraw
-                                                                           : orvane::DrawMode::pathDraw;
-    s.lengthIndex = std::clamp ((int) rawParameter (parameters, ids::length, 4.0f), 0, orvane::fullTakeLengthIndex);
-    s.smooth = on (ids::smoothOn, 0.0f) ? rawParameter (parameters, ids::smoothAmount, 45.0f) / 100.0f : 0.0f;
-    s.loop = on (ids::loop, 1.0f);
-    s.triggerMode = trigger == 1 || trigger == 2 ? (orvane::TriggerMode) trigger : orvane::TriggerMode::now;
-    return s;
-}
-
 bool PathTimeline::fromPluginState (const juce::MemoryBlock& pluginBytes, PathTimeline& t, juce::String& error)
 {
     namespace ps = orvane::PluginState;
@@ -81,7 +51,7 @@ bool PathTimeline::fromPluginState (const juce::MemoryBlock& pluginBytes, PathTi
     }
 
     const auto parts = ps::split (state);
-    t.settings = playbackSettingsFromState (parts.parameters);
+    t.settings = orvane::ParameterValues (orvane::rawValuesFromTree (parts.parameters)).playbackSettings();
     t.path = ps::pathFromTree (parts.path);
 
     if (t.path.points.size() < 2)
@@ -90,8 +60,8 @@ bool PathTimeline::fromPluginState (const juce::MemoryBlock& pluginBytes, PathTi
         return false;
     }
 
-    t.cycleBeats = cycleBeatsOf (t.settings, t.path);
-    if (! (t.cycleBeats > 0.0) || ! std::isfinite (t.cycleBeats))
+    t.cycleBeats = orvane::cycleBeatsOf (t.settings.drawMode, t.settings.lengthIndex, orvane::takeBeatsOf (t.path));
+    if (! (t.cycleBeats > orvane::minimumTakeBeats) || ! std::isfinite (t.cycleBeats))
     {
         error = "the path has no duration";
         return false;

@@ -25,8 +25,4 @@ struct PathTimeline
     // From the plug-in's own state bytes; false (with a reason) when they hold no playable path.
     static bool fromPluginState (const juce::MemoryBlock& pluginBytes, PathTimeline& timeline, juce::String& error);
 };
-
-// The playback settings the plug-in reads from its parameters, from the PARAM
-// elements of its state tree.
-orvane::PlaybackSettings playbackSettingsFromState (const juce::ValueTree& parameters);
 } // namespace orvanehost

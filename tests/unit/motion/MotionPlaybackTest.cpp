@@ -50,12 +50,12 @@ BlockTransport playingAt (double ppq, double beatsPerBar = 4.0)
     return t;
 }
 
-PlaybackSettings drawn (int lengthIndex, bool loop = true, int trigger = 0)
+PlaybackSettings drawn (int lengthIndex, bool loop = true, TriggerMode trigger = TriggerMode::now)
 {
     PlaybackSettings s;
     s.lengthIndex = lengthIndex;
     s.loop = loop;
-    s.triggerMode = (TriggerMode) trigger;
+    s.triggerMode = trigger;
     return s;
 }
 
@@ -128,13 +128,13 @@ TEST (MotionPlayback, SamplesAdvanceAtTheHostTempo)
 
 TEST (MotionPlayback, QuantisedStartsWaitForTheNextBeatOrBar)
 {
-    struct Case { const char* what; int trigger; double publishedAt; double beatsPerBar; double start; };
+    struct Case { const char* what; TriggerMode trigger; double publishedAt; double beatsPerBar; double start; };
     const Case cases[] = {
-        { "next bar in 4/4", 2, 5.3, 4.0, 8.0 },
-        { "next beat published on a beat", 1, 4.0, 4.0, 5.0 },
-        { "next beat", 1, 4.2, 4.0, 5.0 },
-        { "next bar in 6/8", 2, 4.5, 3.0, 6.0 },
-        { "next bar published on a bar", 2, 8.0, 4.0, 12.0 },
+        { "next bar in 4/4", TriggerMode::nextBar, 5.3, 4.0, 8.0 },
+        { "next beat published on a beat", TriggerMode::nextBeat, 4.0, 4.0, 5.0 },
+        { "next beat", TriggerMode::nextBeat, 4.2, 4.0, 5.0 },
+        { "next bar in 6/8", TriggerMode::nextBar, 4.5, 3.0, 6.0 },
+        { "next bar published on a bar", TriggerMode::nextBar, 8.0, 4.0, 12.0 },
     };
 
     for (const auto& c : cases)
@@ -163,14 +163,14 @@ TEST (MotionPlayback, QuantisedStartsWaitForTheNextBeatOrBar)
 
         p.block (c.start, {}, c.beatsPerBar);
         EXPECT_FALSE (p.playback.isWaitingForTrigger());
-        EXPECT_EQ (p.playback.getPendingTriggerMode(), 0);
+        EXPECT_EQ (p.playback.getPendingTriggerMode(), TriggerMode::now);
     }
 }
 
 TEST (MotionPlayback, TransportStartAndLiveDrawIgnoreTheTriggerMode)
 {
     // The transport start itself starts at once, and so does a new live take.
-    Player drawnPlayer { line(), drawn (2, true, 2) };
+    Player drawnPlayer { line(), drawn (2, true, TriggerMode::nextBar) };
     drawnPlayer.at (5.3);
     EXPECT_FALSE (drawnPlayer.playback.isWaitingForTrigger());
     EXPECT_EQ (drawnPlayer.at (6.3).takeProgress, 0.25f);
@@ -226,7 +226,7 @@ TEST (MotionPlayback, StoppedTransportSitsOnTheFirstPoint)
         for (bool loop : { false, true })
             for (bool isLive : { false, true })
             {
-                Player p { take (3.0), isLive ? live (lengthIndex) : drawn (lengthIndex, loop, 2) };
+                Player p { take (3.0), isLive ? live (lengthIndex) : drawn (lengthIndex, loop, TriggerMode::nextBar) };
                 p.settings.loop = loop;
                 BlockTransport stopped;
                 stopped.ppq = 21.7;
@@ -302,7 +302,7 @@ TEST (MotionPlayback, ARunOfSamplesIsTheSameAsTheSamplesOneByOne)
         { "far into the song", circle, drawn (1), 1.0e7 + 0.3, 140.0 },
         { "once, running into the end", line(), drawn (0, false), 0.0, 6000.0 },
         { "rounded corners", circle, smoothed, 0.0, 600.0 },
-        { "waiting for the next bar", circle, drawn (0, true, 2), 0.5, 6000.0 },
+        { "waiting for the next bar", circle, drawn (0, true, TriggerMode::nextBar), 0.5, 6000.0 },
     };
 
     for (const auto target : hwy::SupportedAndGeneratedTargets())

@@ -33,12 +33,12 @@ TEST (ProcessorPlayback, NewPathStartsOnTheNextBarAndPublishesTheWait)
     p.processor.getEditorLink().requestRestart();
     p.block (5.3);
     EXPECT_TRUE (p.processor.getEditorLink().isWaitingForTrigger());
-    EXPECT_EQ (p.processor.getEditorLink().getPendingTriggerMode(), 2);
+    EXPECT_EQ (p.processor.getEditorLink().getPendingTriggerMode(), orvane::TriggerMode::nextBar);
     EXPECT_EQ (p.processor.getEditorLink().getCurrentPosition().x, heldX);
 
     p.block (8.0);
     EXPECT_FALSE (p.processor.getEditorLink().isWaitingForTrigger());
-    EXPECT_EQ (p.processor.getEditorLink().getPendingTriggerMode(), 0);
+    EXPECT_EQ (p.processor.getEditorLink().getPendingTriggerMode(), orvane::TriggerMode::now);
     // The path starts exactly on the bar: x = -1, left at full level, right silent.
     EXPECT_NEAR (p.buffer.getSample (0, 0), 1.0f, 1.0e-6);
     EXPECT_NEAR (p.buffer.getSample (1, 0), 0.0f, 1.0e-6);
@@ -56,5 +56,5 @@ TEST (ProcessorPlayback, RequestsMadeWhileStoppedWaitForThePlay)
     // The transport start is then a changed restart: the trigger mode applies.
     p.block (3.7);
     EXPECT_TRUE (p.processor.getEditorLink().isWaitingForTrigger());
-    EXPECT_EQ (p.processor.getEditorLink().getPendingTriggerMode(), 1);
+    EXPECT_EQ (p.processor.getEditorLink().getPendingTriggerMode(), orvane::TriggerMode::nextBeat);
 }
