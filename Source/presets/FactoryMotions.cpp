@@ -1,6 +1,6 @@
 #include "FactoryMotions.h"
 
-#include <array>
+#include <iterator>
 #include <cmath>
 
 namespace orvane
@@ -19,8 +19,8 @@ struct FactoryMotion
     ShapeFormula positionAt;
 };
 
-// Listed in id order, starting at id 1.
-const std::array<FactoryMotion, factoryMotionCount> factoryMotions { {
+// Listed in id order, starting at id 1. A new motion is a new row here (and the count).
+constexpr FactoryMotion factoryMotions[] {
     { "ROTATION CCW", [] (float, float a) { return MotionPoint { 0.82f * std::sin (a), -0.82f * std::cos (a), 0.0f }; } },
     { "FIGURE 8", [] (float, float a) { return MotionPoint { 0.88f * std::sin (a), 0.62f * std::sin (2.0f * a), 0.0f }; } },
     { "LEFT - RIGHT", [] (float, float a) { return MotionPoint { -0.92f * std::cos (a), -0.18f, 0.0f }; } },
@@ -38,7 +38,8 @@ const std::array<FactoryMotion, factoryMotionCount> factoryMotions { {
     { "ORBIT HIGH", [] (float, float a) {
           return MotionPoint { 0.76f * std::sin (a), -0.76f * std::cos (a), 0.18f * std::sin (2.0f * a) + 0.52f };
       } },
-} };
+};
+static_assert (std::size (factoryMotions) == (size_t) factoryMotionCount, "one row per factory motion id");
 
 const FactoryMotion& factoryMotion (int id) { return factoryMotions[(size_t) (id - 1)]; }
 
