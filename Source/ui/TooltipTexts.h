@@ -30,18 +30,18 @@ enum class Control
     clearButton,
     replayButton,
     canvas,
-    helpButton
+    helpButton // stays last: controlCount counts up to it
 };
 
-// Every control that explains itself, in the order the editor sets them.
-inline constexpr std::array<Control, 22> allControls {
-    Control::drawModeBox, Control::lengthBox, Control::triggerBox, Control::sourceButton,
-    Control::loopButton, Control::smoothButton, Control::smoothAmountSlider, Control::smoothAmountLabel,
-    Control::heightSlider, Control::heightLabel, Control::binauralButton, Control::binauralMenuButton,
-    Control::dryWetSlider, Control::dryWetLabel, Control::displayScaleBox, Control::presetBox,
-    Control::savePresetButton, Control::undoButton, Control::clearButton, Control::replayButton,
-    Control::canvas, Control::helpButton
-};
+inline constexpr int controlCount = (int) Control::helpButton + 1;
+
+// Every control that explains itself, in the order the editor sets them: the enum's order.
+inline constexpr std::array<Control, controlCount> allControls = [] {
+    std::array<Control, controlCount> controls {};
+    for (int i = 0; i < controlCount; ++i)
+        controls[(size_t) i] = (Control) i;
+    return controls;
+}();
 
 // The latency the binaural renderer declares to the host, as the binaural toggle states it.
 struct BinauralLatency
