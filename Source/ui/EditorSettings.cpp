@@ -12,35 +12,35 @@ const juce::Identifier displayScale { "displayScale" }, tooltipsEnabled { "toolt
 
 juce::Point<int> EditorSettings::getSize() const
 {
-    return { juce::jlimit (minWidth, maxWidth, (int) tree.getProperty (editorWidth, (int) designWidth)),
-             juce::jlimit (minHeight, maxHeight, (int) tree.getProperty (editorHeight, (int) designHeight)) };
+    return { juce::jlimit (minWidth, maxWidth, (int) tree().getProperty (editorWidth, (int) designWidth)),
+             juce::jlimit (minHeight, maxHeight, (int) tree().getProperty (editorHeight, (int) designHeight)) };
 }
 
 void EditorSettings::setSize (int width, int height)
 {
-    tree.setProperty (editorWidth, width, nullptr);
-    tree.setProperty (editorHeight, height, nullptr);
+    tree().setProperty (editorWidth, width, nullptr);
+    tree().setProperty (editorHeight, height, nullptr);
 }
 
 int EditorSettings::getDisplayScaleId() const
 {
-    const int percent = tree.getProperty (displayScale, 100);
+    const int percent = tree().getProperty (displayScale, 100);
     return percent <= 100 ? 1 : (percent > 120 ? 3 : 2);
 }
 
 void EditorSettings::setDisplayScale (int percent)
 {
-    tree.setProperty (displayScale, percent, nullptr);
+    tree().setProperty (displayScale, percent, nullptr);
 }
 
 bool EditorSettings::areTooltipsEnabled() const
 {
-    return tree.getProperty (tooltipsEnabled, true);
+    return tree().getProperty (tooltipsEnabled, true);
 }
 
 void EditorSettings::setTooltipsEnabled (bool enabled)
 {
-    tree.setProperty (tooltipsEnabled, enabled, nullptr);
+    tree().setProperty (tooltipsEnabled, enabled, nullptr);
 }
 
 juce::Point<int> EditorSettings::sizeForDisplayScale (int itemId)

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <juce_data_structures/juce_data_structures.h>
-#include <juce_graphics/juce_graphics.h>
+#include <juce_audio_processors/juce_audio_processors.h>
 
 #include <array>
 
 namespace orvane
 {
 // The window's own settings, kept as properties of the processor's state tree so that
-// they travel with the project.
+// they travel with the project. A restored state replaces that tree, so it is looked up
+// afresh on every access, never kept.
 class EditorSettings
 {
 public:
@@ -16,7 +16,7 @@ public:
     static constexpr int maxWidth = 1658, maxHeight = 1120; // the design size at 140 %
     static constexpr std::array<int, 3> displayScalePercents { 100, 120, 140 };
 
-    explicit EditorSettings (juce::ValueTree stateTree) : tree (std::move (stateTree)) {}
+    explicit EditorSettings (juce::AudioProcessorValueTreeState& parameterState) : parameters (parameterState) {}
 
     // The stored size, clamped to the resize limits.
     juce::Point<int> getSize() const;
@@ -33,6 +33,8 @@ public:
     static juce::Point<int> sizeForDisplayScale (int itemId);
 
 private:
-    juce::ValueTree tree;
+    juce::ValueTree tree() const { return parameters.state; }
+
+    juce::AudioProcessorValueTreeState& parameters;
 };
 } // namespace orvane

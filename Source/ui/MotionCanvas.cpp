@@ -349,9 +349,10 @@ bool MotionCanvas::liveDraw() const noexcept
     return parameters.drawMode() == orvane::DrawMode::liveDraw;
 }
 
+// The parameter's own value: during a stroke the wheel sets it before anyone is told.
 float MotionCanvas::heightParameter() const noexcept
 {
-    return parameters.position().z;
+    return heightParam.convertFrom0to1 (heightParam.getValue());
 }
 
 // Beats since the drawing began in LIVE DRAW; the point's index for a drawn shape.
@@ -470,7 +471,10 @@ void MotionCanvas::endGesture()
     drawing = drawLock = draggingPoint = erasing = false;
 
     if (positionGesture)
+    {
         processor.endPositionGesture();
+        sendHeightToHost();
+    }
 
     publishEdit();
     repaint();
@@ -498,14 +502,36 @@ void MotionCanvas::setHeightParameter (float height)
 {
     const float normalised = (height + 1.0f) * 0.5f;
 
+    // LIVE DRAW's open gesture on the position carries the height too.
     if (processor.isAutomationGestureActive())
     {
         heightParam.setValueNotifyingHost (normalised);
         return;
     }
 
+    // During a stroke or a point drag the wheel only sets the value; the host hears it
+    // when the gesture ends.
+    if (processor.getEditorLink().isUiPositionActive())
+    {
+        heightParam.setValue (normalised);
+        return;
+    }
+
     heightParam.beginChangeGesture();
     heightParam.setValueNotifyingHost (normalised);
+    heightParam.endChangeGesture();
+}
+
+// The parameter tree, the HEIGHT slider and the saved state learn a value only through the
+// notification that also reaches the host: a height the wheel set silently goes to all of
+// them in one host gesture.
+void MotionCanvas::sendHeightToHost()
+{
+    if (heightParameter() == parameters.position().z)
+        return;
+
+    heightParam.beginChangeGesture();
+    heightParam.setValueNotifyingHost (heightParam.getValue());
     heightParam.endChangeGesture();
 }
 

@@ -63,6 +63,7 @@ private:
     void restoreClickedOverPath();
     void steerSound (const orvane::MotionPoint& p);
     void setHeightParameter (float height);
+    void sendHeightToHost();
     void publishWorkingPath();
     void publishEdit();
 

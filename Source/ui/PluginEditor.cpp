@@ -47,7 +47,7 @@ void setFontIfChanged (juce::Label& label, const juce::Font& font)
 OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (OrvaneAudioProcessor& p)
     : AudioProcessorEditor (p),
       processor (p),
-      settings (p.getParameterState().state),
+      settings (p.getParameterState()),
       canvas (p),
       tooltipWindow (this, tooltipDelayMs)
 {

@@ -30,10 +30,6 @@ void OrvaneAudioProcessorEditor::refreshBinauralSplitButton()
     binauralButton.getProperties().set (OrvaneLookAndFeel::profileLabelProperty, label);
     binauralMenuButton.getProperties().set (OrvaneLookAndFeel::binauralActiveProperty, on);
 
-    // What the chosen slot holds follows the choice while the explanations are on.
-    if (helpButton.getToggleState() && binauralButton.getTooltip() != binauralTooltip())
-        binauralButton.setTooltip (binauralTooltip());
-
     binauralButton.repaint();
     binauralMenuButton.repaint();
 }

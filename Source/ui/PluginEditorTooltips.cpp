@@ -46,11 +46,9 @@ void OrvaneAudioProcessorEditor::updateTooltips()
     }
 }
 
-// The latency of the prepared sets at the host rate, and what the chosen slot really holds.
+// The latency of the prepared sets at the host rate, as it is when the texts are set.
 juce::String OrvaneAudioProcessorEditor::binauralTooltip() const
 {
     const tooltips::BinauralLatency latency { processor.getBinauralLatency(), processor.getCurrentSampleRate() };
-    const auto slot = tooltips::selectedSlotSentence (selectedProfile());
-    const auto text = tooltips::textFor (Control::binauralButton, latency);
-    return slot.isEmpty() ? text : text + " " + slot;
+    return tooltips::textFor (Control::binauralButton, latency);
 }

@@ -1,7 +1,5 @@
 #include "TooltipTexts.h"
 
-#include <iterator>
-
 namespace tooltips
 {
 namespace
@@ -127,14 +125,5 @@ juce::String factoryHrtfContentSentence()
         parts.add (utf8 (slot.slot) + " contient " + utf8 (slot.holds));
 
     return utf8 ("Contenu réel des profils d'usine : ") + parts.joinIntoString (" ; ") + ".";
-}
-
-juce::String selectedSlotSentence (int profile)
-{
-    if (profile < 0 || profile >= (int) std::size (factorySlots))
-        return {};
-
-    const auto& slot = factorySlots[profile];
-    return utf8 ("Le profil choisi, ") + utf8 (slot.slot) + ", contient " + utf8 (slot.holds) + ".";
 }
 } // namespace tooltips

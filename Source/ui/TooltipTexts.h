@@ -59,8 +59,4 @@ juce::String textFor (Control, BinauralLatency = {});
 // What each factory HRTF slot really holds: two slots are named after SADIE II but hold
 // other measurements, so the library's explanation says so.
 juce::String factoryHrtfContentSentence();
-
-// What the selected factory slot (0..5) really holds, for the binaural toggle; empty for
-// the custom set.
-juce::String selectedSlotSentence (int profile);
 } // namespace tooltips

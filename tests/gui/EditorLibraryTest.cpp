@@ -202,7 +202,8 @@ TEST_F (EditorLibraryTest, ExplanationsFollowTheHelpSwitchAndTellTheLatency)
     open();
     auto* binaural = dynamic_cast<juce::Button*> (editor->findChildWithID ("binaural-hq"));
     EXPECT_TRUE (binaural->getTooltip().contains (utf8 ("Latence d\xc3\xa9" "clar\xc3\xa9" "e au DAW : 0.0 ms")));
-    EXPECT_TRUE (binaural->getTooltip().contains ("Neumann KU100"));
+    // Exactly the latency text: what the chosen slot holds is the library's explanation.
+    EXPECT_EQ (binaural->getTooltip(), tooltips::textFor (tooltips::Control::binauralButton, { 0, 44100.0 }));
     EXPECT_FALSE (button ("CLEAR")->getTooltip().isEmpty());
     EXPECT_FALSE (dynamic_cast<MotionCanvas*> (canvas())->getTooltip().isEmpty());
 

@@ -1,5 +1,8 @@
 #include "EditorFixture.h"
 
+#include "ui/OrvaneLookAndFeel.h"
+#include "ui/TooltipTexts.h"
+
 namespace
 {
 using Box = juce::Rectangle<int>;
@@ -155,4 +158,37 @@ TEST_F (EditorShellTest, SourceTextFollowsAutomationAndReplayOnlyRequests)
     settle();
     EXPECT_FALSE (processor.getEditorLink().consumeRequests (false).anchorCapture); // waits for the play
     EXPECT_TRUE (processor.getEditorLink().consumeRequests (true).anchorCapture);
+}
+
+// The latency a sample rate change brings shows in the binaural explanation only when the
+// help switch sets the texts again, however often the timer refreshes the split button.
+TEST_F (EditorShellTest, BinauralExplanationKeepsItsLatencyUntilTheHelpSwitchIsClicked)
+{
+    using tooltips::Control;
+    open();
+    auto* binaural = dynamic_cast<juce::Button*> (editor->findChildWithID ("binaural-hq"));
+    ASSERT_NE (binaural, nullptr);
+    const auto opened = binaural->getTooltip();
+    EXPECT_EQ (opened, tooltips::textFor (Control::binauralButton, { 0, 44100.0 }));
+
+    processor.prepareToPlay (48000.0, 512);
+    auto* profile = processor.getParameterState().getParameter (orvane::ParamIds::hrtfProfile);
+    profile->setValueNotifyingHost (profile->convertTo0to1 (3.0f));
+
+    // Only the timer shows the new profile on the split button: once it has, it has ticked.
+    const auto splitLabel = [binaural] { return binaural->getProperties()[OrvaneLookAndFeel::profileLabelProperty].toString(); };
+    const auto labelBefore = splitLabel();
+    for (int waited = 0; waited < 3000 && splitLabel() == labelBefore; waited += 20)
+        settle (20);
+    ASSERT_NE (splitLabel(), labelBefore) << "the timer refreshed the split button";
+    EXPECT_EQ (binaural->getTooltip(), opened);
+
+    button ("AIDE")->triggerClick();
+    settle();
+    EXPECT_TRUE (binaural->getTooltip().isEmpty());
+    button ("AIDE")->triggerClick();
+    settle();
+    const tooltips::BinauralLatency latency { processor.getBinauralLatency(), 48000.0 };
+    EXPECT_EQ (binaural->getTooltip(), tooltips::textFor (Control::binauralButton, latency));
+    EXPECT_TRUE (binaural->getTooltip().contains ("au DAW : 2.0 ms"));
 }

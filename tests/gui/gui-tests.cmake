@@ -3,6 +3,7 @@ list(APPEND ORVANE_GUI_TESTS
     gui/EditorShellTest.cpp
     gui/EditorLibraryTest.cpp
     gui/EditorChoiceBoxesTest.cpp
+    gui/EditorSettingsTest.cpp
     gui/HrtfProfileMenuTest.cpp
     gui/MockEditor.cpp
     gui/MockWindowSnapshotTest.cpp

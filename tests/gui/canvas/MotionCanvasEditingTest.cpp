@@ -250,6 +250,65 @@ TEST_F (CanvasTest, WheelWhileDrawingRaisesThePen)
     EXPECT_NEAR (path.points.back().x, 0.3f, 0.02f);
 }
 
+// While the pen or a grabbed point steers the sound, the wheel only sets the height: no
+// host gesture per step. The host hears the final height in one gesture at the release.
+TEST_F (CanvasTest, WheelDuringAStrokeOrAPointDragOnlySetsTheHeight)
+{
+    struct GestureCount : juce::AudioProcessorParameter::Listener
+    {
+        void parameterValueChanged (int, float) override { ++changes; }
+        void parameterGestureChanged (int, bool starting) override { ++(starting ? begins : ends); }
+        int changes = 0, begins = 0, ends = 0;
+    };
+
+    struct Case { const char* what; std::vector<MotionPoint> path; juce::Point<float> pressAt; };
+    const Case cases[] = {
+        { "stroke on empty canvas", {}, screenOf (-0.3f, 0.2f) },
+        { "drag of the middle point", rowOfPoints (3), screenOf (0.0f, -0.4f) },
+    };
+
+    auto& z = *host.processor.getParameterState().getParameter ("z");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        loadPoints (c.path);
+        host.setRaw ("z", 0.0f);
+        GestureCount count;
+        z.addListener (&count);
+
+        mouse->press (c.pressAt);
+        mouse->wheel (c.pressAt, 0.5f);
+        mouse->wheel (c.pressAt, 0.5f);
+        EXPECT_EQ (count.begins, 0);
+        EXPECT_EQ (count.ends, 0);
+        EXPECT_EQ (count.changes, 0);
+        EXPECT_NEAR (z.convertFrom0to1 (z.getValue()), 0.24f, 1.0e-6f);
+        // The sound already follows the new height.
+        host.block (4.0);
+        EXPECT_NEAR (host.processor.getEditorLink().getCurrentPosition().z, 0.24f, 1.0e-6f);
+        host.block (4.0, false);
+
+        mouse->release (c.pressAt);
+        EXPECT_EQ (count.begins, 1);
+        EXPECT_EQ (count.ends, 1);
+        EXPECT_EQ (count.changes, 1);
+        EXPECT_NEAR (host.processor.getParameterState().getRawParameterValue ("z")->load(), 0.24f, 1.0e-6f);
+        z.removeListener (&count);
+    }
+}
+
+// With nothing to steer, a release sends the host nothing about the height.
+TEST_F (CanvasTest, AStrokeWithoutTheWheelSendsNoHeight)
+{
+    auto& z = *host.processor.getParameterState().getParameter ("z");
+    ParameterWatch watch (host.processor, zIndex);
+    mouse->press (screenOf (-0.3f, 0.2f));
+    mouse->dragTo (screenOf (0.3f, 0.2f));
+    mouse->release (screenOf (0.3f, 0.2f));
+    EXPECT_EQ (watch.begins + watch.ends + watch.changes, 0);
+    EXPECT_EQ (z.getValue(), 0.5f);
+}
+
 TEST_F (CanvasTest, UndoGoesBack32EditsAndNoFurther)
 {
     // 33 edits: quick clicks, each replacing the path by a point of its own.

@@ -1,0 +1,94 @@
+#include "EditorFixture.h"
+
+#include <cstdlib>
+
+namespace
+{
+// HOME points at a fresh folder while the test runs, so the user's presets stay untouched.
+class TemporaryHome
+{
+public:
+    TemporaryHome() : previous (juce::SystemStats::getEnvironmentVariable ("HOME", {}))
+    {
+        folder.getFile().createDirectory();
+        setenv ("HOME", folder.getFile().getFullPathName().toRawUTF8(), 1);
+    }
+    ~TemporaryHome() { setenv ("HOME", previous.toRawUTF8(), 1); }
+
+private:
+    juce::TemporaryFile folder;
+    juce::String previous;
+};
+
+class EditorSettingsTest : public EditorTest
+{
+protected:
+    // The root of the state the host would save now.
+    std::unique_ptr<juce::XmlElement> savedState()
+    {
+        juce::MemoryBlock bytes;
+        processor.getStateInformation (bytes);
+        return juce::AudioProcessor::getXmlFromBinary (bytes.getData(), (int) bytes.getSize());
+    }
+
+    void restoreByHost()
+    {
+        juce::MemoryBlock bytes;
+        processor.getStateInformation (bytes);
+        processor.setStateInformation (bytes.getData(), (int) bytes.getSize());
+    }
+
+    // The project's current state kept as the only user preset, for the window to list.
+    void keepStateAsPreset()
+    {
+        juce::MemoryBlock bytes;
+        processor.getStateInformation (bytes);
+        const auto folder = OrvaneAudioProcessorEditor::getUserPresetDirectory();
+        ASSERT_TRUE (folder.createDirectory());
+        ASSERT_TRUE (folder.getChildFile ("Projet.orvanepreset").replaceWithData (bytes.getData(), bytes.getSize()));
+    }
+
+    const TemporaryHome home;
+};
+} // namespace
+
+// Whatever replaced the state while the window was open, the window's later changes are
+// in the state saved next.
+TEST_F (EditorSettingsTest, SettingsChangedAfterARestoreAreSaved)
+{
+    struct Case { const char* what; std::function<void()> restore; };
+    const Case cases[] = {
+        { "restored by the host", [this] { restoreByHost(); } },
+        { "preset loaded from the window", [this] {
+              comboWithItem ("ROTATION CCW")->setSelectedId (1000, juce::sendNotificationSync); // the first user preset
+          } },
+    };
+
+    keepStateAsPreset();
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        open();
+        c.restore();
+
+        editor->setSize (1300, 880);
+        button ("AIDE")->triggerClick();
+        settle();
+        auto saved = savedState();
+        ASSERT_NE (saved, nullptr);
+        EXPECT_EQ (saved->getIntAttribute ("editorWidth"), 1300);
+        EXPECT_EQ (saved->getIntAttribute ("editorHeight"), 880);
+        EXPECT_EQ (saved->getStringAttribute ("tooltipsEnabled"), "0");
+
+        comboWithItem ("100 %")->setSelectedId (2, juce::sendNotificationSync);
+        saved = savedState();
+        EXPECT_EQ (saved->getIntAttribute ("displayScale"), 120);
+        EXPECT_EQ (saved->getIntAttribute ("editorWidth"), 1421);
+        EXPECT_EQ (saved->getIntAttribute ("editorHeight"), 960);
+        close();
+
+        // The next case opens with no stored settings, as the preset holds none.
+        stateTree().removeAllProperties (nullptr);
+    }
+}
