@@ -500,7 +500,7 @@ void MotionCanvas::steerSound (const MotionPoint& p)
 
 void MotionCanvas::setHeightParameter (float height)
 {
-    const float normalised = (height + 1.0f) * 0.5f;
+    const float normalised = heightParam.convertTo0to1 (height);
 
     // LIVE DRAW's open gesture on the position carries the height too.
     if (processor.isAutomationGestureActive())
