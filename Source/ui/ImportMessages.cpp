@@ -183,6 +183,8 @@ juce::String text (Reason reason, int libraryError, bool inFrench)
 }
 
 juce::String row (const juce::StringArray& cells) { return "| " + cells.joinIntoString (" | ") + " |\n"; }
+
+constexpr const char* divider = "|---|---|---|\n";
 } // namespace
 
 juce::String french (Reason reason, int libraryError) { return text (reason, libraryError, true); }
@@ -200,14 +202,12 @@ juce::String code (Reason reason)
 
 juce::String markdownTables()
 {
-    juce::String tables = row ({ "Code", "French (the window)", "English (orvane-host, orvane-hrtf-convert)" })
-                        + row ({ "---", "---", "---" });
+    juce::String tables = row ({ "Code", "French (the window)", "English (orvane-host, orvane-hrtf-convert)" }) + divider;
 
     for (const auto& m : messages)
         tables += row ({ "`" + juce::String (m.code) + "`", utf8 (m.french), utf8 (m.english) });
 
-    tables += "\n" + row ({ juce::String ("libmysofa error, for ") + libraryPlaceholder, "French", "English" })
-            + row ({ "---", "---", "---" });
+    tables += "\n" + row ({ juce::String ("libmysofa error, for ") + libraryPlaceholder, "French", "English" }) + divider;
 
     for (const auto& m : libraryMessages)
         tables += row ({ juce::String (m.error), utf8 (m.french), utf8 (m.english) });
