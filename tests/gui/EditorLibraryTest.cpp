@@ -4,6 +4,8 @@
 #include "ui/OrvaneLookAndFeel.h"
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace
 {

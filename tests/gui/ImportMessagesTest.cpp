@@ -4,6 +4,7 @@
 #include <mysofa.h>
 
 #include <set>
+#include <vector>
 
 namespace
 {
