@@ -10,12 +10,13 @@ namespace
 {
 constexpr int importStopTimeoutMs = 5000;
 
-const char* const importNeedsStoppedTransport =
-    "L'import SOFA est disponible uniquement lorsque le transport est arr\xc3\xaat\xc3\xa9.";
-const char* const importCancelled =
-    "Import annul\xc3\xa9 car le transport ou l'initialisation audio a d\xc3\xa9marr\xc3\xa9.";
-const char* const importPreparationFailed =
-    "Le profil SOFA est valide mais sa pr\xc3\xa9paration audio a \xc3\xa9" "chou\xc3\xa9.";
+SofaImportOutcome refusal (SofaImportReason reason, int libraryError = 0)
+{
+    SofaImportOutcome outcome;
+    outcome.reason = reason;
+    outcome.libraryError = libraryError;
+    return outcome;
+}
 
 EmbeddedHrtfProfile viewOf (const juce::MemoryBlock& block)
 {
@@ -99,7 +100,7 @@ void CustomHrtfSlot::importAsync (const juce::File& file, ImportCompletion compl
 {
     if (isTransportPlaying() || preparing || sofaImportInProgress)
     {
-        completion (false, juce::String::fromUTF8 (importNeedsStoppedTransport));
+        completion (refusal (SofaImportReason::transportRunning));
         return;
     }
 
@@ -130,28 +131,24 @@ void CustomHrtfSlot::completeImport (SofaImportResult result, std::uint64_t gene
 
     if (result.profile == nullptr)
     {
-        completion (false, result.message);
+        completion (refusal (result.reason, result.libraryError));
         return;
     }
 
-    bool installed = false;
-    juce::String text;
+    SofaImportOutcome outcome;
 
     {
         const std::lock_guard<std::mutex> lock (customHrtfMutex);
         const auto name = result.profile->displayName;
 
         if (isTransportPlaying() || preparing || prepareGeneration != generation)
-            text = juce::String::fromUTF8 (importCancelled);
+            outcome.reason = SofaImportReason::cancelledByAudioStart;
         else if (! install (*result.profile))
-            text = juce::String::fromUTF8 (importPreparationFailed);
+            outcome.reason = SofaImportReason::preparationFailed;
         else
-        {
-            installed = true;
-            text = name;
-        }
+            outcome.displayName = name;
     }
 
-    completion (installed, text);
+    completion (outcome);
 }
 } // namespace orvane

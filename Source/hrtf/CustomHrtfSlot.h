@@ -18,7 +18,7 @@ namespace orvane
 class CustomHrtfSlot
 {
 public:
-    using ImportCompletion = std::function<void (bool, juce::String)>;
+    using ImportCompletion = std::function<void (SofaImportOutcome)>;
 
     CustomHrtfSlot (HrtfEngine& engine, std::function<bool()> isTransportPlaying);
     ~CustomHrtfSlot();
@@ -39,7 +39,7 @@ public:
     juce::String getDisplayName() const;
 
     // Converts a SOFA file in the background and installs it. The completion runs once
-    // on the message thread with (success, display name or French message).
+    // on the message thread with the outcome: the set's name, or why it was refused.
     void importAsync (const juce::File& file, ImportCompletion completion);
 
     bool isPreparing() const noexcept { return preparing.load(); }

@@ -21,12 +21,10 @@ constexpr std::uint32_t endMarker = 0x4f564531; // "OVE1": the reader said every
 // Above the descriptor the reader is given, so that moving it there is never a no-op.
 constexpr int firstPipeDescriptor = 10;
 
-juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
-
-SofaImportResult failure (const char* message)
+SofaImportResult failure (SofaImportReason reason)
 {
     SofaImportResult result;
-    result.message = utf8 (message);
+    result.reason = reason;
     return result;
 }
 
@@ -70,12 +68,15 @@ public:
 
     bool readResult (SofaImportResult& result)
     {
-        std::uint8_t hasProfile = 0;
+        std::uint8_t reason = 0;
 
-        if (! read (&hasProfile, 1))
+        // A code this build does not know is as broken as a cut-off answer.
+        if (! read (&reason, 1) || reason >= (std::uint8_t) SofaImportReason::count)
             return false;
 
-        if (hasProfile != 0)
+        result.reason = (SofaImportReason) reason;
+
+        if (result.reason == SofaImportReason::imported)
         {
             auto profile = std::make_unique<ImportedSofaProfile>();
 
@@ -85,9 +86,14 @@ public:
 
             result.profile = std::move (profile);
         }
-        else if (! readText (result.message))
+        else
         {
-            return false;
+            std::int32_t libraryError = 0;
+
+            if (! read (&libraryError, sizeof (libraryError)))
+                return false;
+
+            result.libraryError = libraryError;
         }
 
         std::uint32_t marker = 0;
@@ -256,15 +262,16 @@ pid_t spawnReader (const std::vector<std::string>& argv, int writeEnd)
 
 bool sendConversionResult (int fd, const SofaImportResult& result)
 {
-    const std::uint8_t hasProfile = result.profile != nullptr ? 1 : 0;
+    const auto reason = (std::uint8_t) (result.profile != nullptr ? SofaImportReason::imported : result.reason);
+    const auto libraryError = (std::int32_t) result.libraryError;
 
-    if (! writeAll (fd, &hasProfile, 1))
+    if (! writeAll (fd, &reason, 1))
         return false;
 
-    const bool fieldsWritten = hasProfile != 0
+    const bool fieldsWritten = result.profile != nullptr
         ? writeField (fd, result.profile->runtimeData.getData(), result.profile->runtimeData.getSize())
               && writeText (fd, result.profile->displayName) && writeText (fd, result.profile->sourceSha256)
-        : writeText (fd, result.message);
+        : writeAll (fd, &libraryError, sizeof (libraryError));
 
     return fieldsWritten && writeAll (fd, &endMarker, sizeof (endMarker));
 }
@@ -275,7 +282,7 @@ SofaImportResult runConversionProcess (const std::vector<std::string>& argv, dou
     int fds[2];
 
     if (argv.empty() || ! pipeAboveReaderDescriptor (fds))
-        return failure ("Import impossible : le système ne donne plus de ressources pour lire le fichier.");
+        return failure (SofaImportReason::noResources);
 
     const pid_t child = spawnReader (argv, fds[1]);
     ::close (fds[1]);
@@ -283,7 +290,7 @@ SofaImportResult runConversionProcess (const std::vector<std::string>& argv, dou
     if (child < 0)
     {
         ::close (fds[0]);
-        return failure ("Import impossible : le lecteur de fichiers SOFA de l'extension est introuvable.");
+        return failure (SofaImportReason::readerMissing);
     }
 
     const auto deadline = juce::Time::getMillisecondCounterHiRes() + timeLimitSeconds * 1000.0;
@@ -297,15 +304,15 @@ SofaImportResult runConversionProcess (const std::vector<std::string>& argv, dou
     const bool normal = endedNormally (child, deadline, shouldStop);
 
     if (ending == Ending::stopped)
-        return failure ("Import interrompu.");
+        return failure (SofaImportReason::stopped);
 
     if (ending == Ending::timedOut)
-        return failure ("Import refusé : la lecture du fichier SOFA ne se termine pas.");
+        return failure (SofaImportReason::readerTimedOut);
 
     SofaImportResult result;
 
     if (! normal || ! ResultReader (received).readResult (result))
-        return failure ("Import refusé : le fichier SOFA est endommagé et n'a pas pu être lu.");
+        return failure (SofaImportReason::readerDamaged);
 
     return result;
 }

@@ -27,7 +27,8 @@ juce::File sofaReaderExecutable();
 SofaImportResult runConversionProcess (const std::vector<std::string>& argv, double timeLimitSeconds,
                                        const std::function<bool()>& shouldStop);
 
-// The reader's side: the result as length-prefixed fields, then an end marker.
+// The reader's side: the result's reason code, then the profile as length-prefixed
+// fields or libmysofa's error code, then an end marker.
 constexpr int conversionResultDescriptor = 3;
 bool sendConversionResult (int fd, const SofaImportResult& result);
 } // namespace orvane

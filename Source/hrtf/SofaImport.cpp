@@ -32,47 +32,18 @@ constexpr size_t frontalDirection = 9 * Format::azimuthCount; // azimuth 0, elev
 constexpr double isolationBaseSeconds = 10.0;
 constexpr double isolationSecondsPerMiB = 0.25;
 
-juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
+using Reason = SofaImportReason;
 
-juce::String importRefusal (const juce::String& reason) { return utf8 ("Import refusé : ") + reason + "."; }
+// What a step that refuses nothing returns.
+constexpr auto accepted = Reason::imported;
 
-juce::String conversionRefusal (const juce::String& reason)
-{
-    return utf8 ("Conversion refusée : ") + reason + ".";
-}
-
-SofaImportResult failure (const juce::String& message)
+SofaImportResult failure (Reason reason, int libraryError = 0)
 {
     SofaImportResult result;
-    result.message = message;
+    result.reason = reason;
+    result.libraryError = libraryError;
     return result;
 }
-
-juce::String mysofaError (int code)
-{
-    switch (code)
-    {
-        case MYSOFA_INVALID_FORMAT: return "format SOFA invalide";
-        case MYSOFA_UNSUPPORTED_FORMAT: return "convention SOFA non prise en charge";
-        case MYSOFA_NO_MEMORY: return utf8 ("mémoire insuffisante");
-        case MYSOFA_READ_ERROR: return "lecture SOFA impossible";
-        case MYSOFA_INVALID_ATTRIBUTES: return utf8 ("métadonnées AES69 invalides");
-        case MYSOFA_INVALID_DIMENSIONS: return "dimensions SOFA invalides";
-        case MYSOFA_INVALID_DIMENSION_LIST: return "liste de dimensions SOFA invalide";
-        case MYSOFA_INVALID_COORDINATE_TYPE: return utf8 ("coordonnées SOFA invalides");
-        case MYSOFA_ONLY_EMITTER_WITH_ECI_SUPPORTED: return utf8 ("configuration d'émetteur non prise en charge");
-        case MYSOFA_ONLY_DELAYS_WITH_IR_OR_MR_SUPPORTED: return utf8 ("dimensions de délai non prises en charge");
-        case MYSOFA_ONLY_THE_SAME_SAMPLING_RATE_SUPPORTED:
-            return utf8 ("plusieurs fréquences d'échantillonnage non prises en charge");
-        case MYSOFA_RECEIVERS_WITH_RCI_SUPPORTED:
-        case MYSOFA_RECEIVERS_WITH_CARTESIAN_SUPPORTED:
-        case MYSOFA_INVALID_RECEIVER_POSITIONS: return utf8 ("positions des récepteurs non prises en charge");
-        case MYSOFA_ONLY_SOURCES_WITH_MC_SUPPORTED: return "positions des sources non prises en charge";
-        default: return "erreur libmysofa " + juce::String (code);
-    }
-}
-
-juce::String tooFewReceivers() { return utf8 ("le fichier doit contenir au moins deux récepteurs"); }
 
 // An empty array passes; a counted one must have its values, all finite.
 bool allFinite (const MYSOFA_ARRAY& array)
@@ -86,56 +57,56 @@ bool allFinite (const MYSOFA_ARRAY& array)
 
 // libmysofa accepts some files that cannot be used as FIR HRTFs (no taps, absurd rates):
 // those are refused here.
-juce::String validateHrtf (const MYSOFA_HRTF& hrtf)
+Reason validateHrtf (const MYSOFA_HRTF& hrtf)
 {
     if (! (hrtf.M >= 1 && hrtf.N >= 1 && hrtf.C == 3 && hrtf.E == 1))
-        return "dimensions M/C/E/N incompatibles avec une HRTF FIR";
+        return Reason::notFirDimensions;
 
     if (hrtf.R < 2)
-        return tooFewReceivers();
+        return Reason::tooFewReceivers;
 
     if (hrtf.N > maxResponseLength)
-        return utf8 ("les réponses impulsionnelles dépassent 8192 échantillons");
+        return Reason::responsesTooLong;
 
     // M x R cannot overflow 64 bits; past 2^32 it can never match a 32-bit count.
     const auto mr = (std::uint64_t) hrtf.M * hrtf.R;
 
     if (mr > UINT32_MAX || mr * hrtf.N != hrtf.DataIR.elements)
-        return utf8 ("la taille de Data.IR ne correspond pas à M x R x N");
+        return Reason::dataIrSize;
 
     if (3 * (std::uint64_t) hrtf.M != hrtf.SourcePosition.elements)
-        return utf8 ("la taille de SourcePosition ne correspond pas à M x C");
+        return Reason::sourcePositionSize;
 
     if (hrtf.DataSamplingRate.elements != 1 || hrtf.DataSamplingRate.values == nullptr)
-        return utf8 ("Data.SamplingRate doit contenir une fréquence unique");
+        return Reason::samplingRateNotSingle;
 
     const auto rate = hrtf.DataSamplingRate.values[0];
 
     if (! (std::isfinite (rate) && rate >= 8000.0f && rate <= 384000.0f))
-        return utf8 ("fréquence d'échantillonnage non prise en charge");
+        return Reason::samplingRateUnsupported;
 
     if (! (allFinite (hrtf.SourcePosition) && allFinite (hrtf.DataIR) && allFinite (hrtf.DataDelay)))
-        return "le fichier contient des valeurs NaN ou infinies";
+        return Reason::nonFiniteValues;
 
-    return {};
+    return accepted;
 }
 
 // Also gives the size that the read must then yield, so the limit cannot be bypassed by a
 // file that grows in between.
-juce::String checkFileAccess (const juce::File& file, juce::int64& size)
+Reason checkFileAccess (const juce::File& file, juce::int64& size)
 {
     if (! file.existsAsFile())
-        return "Le fichier SOFA n'existe pas ou n'est pas un fichier normal.";
+        return Reason::notARegularFile;
 
     if (! file.getFileExtension().equalsIgnoreCase (".sofa"))
-        return utf8 ("L'extension du fichier doit être .sofa.");
+        return Reason::wrongExtension;
 
     size = file.getSize();
 
     if (size < 1 || size > maxFileSize)
-        return utf8 ("Le fichier SOFA est vide ou dépasse la limite de 512 Mo.");
+        return Reason::emptyOrTooLarge;
 
-    return {};
+    return accepted;
 }
 
 // Reads exactly `size` bytes and checks that the file holds no more.
@@ -158,26 +129,35 @@ bool readWholeFile (const juce::File& file, juce::int64 size, juce::MemoryBlock&
     return in.read (bytes.getData(), (int) size) == (int) size && in.isExhausted();
 }
 
-// Loads the container and checks it; the checked set then serves the lookup.
-juce::String checkContainer (const juce::MemoryBlock& bytes, SofaHrtf& checked)
+// Loads the container and checks it; the checked set then serves the lookup. A refusal
+// by the library leaves its error code in libraryError.
+Reason checkContainer (const juce::MemoryBlock& bytes, SofaHrtf& checked, int& libraryError)
 {
     int err = MYSOFA_OK;
     SofaHrtf hrtf (mysofa_load_data (static_cast<const char*> (bytes.getData()), bytes.getSize(), &err));
 
     if (hrtf == nullptr)
-        return importRefusal (mysofaError (err));
+    {
+        libraryError = err;
+        return Reason::libraryRefusedFile;
+    }
 
     // libmysofa's check refuses any receiver count but two as bare invalid dimensions;
     // a single receiver gets its own reason.
     if (const auto code = mysofa_check (hrtf.get()); code != MYSOFA_OK)
-        return importRefusal (code == MYSOFA_INVALID_DIMENSIONS && hrtf->R < 2 ? tooFewReceivers()
-                                                                                : mysofaError (code));
+    {
+        if (code == MYSOFA_INVALID_DIMENSIONS && hrtf->R < 2)
+            return Reason::tooFewReceivers;
 
-    if (const auto reason = validateHrtf (*hrtf); reason.isNotEmpty())
-        return importRefusal (reason);
+        libraryError = code;
+        return Reason::libraryRefusedFile;
+    }
+
+    if (const auto reason = validateHrtf (*hrtf); reason != accepted)
+        return reason;
 
     checked = std::move (hrtf);
-    return {};
+    return accepted;
 }
 
 int peakIndex (const std::vector<float>& response)
@@ -200,49 +180,49 @@ public:
     {
     }
 
-    juce::String alignFrontalArrival()
+    Reason alignFrontalArrival()
     {
         query (0.0f, 0.0f);
 
         if (! (std::isfinite (leftDelay) && std::isfinite (rightDelay)))
-            return utf8 ("Les délais de la direction frontale sont invalides.");
+            return Reason::frontalDelaysInvalid;
 
         const double reference =
             headScale * (((double) leftDelay + peakIndex (left) + (double) rightDelay + peakIndex (right)) / 2.0);
 
         if (! std::isfinite (reference))
-            return utf8 ("Le délai de référence frontal est invalide.");
+            return Reason::frontalReferenceInvalid;
 
         shift = frontalArrival - reference;
-        return {};
+        return accepted;
     }
 
-    juce::String fill (std::vector<float>& body, const std::function<bool()>& shouldStop)
+    Reason fill (std::vector<float>& body, const std::function<bool()>& shouldStop)
     {
         body.assign (Format::bodyValueCount ((size_t) tapCount), 0.0f);
 
         for (int e = 0; e < Format::elevationCount; ++e)
         {
             if (shouldStop && shouldStop())
-                return "Import interrompu.";
+                return Reason::stopped;
 
             for (int a = 0; a < Format::azimuthCount; ++a)
             {
                 query ((float) (10 * a), (float) (10 * e - 90));
 
                 if (! (std::isfinite (leftDelay) && std::isfinite (rightDelay)))
-                    return utf8 ("Le fichier contient un délai interpolé invalide.");
+                    return Reason::interpolatedDelayInvalid;
 
                 const auto direction = (size_t) (e * Format::azimuthCount + a);
                 float* const leftTaps = body.data() + Format::bodyIndex (direction, 0, 0, (size_t) tapCount);
                 float* const rightTaps = leftTaps + tapCount;
 
                 if (! (place (left, leftDelay, leftTaps) && place (right, rightDelay, rightTaps)))
-                    return utf8 ("Le fichier produit une réponse interpolée invalide.");
+                    return Reason::interpolatedResponseInvalid;
             }
         }
 
-        return {};
+        return accepted;
     }
 
 private:
@@ -284,7 +264,7 @@ private:
     float leftDelay = 0.0f, rightDelay = 0.0f;
 };
 
-juce::String normaliseFrontalEnergy (std::vector<float>& body)
+Reason normaliseFrontalEnergy (std::vector<float>& body)
 {
     const auto first = body.begin() + (std::ptrdiff_t) Format::bodyIndex (frontalDirection, 0, 0, (size_t) tapCount);
     double sumOfSquares = 0.0;
@@ -294,7 +274,7 @@ juce::String normaliseFrontalEnergy (std::vector<float>& body)
     const double energy = std::sqrt (0.5 * sumOfSquares);
 
     if (! (std::isfinite (energy) && energy >= 1.0e-12))
-        return utf8 ("La réponse frontale est silencieuse ou inutilisable.");
+        return Reason::frontalSilent;
 
     const auto gain = (float) (1.0 / energy);
 
@@ -303,31 +283,31 @@ juce::String normaliseFrontalEnergy (std::vector<float>& body)
         v *= gain;
 
         if (! std::isfinite (v))
-            return utf8 ("La normalisation du profil a échoué.");
+            return Reason::normalisationFailed;
     }
 
-    return {};
+    return accepted;
 }
 
-juce::String convertContainer (SofaHrtf hrtf, double headScale, const std::function<bool()>& shouldStop,
-                               std::vector<float>& body)
+// A refusal by the library leaves its error code in libraryError.
+Reason convertContainer (SofaHrtf hrtf, double headScale, const std::function<bool()>& shouldStop,
+                         std::vector<float>& body, int& libraryError)
 {
     int length = 0;
-    int err = MYSOFA_OK;
-    const auto easy = openForLookup (std::move (hrtf), targetRate, length, err);
+    const auto easy = openForLookup (std::move (hrtf), targetRate, length, libraryError);
 
-    if (easy == nullptr || err != MYSOFA_OK)
-        return conversionRefusal (mysofaError (err));
+    if (easy == nullptr || libraryError != MYSOFA_OK)
+        return Reason::libraryRefusedConversion;
 
     if (length < 1 || length > (int) maxResponseLength)
-        return utf8 ("La réponse rééchantillonnée dépasse la limite de 8192 points.");
+        return Reason::resampledTooLong;
 
     GridSampler sampler (*easy, length, headScale);
 
-    if (auto problem = sampler.alignFrontalArrival(); problem.isNotEmpty())
+    if (const auto problem = sampler.alignFrontalArrival(); problem != accepted)
         return problem;
 
-    if (auto problem = sampler.fill (body, shouldStop); problem.isNotEmpty())
+    if (const auto problem = sampler.fill (body, shouldStop); problem != accepted)
         return problem;
 
     return normaliseFrontalEnergy (body);
@@ -363,7 +343,7 @@ SofaImportResult convertSofaFile (const juce::File& file, const ConversionOption
 {
     juce::int64 size = 0;
 
-    if (auto problem = checkFileAccess (file, size); problem.isNotEmpty())
+    if (const auto problem = checkFileAccess (file, size); problem != accepted)
         return failure (problem);
 
     // Far more time than a sound file of that size needs (a 512 MiB file: 138 s).
@@ -375,13 +355,13 @@ SofaImportResult convertSofaFileHere (const juce::File& file, const ConversionOp
 {
     juce::int64 size = 0;
 
-    if (auto problem = checkFileAccess (file, size); problem.isNotEmpty())
+    if (const auto problem = checkFileAccess (file, size); problem != accepted)
         return failure (problem);
 
     juce::MemoryBlock bytes;
 
     if (! readWholeFile (file, size, bytes))
-        return failure (utf8 ("Le fichier SOFA n'a pas pu être lu complètement."));
+        return failure (Reason::incompleteRead);
 
     return convertSofaBytes (bytes, file.getFileNameWithoutExtension(), options);
 }
@@ -392,19 +372,21 @@ SofaImportResult convertSofaBytes (const juce::MemoryBlock& bytes, const juce::S
     jassert (options.headScale > 0.0 && std::isfinite (options.headScale));
 
     SofaHrtf hrtf;
+    int libraryError = MYSOFA_OK;
 
-    if (auto problem = checkContainer (bytes, hrtf); problem.isNotEmpty())
-        return failure (problem);
+    if (const auto problem = checkContainer (bytes, hrtf, libraryError); problem != accepted)
+        return failure (problem, libraryError);
 
     std::vector<float> body;
 
-    if (auto problem = convertContainer (std::move (hrtf), options.headScale, shouldStop, body); problem.isNotEmpty())
-        return failure (problem);
+    if (const auto problem = convertContainer (std::move (hrtf), options.headScale, shouldStop, body, libraryError);
+        problem != accepted)
+        return failure (problem, libraryError);
 
     auto runtime = encodeRuntimeProfile (body);
 
     if (! validateRuntimeProfile ({ runtime.getData(), runtime.getSize() }))
-        return failure (utf8 ("Le profil interne généré n'a pas passé sa validation."));
+        return failure (Reason::profileInvalid);
 
     SofaImportResult result;
     result.profile = std::make_unique<ImportedSofaProfile>();

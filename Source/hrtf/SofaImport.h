@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SofaImportOutcome.h"
+
 #include <juce_core/juce_core.h>
 
 #include <functional>
@@ -15,11 +17,13 @@ struct ImportedSofaProfile
     juce::String sourceSha256;
 };
 
-// The outcome of one conversion: a profile, or the French message explaining the refusal.
+// The outcome of one conversion: a profile, or the reason it was refused (with
+// libmysofa's error code when the library refused).
 struct SofaImportResult
 {
     std::unique_ptr<ImportedSofaProfile> profile;
-    juce::String message;
+    SofaImportReason reason = SofaImportReason::imported;
+    int libraryError = 0;
 
     SofaImportResult() = default;
     SofaImportResult (SofaImportResult&&) = default;

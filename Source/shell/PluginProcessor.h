@@ -65,7 +65,8 @@ public:
     // A LIVE DRAW gesture is writing the position into the X, Y and Z parameters.
     bool isAutomationGestureActive() const noexcept { return automationGestureActive.load(); }
 
-    // Converts a SOFA file in the background and installs it as the custom HRTF set.
+    // Converts a SOFA file in the background and installs it as the custom HRTF set. The
+    // completion gets the outcome's reason code; the window words it (ui/ImportMessages.h).
     void importCustomSofaAsync (const juce::File& file, ImportCompletion completion);
     juce::String getCustomHrtfName() const { return customHrtf.getDisplayName(); }
     bool isPreparing() const noexcept { return customHrtf.isPreparing(); }

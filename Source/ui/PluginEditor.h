@@ -6,6 +6,7 @@
 #include "OrvaneLogo.h"
 #include "OrvaneLookAndFeel.h"
 #include "TooltipTexts.h"
+#include "hrtf/SofaImportOutcome.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -68,7 +69,7 @@ private:
     void loadUserPreset (size_t index);
     void showSavePresetDialog();
     void afterStateChange();
-    void showImportCompletion (bool success, const juce::String& text);
+    void showImportCompletion (const orvane::SofaImportOutcome& outcome);
 
     OrvaneAudioProcessor& processor;
     orvane::EditorSettings settings;

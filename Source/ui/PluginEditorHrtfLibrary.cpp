@@ -1,6 +1,7 @@
 #include "PluginEditor.h"
 
 #include "HrtfProfileMenu.h"
+#include "ImportMessages.h"
 #include "shell/PluginProcessor.h"
 
 namespace
@@ -93,24 +94,25 @@ void OrvaneAudioProcessorEditor::importSofaFile (const juce::File& file)
     hintLabel.setText ("IMPORT SOFA EN COURS - " + file.getFileName(), juce::dontSendNotification);
 
     juce::Component::SafePointer<OrvaneAudioProcessorEditor> editor (this);
-    processor.importCustomSofaAsync (file, [editor] (bool success, juce::String text) {
+    processor.importCustomSofaAsync (file, [editor] (orvane::SofaImportOutcome outcome) {
         if (editor != nullptr)
-            editor->showImportCompletion (success, text);
+            editor->showImportCompletion (outcome);
     });
 }
 
-void OrvaneAudioProcessorEditor::showImportCompletion (bool success, const juce::String& text)
+void OrvaneAudioProcessorEditor::showImportCompletion (const orvane::SofaImportOutcome& outcome)
 {
-    if (success)
+    if (outcome.succeeded())
     {
         selectHrtfProfile (6);
-        hintLabel.setText (utf8 ("SOFA CHARG\xc3\x89 - ") + text, juce::dontSendNotification);
+        hintLabel.setText (utf8 ("SOFA CHARG\xc3\x89 - ") + outcome.displayName, juce::dontSendNotification);
     }
     else
     {
         hintLabel.setText (utf8 ("IMPORT SOFA REFUS\xc3\x89 - PROFIL PR\xc3\x89" "C\xc3\x89" "DENT CONSERV\xc3\x89"),
                            juce::dontSendNotification);
-        showMessage (juce::MessageBoxIconType::WarningIcon, "IMPORT SOFA", text);
+        showMessage (juce::MessageBoxIconType::WarningIcon, "IMPORT SOFA",
+                     importMessages::french (outcome.reason, outcome.libraryError));
     }
 
     refreshBinauralSplitButton();

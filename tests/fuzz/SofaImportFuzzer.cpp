@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     }
     else
     {
-        orvane::fuzz::require (result.message.isNotEmpty(), "a refused file has a message");
+        orvane::fuzz::require (result.reason != orvane::SofaImportReason::imported, "a refused file has a reason");
     }
 
     return 0;

@@ -4,6 +4,8 @@
 #include "ui/OrvaneLookAndFeel.h"
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -175,22 +177,29 @@ TEST_F (EditorLibraryTest, SofaImportsReportInTheHintLineAndTheSplitButton)
     EXPECT_EQ (processor.getParameterState().getRawParameterValue ("hrtfProfile")->load(), 6.0f);
     EXPECT_EQ (splitLabel(), utf8 ("PR\xc3\x89S\xc3\x89L. \xc2\xb7 MIT_KEMAR_normal_pinna \xc2\xb7 SOFA"));
 
-    // Refusals keep the set and the selection and say why.
+    // Refusals keep the set and the selection and say why, word for word.
     juce::TemporaryFile notSofa (".sofa");
     notSofa.getFile().replaceWithText ("not an HDF5 file");
-    juce::Array<juce::File> refused { notSofa.getFile() };
+    std::vector<std::pair<juce::File, juce::String>> refused {
+        { notSofa.getFile(), utf8 ("Import refus\xc3\xa9 : format SOFA invalide.") }
+    };
     const auto shared = juce::File (ORVANE_SOURCE_DIR).getSiblingFile ("shared").getChildFile ("hrtf-sources");
-    for (const auto& f : shared.findChildFiles (juce::File::findFiles, false, "fail-issue-*.sofa"))
-        refused.add (f);
+    const std::pair<const char*, const char*> sharedFiles[] = {
+        { "fail-issue-130.sofa", "Import refus\xc3\xa9 : format SOFA invalide." },
+        { "fail-issue-135.sofa", "Import refus\xc3\xa9 : positions des r\xc3\xa9" "cepteurs non prises en charge." },
+        { "fail-issue-137.sofa", "Import refus\xc3\xa9 : la taille de Data.IR ne correspond pas \xc3\xa0 M x R x N." },
+    };
+    for (const auto& [name, text] : sharedFiles)
+        if (shared.getChildFile (name).existsAsFile())
+            refused.emplace_back (shared.getChildFile (name), utf8 (text));
 
-    for (const auto& file : refused)
+    for (const auto& [file, reason] : refused)
     {
         SCOPED_TRACE (file.getFileName());
         editor->importSofaFile (file);
         waitForImport();
         EXPECT_EQ (hint().getText(), utf8 ("IMPORT SOFA REFUS\xc3\x89 - PROFIL PR\xc3\x89" "C\xc3\x89" "DENT CONSERV\xc3\x89"));
-        ASSERT_EQ (messageBoxes().size(), 1);
-        EXPECT_TRUE (messageBoxes()[0].startsWith ("IMPORT SOFA. "));
+        EXPECT_EQ (messageBoxes(), juce::StringArray ("IMPORT SOFA. " + reason));
         EXPECT_EQ (processor.getCustomHrtfName(), "MIT_KEMAR_normal_pinna");
         EXPECT_TRUE (splitLabel().endsWith (utf8 ("MIT_KEMAR_normal_pinna \xc2\xb7 SOFA")));
         closeMessageBoxes();

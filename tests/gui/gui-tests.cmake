@@ -11,6 +11,7 @@ list(APPEND ORVANE_GUI_TESTS
     gui/DecorationsTest.cpp
     gui/LookAndFeelTest.cpp
     gui/TooltipTextsTest.cpp
+    gui/ImportMessagesTest.cpp
     gui/EmbeddedImagesTest.cpp
     gui/XKeyboard.cpp
     gui/canvas/CanvasGeometryTest.cpp

@@ -3,6 +3,7 @@
 set -u
 host=$1
 bundle=$2
+converter=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf 'not a wav file' > "$work/bad.wav"
@@ -53,6 +54,20 @@ expect_error "bad sample format"   "--bits must be"         render "$bundle" --b
 expect_error "batch without dir"   "need --output-dir"      render "$bundle" --input "$work/a.wav" --input "$work/b.wav"
 expect_error "plot without output" "needs --output"         plot "$bundle" --motion 1
 expect_error "plot without input"  "needs --render"         plot --output "$work/o.png"
+expect_error "messages and more"   "messages takes no bundle" messages "$bundle"
+# A refused SOFA file: the file, then the refusal in English with its code.
+printf 'not an HDF5 file' > "$work/bad.sofa"
+expect_error "not a SOFA file" "^orvane-host: bad.sofa: import refused (sofa-library-refused): libmysofa refuses the file: invalid SOFA format$" \
+    info "$bundle" --import-sofa "$work/bad.sofa"
+expect_error "not a .sofa name" "^orvane-host: bad.wav: import refused (sofa-extension): the file's extension must be .sofa$" \
+    info "$bundle" --import-sofa "$work/bad.wav"
+
+# The converter says the same.
+if [ -n "$converter" ]; then
+    host=$converter
+    expect_error "converter refusal" "^$work/bad.sofa: import refused (sofa-library-refused): libmysofa refuses the file: invalid SOFA format$" \
+        "$work/bad.sofa" "$work/out.ovhrtf"
+fi
 
 echo "$((total - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

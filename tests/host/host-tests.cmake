@@ -13,6 +13,10 @@ add_test(NAME host_tools COMMAND orvane_host_tests)
 add_executable(orvane_png_difference host/PngDifference.cpp)
 target_link_libraries(orvane_png_difference PRIVATE orvane_hosting)
 
+# The README's tables of SOFA import refusals are the ones the code gives.
+add_test(NAME host_readme_messages
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/readme-messages.sh $<TARGET_FILE:orvane-host> ${CMAKE_SOURCE_DIR}/README.md)
+
 # The program as people use it, against the real bundle.
 foreach(script render-feedback batch-render info-and-plots)
     string(REPLACE "-" "_" name "host_${script}")

@@ -248,7 +248,7 @@ public:
         source.prepareToPlay (48000.0, 512);
         source.getStateInformation (plainState);
         std::atomic<bool> imported { false };
-        source.importCustomSofaAsync (kemar, [&] (bool ok, juce::String) { imported = ok; });
+        source.importCustomSofaAsync (kemar, [&] (orvane::SofaImportOutcome outcome) { imported = outcome.succeeded(); });
         for (int i = 0; i < 3000 && ! imported; ++i)
             juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
         if (! imported)
@@ -266,7 +266,7 @@ public:
             case 1: lane.get().setStateInformation (customState.getData(), (int) customState.getSize()); ++states; break;
             case 2: toggleEditor (lane); break;
             case 3: // an import abandoned by loading a state over it
-                lane.get().importCustomSofaAsync (kemar, [] (bool, juce::String) {});
+                lane.get().importCustomSofaAsync (kemar, [] (orvane::SofaImportOutcome) {});
                 lane.get().setStateInformation (plainState.getData(), (int) plainState.getSize());
                 ++imports;
                 break;
@@ -281,7 +281,7 @@ public:
                 if (random() % 8 == 0) // an import abandoned by deleting the instance
                 {
                     closeEditor (lane);
-                    lane.get().importCustomSofaAsync (kemar, [] (bool, juce::String) {});
+                    lane.get().importCustomSofaAsync (kemar, [] (orvane::SofaImportOutcome) {});
                     lane.recreate();
                     ++imports;
                     ++recreated;

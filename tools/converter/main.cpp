@@ -3,6 +3,7 @@
 #include "hrtf/RuntimeProfileFormat.h"
 #include "hrtf/SofaImport.h"
 #include "shell/FileReplacement.h"
+#include "ui/ImportMessages.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -131,7 +132,8 @@ int main (int argc, char* argv[])
 
     if (result.profile == nullptr)
     {
-        std::cerr << args->input.getFullPathName() << ": " << result.message << "\n";
+        std::cerr << args->input.getFullPathName() << ": "
+                  << importMessages::english (result.reason, result.libraryError) << "\n";
         return 1;
     }
 

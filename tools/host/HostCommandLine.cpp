@@ -14,6 +14,7 @@
 #include "SofaStateImport.h"
 #include "TerminalProgress.h"
 #include "shell/FileReplacement.h"
+#include "ui/ImportMessages.h"
 
 #include <unistd.h>
 
@@ -23,6 +24,7 @@ namespace
 {
 constexpr const char* usageText = R"(usage: orvane-host COMMAND BUNDLE [options]
        orvane-host plot --render FILE.wav --output FILE.png
+       orvane-host messages
 
 Commands:
   info        print the plug-in's name, buses, latency and parameters (--json: as JSON)
@@ -30,6 +32,8 @@ Commands:
   plot        draw the motion path seen from above into a PNG (height as colour, beat marks),
               or with --render FILE.wav the file's left/right level over time
   screenshot  open the plug-in's window and save it as a PNG (needs an X display, e.g. xvfb-run)
+  messages    print why a SOFA import can be refused: each code with the window's French text
+              and the English one these programs print, as the README's tables (no BUNDLE)
 
 BUNDLE is the plug-in's .vst3 folder, e.g. build/Orvane_artefacts/Release/VST3/Orvane.vst3
 
@@ -174,7 +178,7 @@ Options parseOptions (const juce::StringArray& args)
     Options o;
     o.command = args[0];
     if (o.command != "info" && o.command != "render" && o.command != "plot" && o.command != "screenshot")
-        throw Failure { "unknown command '" + o.command + "' (info, render, plot or screenshot)", 2 };
+        throw Failure { "unknown command '" + o.command + "' (info, render, plot, screenshot or messages)", 2 };
 
     // Only a plot of a rendered file needs no bundle.
     const bool hasBundle = ! (o.command == "plot" && args[1].startsWith ("--"));
@@ -478,8 +482,21 @@ void plot (HostedPlugin& plugin, const Options& o)
     plotPath (plugin, source, o.output);
 }
 
+void printMessages (const juce::StringArray& args)
+{
+    if (args.size() != 1)
+        throw Failure { "messages takes no bundle or options", 2 };
+    std::cout << importMessages::markdownTables();
+}
+
 int run (const juce::StringArray& args)
 {
+    if (args[0] == "messages")
+    {
+        printMessages (args);
+        return 0;
+    }
+
     const auto o = parseOptions (args);
 
     if (o.command == "plot" && o.bundle == juce::File())

@@ -2,6 +2,7 @@
 
 #include "hrtf/SofaImport.h"
 #include "shell/PluginState.h"
+#include "ui/ImportMessages.h"
 
 namespace orvanehost
 {
@@ -20,7 +21,7 @@ bool importSofaIntoState (juce::MemoryBlock& pluginBytes, const juce::File& sofa
 
     if (result.profile == nullptr)
     {
-        error = sofaFile.getFileName() + ": " + result.message;
+        error = sofaFile.getFileName() + ": " + importMessages::english (result.reason, result.libraryError);
         return false;
     }
 

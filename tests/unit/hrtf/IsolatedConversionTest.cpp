@@ -8,10 +8,11 @@
 // this process goes on.
 namespace
 {
+using orvane::SofaImportReason;
 using orvane::SofaImportResult;
 
-const auto damaged = juce::String::fromUTF8 ("Import refusé : le fichier SOFA est endommagé et n'a pas pu être lu.");
-const auto endless = juce::String::fromUTF8 ("Import refusé : la lecture du fichier SOFA ne se termine pas.");
+constexpr auto damaged = SofaImportReason::readerDamaged;
+constexpr auto endless = SofaImportReason::readerTimedOut;
 
 const juce::File hostileFiles = juce::File (ORVANE_SOURCE_DIR).getChildFile ("tests/fixtures/hostile-sofa");
 
@@ -36,47 +37,59 @@ TEST (IsolatedConversion, TheReadersResultIsTheConversionInThisProcess)
         const auto isolated = orvane::convertSofaFile (file, options);
         const auto here = orvane::convertSofaFileHere (file, options);
 
-        ASSERT_NE (isolated.profile, nullptr) << isolated.message;
+        ASSERT_NE (isolated.profile, nullptr) << isolated.reason;
         ASSERT_NE (here.profile, nullptr);
         EXPECT_EQ (isolated.profile->runtimeData, here.profile->runtimeData) << headScale;
         EXPECT_EQ (isolated.profile->displayName, here.profile->displayName);
         EXPECT_EQ (isolated.profile->sourceSha256, here.profile->sourceSha256);
     }
 
-    // A refusal comes back word for word.
+    // A refusal comes back with its reason and libmysofa's own code.
     const juce::TemporaryFile notSofa (".sofa");
     ASSERT_TRUE (notSofa.getFile().replaceWithText ("pas un fichier SOFA"));
     const auto refused = orvane::convertSofaFile (notSofa.getFile());
+    const auto refusedHere = orvane::convertSofaFileHere (notSofa.getFile());
     EXPECT_EQ (refused.profile, nullptr);
-    EXPECT_EQ (refused.message, orvane::convertSofaFileHere (notSofa.getFile()).message);
-    EXPECT_TRUE (refused.message.startsWith (juce::String::fromUTF8 ("Import refusé"))) << refused.message;
+    EXPECT_EQ (refused.reason, SofaImportReason::libraryRefusedFile);
+    EXPECT_EQ (refused.reason, refusedHere.reason);
+    EXPECT_NE (refused.libraryError, 0);
+    EXPECT_EQ (refused.libraryError, refusedHere.libraryError);
 }
 
 TEST (IsolatedConversion, ACrashOrABrokenAnswerIsARefusal)
 {
+    // Cut-off answers, and answers with a reason code no build has.
     for (const auto* script : { "kill -SEGV $$", "kill -ABRT $$", "kill -BUS $$", "kill -KILL $$",
-                                "exit 0", "exit 1", "printf 'x' >&3", "printf '\\001\\377\\377\\377\\377' >&3" })
+                                "exit 0", "exit 1", "printf 'x' >&3", "printf '\\001\\377\\377\\377\\377' >&3",
+                                "printf '\\377\\000\\000\\000\\000\\061\\105\\126\\117' >&3" })
     {
         const auto result = shell (script);
         EXPECT_EQ (result.profile, nullptr) << script;
-        EXPECT_EQ (result.message, damaged) << script;
+        EXPECT_EQ (result.reason, damaged) << script;
     }
+
+    // A whole answer that refuses: its reason (5) and library code (10000) come through.
+    static_assert ((int) SofaImportReason::libraryRefusedFile == 5);
+    const auto refusal = shell ("printf '\\005\\020\\047\\000\\000\\061\\105\\126\\117' >&3");
+    EXPECT_EQ (refusal.profile, nullptr);
+    EXPECT_EQ (refusal.reason, SofaImportReason::libraryRefusedFile);
+    EXPECT_EQ (refusal.libraryError, 10000);
 }
 
 TEST (IsolatedConversion, AHangIsCutOffAtTheTimeLimitOrWhenStopped)
 {
     auto start = juce::Time::getMillisecondCounterHiRes();
-    EXPECT_EQ (shell ("exec sleep 100", 0.5).message, endless);
+    EXPECT_EQ (shell ("exec sleep 100", 0.5).reason, endless);
     EXPECT_LT (secondsSince (start), 5.0);
 
     // A reader that closes its output but goes on is cut off too.
     start = juce::Time::getMillisecondCounterHiRes();
-    EXPECT_EQ (shell ("exec 3>&-; exec sleep 100", 0.5).message, damaged);
+    EXPECT_EQ (shell ("exec 3>&-; exec sleep 100", 0.5).reason, damaged);
     EXPECT_LT (secondsSince (start), 5.0);
 
     start = juce::Time::getMillisecondCounterHiRes();
-    EXPECT_EQ (shell ("exec sleep 100", 60.0, [start] { return secondsSince (start) > 0.2; }).message,
-               "Import interrompu.");
+    EXPECT_EQ (shell ("exec sleep 100", 60.0, [start] { return secondsSince (start) > 0.2; }).reason,
+               SofaImportReason::stopped);
     EXPECT_LT (secondsSince (start), 5.0);
 }
 
@@ -84,8 +97,7 @@ TEST (IsolatedConversion, AMissingReaderIsSaidSo)
 {
     const auto result = orvane::runConversionProcess ({ "/nonexistent/orvane-sofa-reader", "x.sofa", "1" }, 10.0, {});
     EXPECT_EQ (result.profile, nullptr);
-    EXPECT_EQ (result.message,
-               juce::String::fromUTF8 ("Import impossible : le lecteur de fichiers SOFA de l'extension est introuvable."));
+    EXPECT_EQ (result.reason, SofaImportReason::readerMissing);
 }
 
 // Files the fuzzer made libmysofa crash on (out-of-bounds reads, a null pointer, negative
@@ -103,7 +115,7 @@ TEST (IsolatedConversion, FilesThatCrashOrHangLibmysofaAreRefused)
         const auto result = orvane::convertSofaFile (sofa.getFile());
         EXPECT_EQ (result.profile, nullptr) << file.getFileName();
         // Where the copy lands decides whether the library crashes or loops.
-        EXPECT_TRUE (result.message == damaged || result.message == endless) << file.getFileName();
+        EXPECT_TRUE (result.reason == damaged || result.reason == endless) << file.getFileName();
     }
 
     for (const auto& file : hangs)
@@ -115,7 +127,7 @@ TEST (IsolatedConversion, FilesThatCrashOrHangLibmysofaAreRefused)
             { orvane::sofaReaderExecutable().getFullPathName().toStdString(),
               sofa.getFile().getFullPathName().toStdString(), "1" },
             1.0, {});
-        EXPECT_EQ (result.message, endless) << file.getFileName();
+        EXPECT_EQ (result.reason, endless) << file.getFileName();
         EXPECT_LT (secondsSince (start), 5.0);
     }
 }

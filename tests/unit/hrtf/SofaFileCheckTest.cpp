@@ -3,6 +3,7 @@
 #include "SofaTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <mysofa.h>
 
 #include <functional>
 
@@ -18,11 +19,20 @@ protected:
     void SetUp() override { ASSERT_TRUE (folder.createDirectory()); }
     void TearDown() override { folder.deleteRecursively(); }
 
-    static juce::String refusal (const juce::File& file)
+    static SofaImportReason refusal (const juce::File& file)
     {
         const auto result = convertSofaFile (file);
         EXPECT_EQ (result.profile, nullptr);
-        return result.message;
+        return result.reason;
+    }
+
+    // libmysofa's own refusal of a file it cannot load.
+    static void expectLibraryRefusal (const juce::File& file, int error)
+    {
+        const auto result = convertSofaFile (file);
+        EXPECT_EQ (result.profile, nullptr);
+        EXPECT_EQ (result.reason, SofaImportReason::libraryRefusedFile);
+        EXPECT_EQ (result.libraryError, error);
     }
 
     // A file of `size` zero bytes that occupies no disk space.
@@ -44,23 +54,19 @@ TEST_F (SofaFileCheckTest, RefusesWhatIsNotARegularFile)
 {
     const auto directory = folder.getChildFile ("x.sofa");
     ASSERT_TRUE (directory.createDirectory());
-    const auto expected = text ("Le fichier SOFA n'existe pas ou n'est pas un fichier normal.");
-
-    EXPECT_EQ (refusal (directory), expected);
-    EXPECT_EQ (refusal (folder.getChildFile ("missing.sofa")), expected);
+    EXPECT_EQ (refusal (directory), SofaImportReason::notARegularFile);
+    EXPECT_EQ (refusal (folder.getChildFile ("missing.sofa")), SofaImportReason::notARegularFile);
 }
 
 TEST_F (SofaFileCheckTest, RefusesAnotherExtensionEvenForAValidFile)
 {
     ORVANE_SKIP_UNLESS_PRESENT (orvanetest::debianKemarFile());
-    const auto expected = text ("L'extension du fichier doit être .sofa.");
-
     for (const char* name : { "x.sofa.bak", "x.sof", "sofa" })
     {
         SCOPED_TRACE (name);
         const auto copy = folder.getChildFile (name);
         ASSERT_TRUE (orvanetest::debianKemarFile().copyFileTo (copy));
-        EXPECT_EQ (refusal (copy), expected);
+        EXPECT_EQ (refusal (copy), SofaImportReason::wrongExtension);
     }
 }
 
@@ -68,16 +74,14 @@ TEST_F (SofaFileCheckTest, RefusesEmptyAndOversizedFiles)
 {
     const auto empty = folder.getChildFile ("empty.sofa");
     ASSERT_TRUE (empty.create());
-    const auto expected = text ("Le fichier SOFA est vide ou dépasse la limite de 512 Mo.");
-
-    EXPECT_EQ (refusal (empty), expected);
-    EXPECT_EQ (refusal (sparseFile ("big.sofa", sizeLimit + 1)), expected);
+    EXPECT_EQ (refusal (empty), SofaImportReason::emptyOrTooLarge);
+    EXPECT_EQ (refusal (sparseFile ("big.sofa", sizeLimit + 1)), SofaImportReason::emptyOrTooLarge);
 }
 
 // 512 MiB itself is allowed: the file is read and handed to libmysofa, which refuses zeros.
 TEST_F (SofaFileCheckTest, AcceptsTheSizeLimitItself)
 {
-    EXPECT_EQ (refusal (sparseFile ("limit.sofa", sizeLimit)), text ("Import refusé : format SOFA invalide."));
+    expectLibraryRefusal (sparseFile ("limit.sofa", sizeLimit), MYSOFA_INVALID_FORMAT);
 }
 
 TEST_F (SofaFileCheckTest, RefusesTextWithTheLibrarysReason)
@@ -85,7 +89,7 @@ TEST_F (SofaFileCheckTest, RefusesTextWithTheLibrarysReason)
     const auto notes = folder.getChildFile ("notes.sofa");
     ASSERT_TRUE (notes.replaceWithText ("This is not an HDF5 container.\n"));
 
-    EXPECT_EQ (refusal (notes), text ("Import refusé : format SOFA invalide."));
+    expectLibraryRefusal (notes, MYSOFA_INVALID_FORMAT);
 }
 
 // A valid file with an upper-case extension and a 60-character name.
@@ -103,7 +107,7 @@ TEST_F (SofaImportIdentityTest, NamesTheProfileAfterTheFileAndHashesItsBytes)
     ASSERT_TRUE (orvanetest::debianKemarFile().copyFileTo (copy));
 
     const auto result = convertSofaFile (copy);
-    ASSERT_NE (result.profile, nullptr) << result.message;
+    ASSERT_NE (result.profile, nullptr) << result.reason;
     EXPECT_EQ (result.profile->displayName, text ("Tête artificielle KEMAR, pavillon normal, MIT Me"));
 
     juce::ChildProcess sha256sum;

@@ -73,8 +73,8 @@ protected:
 TEST_F (SofaFixtureTest, ValidFixtureImportsWithItsInterauralDelay)
 {
     const auto result = convertSofaFile (generate ("valid"));
-    ASSERT_NE (result.profile, nullptr) << result.message;
-    EXPECT_TRUE (result.message.isEmpty());
+    ASSERT_NE (result.profile, nullptr) << result.reason;
+    EXPECT_EQ (result.reason, SofaImportReason::imported);
 
     const auto& bytes = result.profile->runtimeData;
     EXPECT_TRUE (validateRuntimeProfile ({ bytes.getData(), bytes.getSize() }));
@@ -95,7 +95,7 @@ TEST_F (SofaFixtureTest, ValidFixtureImportsWithItsInterauralDelay)
 struct RefusedFixture
 {
     const char* variant;
-    const char* message;
+    SofaImportReason reason;
 };
 
 void PrintTo (const RefusedFixture& fixture, std::ostream* os) { *os << fixture.variant; }
@@ -109,20 +109,20 @@ TEST_P (SofaFixtureRefusalTest, IsRefusedWithItsReason)
     const auto result = convertSofaFile (generate (GetParam().variant));
 
     EXPECT_EQ (result.profile, nullptr);
-    EXPECT_EQ (result.message, juce::String::fromUTF8 (GetParam().message));
+    EXPECT_EQ (result.reason, GetParam().reason);
 }
 
 // Each file differs from the valid one in one respect only.
 INSTANTIATE_TEST_SUITE_P (
     SofaFixtures, SofaFixtureRefusalTest,
     testing::Values (
-        RefusedFixture { "one-receiver", "Import refusé : le fichier doit contenir au moins deux récepteurs." },
+        RefusedFixture { "one-receiver", SofaImportReason::tooFewReceivers },
         // libmysofa loads and opens it: only the energy check notices.
-        RefusedFixture { "silent", "La réponse frontale est silencieuse ou inutilisable." },
+        RefusedFixture { "silent", SofaImportReason::frontalSilent },
         // Both pass libmysofa's check; opening the 1 GHz one for lookup would keep libmysofa busy for minutes.
-        RefusedFixture { "rate-1e9", "Import refusé : fréquence d'échantillonnage non prise en charge." },
-        RefusedFixture { "rate-100", "Import refusé : fréquence d'échantillonnage non prise en charge." },
+        RefusedFixture { "rate-1e9", SofaImportReason::samplingRateUnsupported },
+        RefusedFixture { "rate-100", SofaImportReason::samplingRateUnsupported },
         // libmysofa accepts responses of no samples.
-        RefusedFixture { "no-samples", "Import refusé : dimensions M/C/E/N incompatibles avec une HRTF FIR." }),
+        RefusedFixture { "no-samples", SofaImportReason::notFirDimensions }),
     [] (const testing::TestParamInfo<RefusedFixture>& param) { return orvane::test::caseName (param.param.variant); });
 } // namespace

@@ -17,7 +17,7 @@ juce::MemoryBlock convertScaled (const juce::File& file, double headScale)
     ConversionOptions options;
     options.headScale = headScale;
     auto result = convertSofaFile (file, options);
-    EXPECT_NE (result.profile, nullptr) << result.message;
+    EXPECT_NE (result.profile, nullptr) << result.reason;
     return result.profile != nullptr ? result.profile->runtimeData : juce::MemoryBlock();
 }
 

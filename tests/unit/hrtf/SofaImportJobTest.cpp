@@ -29,7 +29,7 @@ TEST (SofaImportJobTest, DeliversTheConversionToOnFinished)
     // A guard against a hang, not a timing requirement.
     ASSERT_TRUE (finished.wait (120000));
     ASSERT_TRUE (delivered.has_value());
-    ASSERT_NE (delivered->profile, nullptr) << delivered->message;
+    ASSERT_NE (delivered->profile, nullptr) << delivered->reason;
     EXPECT_EQ (delivered->profile->runtimeData.getSize(), 1751088u);
 }
 

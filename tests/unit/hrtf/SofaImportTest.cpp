@@ -3,6 +3,7 @@
 #include "SofaTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <mysofa.h>
 
 #include <algorithm>
 #include <cmath>
@@ -30,8 +31,8 @@ TEST (SofaImportTest, KemarAt44kHzBecomesA48kHz320TapProfile)
     ORVANE_SKIP_UNLESS_PRESENT (debianKemarFile());
     const auto& result = importedOnce (debianKemarFile());
 
-    ASSERT_NE (result.profile, nullptr) << result.message;
-    EXPECT_TRUE (result.message.isEmpty());
+    ASSERT_NE (result.profile, nullptr) << result.reason;
+    EXPECT_EQ (result.reason, SofaImportReason::imported);
 
     const auto& bytes = result.profile->runtimeData;
     RuntimeHeader header;
@@ -65,7 +66,7 @@ TEST (SofaImportTest, EverySourceFollowsTheProfileConventions)
         SCOPED_TRACE (file.getFileName());
         const auto& result = importedOnce (file);
 
-        ASSERT_NE (result.profile, nullptr) << result.message;
+        ASSERT_NE (result.profile, nullptr) << result.reason;
         const auto& bytes = result.profile->runtimeData;
         EXPECT_TRUE (validateRuntimeProfile ({ bytes.getData(), bytes.getSize() }));
         EXPECT_NEAR (frontalEnergy (bytes), 1.0, 1.0e-6);
@@ -80,7 +81,7 @@ TEST (SofaImportTest, PulseLandsExactlyOnSample96InEveryDirection)
     const auto file = hrtfSource ("Pulse.sofa");
     ORVANE_SKIP_UNLESS_PRESENT (file);
     const auto& result = importedOnce (file);
-    ASSERT_NE (result.profile, nullptr) << result.message;
+    ASSERT_NE (result.profile, nullptr) << result.reason;
 
     juce::StringArray misplaced;
 
@@ -111,8 +112,8 @@ TEST (SofaImportTest, DelaysFromDataDelayMatchDelaysInsideTheResponses)
 
     const auto& plain = importedOnce (plainFile);
     const auto& twin = importedOnce (twinFile);
-    ASSERT_NE (plain.profile, nullptr) << plain.message;
-    ASSERT_NE (twin.profile, nullptr) << twin.message;
+    ASSERT_NE (plain.profile, nullptr) << plain.reason;
+    ASSERT_NE (twin.profile, nullptr) << twin.reason;
 
     const auto lag = [] (const SofaImportResult& r, int azimuth)
     {
@@ -136,18 +137,19 @@ TEST (SofaImportTest, DelaysFromDataDelayMatchDelaysInsideTheResponses)
 struct RefusedFile
 {
     const char* fileName;
-    const char* message;
+    SofaImportReason reason;
+    int libraryError;
 };
 
 TEST (SofaImportTest, MalformedFilesAreRefusedWithTheirReason)
 {
     const RefusedFile cases[] = {
         // Not a readable HDF5 container.
-        { "fail-issue-130.sofa", "Import refusé : format SOFA invalide." },
+        { "fail-issue-130.sofa", SofaImportReason::libraryRefusedFile, MYSOFA_INVALID_FORMAT },
         // Loads, but libmysofa's own check rejects the receiver positions.
-        { "fail-issue-135.sofa", "Import refusé : positions des récepteurs non prises en charge." },
+        { "fail-issue-135.sofa", SofaImportReason::libraryRefusedFile, MYSOFA_INVALID_RECEIVER_POSITIONS },
         // Passes libmysofa's check but holds more Data.IR values than M x R x N.
-        { "fail-issue-137.sofa", "Import refusé : la taille de Data.IR ne correspond pas à M x R x N." },
+        { "fail-issue-137.sofa", SofaImportReason::dataIrSize, MYSOFA_OK },
     };
 
     for (const auto& c : cases)
@@ -158,7 +160,8 @@ TEST (SofaImportTest, MalformedFilesAreRefusedWithTheirReason)
 
         const auto result = convertSofaFile (file);
         EXPECT_EQ (result.profile, nullptr);
-        EXPECT_EQ (result.message, juce::String::fromUTF8 (c.message));
+        EXPECT_EQ (result.reason, c.reason);
+        EXPECT_EQ (result.libraryError, c.libraryError);
     }
 }
 } // namespace

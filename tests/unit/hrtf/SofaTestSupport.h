@@ -1,15 +1,26 @@
 #pragma once
 
 #include "hrtf/RuntimeProfileFormat.h"
+#include "hrtf/SofaImportOutcome.h"
 
 #include <juce_core/juce_core.h>
 
+#include <ostream>
 #include <vector>
 
 // Skips the current test when a source file is missing (a user's machine, not CI).
 #define ORVANE_SKIP_UNLESS_PRESENT(file)                                                            \
     if (! (file).existsAsFile())                                                                   \
     GTEST_SKIP() << orvanetest::missingFileMessage (file)
+
+namespace orvane
+{
+// Failed expectations and traces name an import's reason by its number.
+inline std::ostream& operator<< (std::ostream& os, SofaImportReason reason)
+{
+    return os << "SofaImportReason " << (int) reason;
+}
+} // namespace orvane
 
 // Files and profile readers shared by the SOFA and profile tests.
 namespace orvanetest

@@ -1,29 +1,25 @@
+#include "hrtf/SofaTestSupport.h"
 #include "shell/ProcessorHarness.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-const juce::File kemar ("/usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa");
+using orvane::SofaImportReason;
 
-const juce::String refusedWhilePlaying =
-    juce::String::fromUTF8 ("L'import SOFA est disponible uniquement lorsque le transport est arrêté.");
-const juce::String cancelled =
-    juce::String::fromUTF8 ("Import annulé car le transport ou l'initialisation audio a démarré.");
+const juce::File kemar ("/usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa");
 
 struct Completion
 {
     int calls = 0;
-    bool success = false;
-    juce::String text;
+    orvane::SofaImportOutcome outcome;
 
     OrvaneAudioProcessor::ImportCompletion callback()
     {
-        return [this] (bool ok, juce::String t)
+        return [this] (orvane::SofaImportOutcome o)
         {
             ++calls;
-            success = ok;
-            text = t;
+            outcome = o;
         };
     }
 
@@ -64,8 +60,8 @@ TEST_F (ProcessorImport, ConvertsInstallsAndStoresTheSet)
     done.waitForIt();
 
     ASSERT_EQ (done.calls, 1);
-    EXPECT_TRUE (done.success) << done.text;
-    EXPECT_EQ (done.text, "MIT_KEMAR_normal_pinna");
+    EXPECT_EQ (done.outcome.reason, SofaImportReason::imported);
+    EXPECT_EQ (done.outcome.displayName, "MIT_KEMAR_normal_pinna");
     EXPECT_FALSE (p.processor.isSofaImportInProgress());
     EXPECT_EQ (p.processor.getCustomHrtfName(), "MIT_KEMAR_normal_pinna");
 
@@ -93,17 +89,16 @@ TEST_F (ProcessorImport, IsRefusedAtOnceWhilePlayingOrBusy)
     Completion whilePlaying;
     p.processor.importCustomSofaAsync (kemar, whilePlaying.callback());
     EXPECT_EQ (whilePlaying.calls, 1); // before returning
-    EXPECT_FALSE (whilePlaying.success);
-    EXPECT_EQ (whilePlaying.text, refusedWhilePlaying);
+    EXPECT_EQ (whilePlaying.outcome.reason, SofaImportReason::transportRunning);
 
     p.block (0.0, false);
     Completion first, second;
     p.processor.importCustomSofaAsync (kemar, first.callback());
     p.processor.importCustomSofaAsync (kemar, second.callback());
     EXPECT_EQ (second.calls, 1);
-    EXPECT_EQ (second.text, refusedWhilePlaying);
+    EXPECT_EQ (second.outcome.reason, SofaImportReason::transportRunning);
     first.waitForIt();
-    EXPECT_TRUE (first.success);
+    EXPECT_TRUE (first.outcome.succeeded());
 }
 
 TEST_F (ProcessorImport, IsCancelledWhenAudioStartsDuringTheConversion)
@@ -125,8 +120,7 @@ TEST_F (ProcessorImport, IsCancelledWhenAudioStartsDuringTheConversion)
         done.waitForIt();
 
         ASSERT_EQ (done.calls, 1);
-        EXPECT_FALSE (done.success);
-        EXPECT_EQ (done.text, cancelled);
+        EXPECT_EQ (done.outcome.reason, SofaImportReason::cancelledByAudioStart);
         EXPECT_TRUE (p.processor.getCustomHrtfName().isEmpty());
         std::unique_ptr<juce::XmlElement> xml;
         EXPECT_EQ (customElement (p.processor, xml), nullptr);
@@ -156,7 +150,7 @@ TEST_F (ProcessorImport, StoredSetLoadedBeforePreparationIsInstalledByIt)
         Completion done;
         source.processor.importCustomSofaAsync (kemar, done.callback());
         done.waitForIt();
-        ASSERT_TRUE (done.success);
+        ASSERT_TRUE (done.outcome.succeeded());
         source.setRaw ("binauralHQ", 1);
         source.setRaw ("hrtfProfile", 6);
         source.setRaw ("pathOn", 0);
