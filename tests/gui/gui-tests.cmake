@@ -3,12 +3,11 @@ list(APPEND ORVANE_GUI_TESTS
     gui/EditorShellTest.cpp
     gui/EditorLibraryTest.cpp
     gui/HrtfProfileMenuTest.cpp
-    gui/MockEditor.cpp
-    gui/MockWindowSnapshotTest.cpp
     gui/RackPanelTest.cpp
     gui/DecorationsTest.cpp
     gui/LookAndFeelTest.cpp
     gui/TooltipTextsTest.cpp
+    gui/WindowSnapshotTest.cpp
     gui/EmbeddedImagesTest.cpp
     gui/XKeyboard.cpp
     gui/canvas/CanvasGeometryTest.cpp
