@@ -14,4 +14,5 @@ list(APPEND ORVANE_GUI_TESTS
     gui/canvas/MotionCanvasEditingTest.cpp
     gui/canvas/MotionCanvasKeysTest.cpp
     gui/canvas/MotionCanvasLiveTest.cpp
-    gui/canvas/MotionCanvasPaintTest.cpp)
+    gui/canvas/MotionCanvasPaintTest.cpp
+    gui/canvas/MotionCanvasPicturesTest.cpp)
