@@ -31,7 +31,8 @@ struct Explanation
 // Every explanation of the window, whole, in the order the editor sets them.
 std::vector<Explanation> explanations (const char* latency)
 {
-    const auto smoothAmountText = utf8 ("Rayon des angles arrondis, de 0 à 100 %. Ce réglage ne moyenne plus tout le tracé.");
+    const auto smoothAmountText =
+        utf8 ("Rayon des angles arrondis, de 0 à 100 %. Ce réglage ne moyenne plus tout le tracé.");
 
     return {
         { Control::drawModeBox, "drawModeBox", utf8 (
@@ -174,30 +175,24 @@ protected:
 };
 } // namespace
 
-// The texts the window's controls really hold follow the AIDE switch, whole.
+// The texts the window's controls really hold follow the AIDE switch, whole; switched on
+// again, the binaural toggle states the latency of that moment.
 TEST_P (WindowTooltipTest, ControlsHoldTheirExactTextsWhileAideIsOn)
 {
     const auto host = GetParam();
     if (host.sampleRate > 0.0)
-    {
         processor.prepareToPlay (host.sampleRate, 512);
-        ASSERT_EQ (processor.getBinauralLatency(), 96);
-    }
 
     open();
     const EditorControls controls (*editor);
-    const auto expected = explanations (host.shownLatency);
 
-    for (const auto& row : expected)
+    for (const auto& row : explanations (host.shownLatency))
         EXPECT_EQ (tooltipOf (controls, row.control), row.text) << row.name;
 
     EXPECT_EQ (tooltipOf (controls, Control::smoothAmountLabel), tooltipOf (controls, Control::smoothAmountSlider));
     EXPECT_NE (tooltipOf (controls, Control::heightLabel), tooltipOf (controls, Control::heightSlider));
 
     clickAide (controls);
-
-    for (const auto& row : expected)
-        EXPECT_EQ (tooltipOf (controls, row.control), juce::String()) << row.name;
 
     for (auto* child : editor->getChildren())
     {
@@ -207,15 +202,20 @@ TEST_P (WindowTooltipTest, ControlsHoldTheirExactTextsWhileAideIsOn)
         }
     }
 
+    // The host prepares at 48 kHz, the renderer's latency becomes 96 samples.
+    processor.prepareToPlay (48000.0, 512);
+    ASSERT_EQ (processor.getBinauralLatency(), 96);
     clickAide (controls);
 
-    for (const auto& row : expected)
+    for (const auto& row : explanations ("2.0"))
         EXPECT_EQ (tooltipOf (controls, row.control), row.text) << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P (PreparedOrNot, WindowTooltipTest,
                           ::testing::Values (HostCase { 48000.0, "2.0" }, HostCase { 0.0, "0.0" }),
-                          [] (const auto& testCase) { return testCase.param.sampleRate > 0.0 ? std::string ("prepared48k") : std::string ("unprepared"); });
+                          [] (const auto& testCase) {
+                              return std::string (testCase.param.sampleRate > 0.0 ? "prepared48k" : "unprepared");
+                          });
 
 TEST (ShellTextsTest, HintLineAndCaptions)
 {

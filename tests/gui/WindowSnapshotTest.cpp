@@ -59,7 +59,8 @@ struct RackStrips
     {
         const auto s = std::min ((float) size.x / 1184.0f, (float) size.y / 800.0f);
         const auto woodW = 46.0f * s;
-        auto inner = juce::Rectangle<float> (woodW, 0.0f, (float) size.x - 2.0f * woodW, (float) size.y).reduced (3.0f * s).reduced (10.0f * s);
+        const auto plate = juce::Rectangle<float> (woodW, 0.0f, (float) size.x - 2.0f * woodW, (float) size.y).reduced (3.0f * s);
+        auto inner = plate.reduced (10.0f * s);
         header = inner.removeFromTop (64.0f * s);
         bottom = inner.removeFromBottom (157.0f * s);
         rule = { header.getX() + 12.0f * s, header.getBottom() - 2.0f * s, 150.0f * s, 2.0f * s };
@@ -181,10 +182,13 @@ TEST_P (WindowSnapshotTest, ShowsEveryControlAtItsPlaceOnTheRack)
     EXPECT_EQ (onStrip, emptyHeader.getWidth() * emptyHeader.getHeight());
 
     // CLEAR is red.
-    const auto clear = pixels::mean (snapshot, l.clearButton.reduced (l.clearButton.getWidth() / 4, l.clearButton.getHeight() / 4));
+    const auto clearMiddle = l.clearButton.reduced (l.clearButton.getWidth() / 4, l.clearButton.getHeight() / 4);
+    const auto clear = pixels::mean (snapshot, clearMiddle);
     EXPECT_GT (clear.getRed(), clear.getBlue() + 40) << clear.toString();
 }
 
 INSTANTIATE_TEST_SUITE_P (DesignAndLargest, WindowSnapshotTest,
                           ::testing::Values (WindowCase { 1, { 1184, 800 }, 0 }, WindowCase { 3, { 1658, 1120 }, 6 }),
-                          [] (const auto& testCase) { return std::to_string (testCase.param.size.x) + "x" + std::to_string (testCase.param.size.y); });
+                          [] (const auto& testCase) {
+                              return std::to_string (testCase.param.size.x) + "x" + std::to_string (testCase.param.size.y);
+                          });

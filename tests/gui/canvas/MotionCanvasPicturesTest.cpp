@@ -24,6 +24,11 @@ Colour pixelAt (const juce::Image& image, juce::Point<float> p)
     return image.getPixelAt (juce::roundToInt (p.x), juce::roundToInt (p.y));
 }
 
+juce::Rectangle<float> around (juce::Point<float> centre, float size)
+{
+    return juce::Rectangle<float> (size, size).withCentre (centre);
+}
+
 // The source marker's core and the selected point's dot are the bright accent, unblended.
 bool isAccentDot (Colour c) { return pixels::channelDistance (c, palette::accentBright) <= 4; }
 
@@ -77,7 +82,13 @@ juce::Rectangle<float> trackOf (const juce::Image& image)
     return { 22.0f, pH - 4.0f, pW - 28.0f, 6.0f };
 }
 
-Colour trackFill() { return pixels::over (Colour (0xff0a0a0c), palette::accent, 107.0f / 255.0f); }
+// The take's share of the cycle fills the track in the translucent accent.
+bool trackFilledAt (const juce::Image& image, float share)
+{
+    const auto track = trackOf (image);
+    const auto filled = pixels::over (Colour (0xff0a0a0c), palette::accent, 107.0f / 255.0f);
+    return pixels::channelDistance (pixelAt (image, { track.getX() + share * track.getWidth(), track.getCentreY() }), filled) <= 6;
+}
 
 // The play head stands above the track, one pixel wide, at the cycle's progress.
 bool playHeadAt (const juce::Image& image, float cycleProgress)
@@ -114,7 +125,7 @@ std::vector<float> clearStretches (const orvane::MotionPath& path, float smooth,
 {
     const size_t step = std::max<size_t> (1, path.points.size() / 24);
     for (size_t i = 0; i < path.points.size(); i += step)
-        avoid.push_back (juce::Rectangle<float> (22.0f, 22.0f).withCentre (view.toScreen (path.points[i])));
+        avoid.push_back (around (view.toScreen (path.points[i]), 22.0f));
 
     const auto screenAt = [&] (float q) { return view.toScreen (path.sampleByProgress (q, smooth)); };
     std::vector<float> clear;
@@ -154,6 +165,9 @@ void expectHeightColours (const juce::Image& image, const orvane::MotionPath& pa
         EXPECT_NEAR (line.getSaturation(), heightSaturation (point.z), 0.04f) << "progress " << q << ", z " << point.z;
     }
 }
+
+// The START label beside the path's first point, with its ring.
+juce::Rectangle<float> startLabelArea (juce::Point<float> start) { return { start.x - 8.0f, start.y - 12.0f, 60.0f, 24.0f }; }
 
 // Where the listener's head is drawn, with its arrow.
 juce::Rectangle<float> headArea (const juce::Image& image)
@@ -264,16 +278,12 @@ TEST_F (CanvasPicturesTest, PlayingSpiralShowsHeightSelectionAndSource)
     EXPECT_LT (textMissing (image, { start.x + 8.0f, start.y - 9.0f, 42.0f, 18.0f }, "START", 10.0f, palette::accentBright,
                               juce::Justification::centredLeft), 0.1f);
 
-    expectHeightColours (image, path, smooth(), { headArea (image), badge,
-                                                  juce::Rectangle<float> (26.0f, 26.0f).withCentre (sourceAt),
-                                                  juce::Rectangle<float> (26.0f, 26.0f).withCentre (selected),
-                                                  juce::Rectangle<float> (60.0f, 24.0f).withPosition (start.translated (-8.0f, -12.0f)) });
+    expectHeightColours (image, path, smooth(),
+                         { headArea (image), badge, around (sourceAt, 26.0f), around (selected, 26.0f), startLabelArea (start) });
 
     EXPECT_LT (badgeTextMissing (image, "PATH PLAYING", palette::accentBright), 0.1f);
-    const auto track = trackOf (image);
     for (const auto share : { 0.05f, 0.5f, 0.97f })
-        EXPECT_LE (pixels::channelDistance (pixelAt (image, { track.getX() + share * track.getWidth(), track.getCentreY() }), trackFill()), 6)
-            << "PATH DRAW fills the whole track, " << share;
+        EXPECT_TRUE (trackFilledAt (image, share)) << "PATH DRAW fills the whole track, " << share;
     EXPECT_TRUE (playHeadAt (image, link().getCycleProgress()));
 }
 
@@ -297,9 +307,8 @@ TEST_F (CanvasPicturesTest, LiveTakeShowsItsRisingHeightWhileDrawnAndPlayed)
     EXPECT_LT (textMissing (image, readout, "HEIGHT " + juce::String (raw ("z"), 2), 15.0f, palette::accentBright,
                               juce::Justification::centred), 0.1f);
     EXPECT_GT (path.points.back().z, path.points.front().z + 1.0f) << "the wheel raised the take";
-    expectHeightColours (image, path, smooth(), { headArea (image), readout.expanded (4.0f), badge,
-                                                  juce::Rectangle<float> (30.0f, 30.0f).withCentre (pen),
-                                                  juce::Rectangle<float> (60.0f, 24.0f).withPosition (big.toScreen (path.points[0]).translated (-8.0f, -12.0f)) });
+    expectHeightColours (image, path, smooth(), { headArea (image), readout.expanded (4.0f), badge, around (pen, 30.0f),
+                                                  startLabelArea (big.toScreen (path.points[0])) });
 
     const auto bars = "FULL TAKE  " + juce::String ((path.points.back().beat - path.points.front().beat) / 4.0, 1) + " BARS";
     const juce::Rectangle<float> barsBox (1380.0f - 16.0f - 172.0f, 19.0f, 164.0f, 20.0f);
@@ -321,9 +330,7 @@ TEST_F (CanvasPicturesTest, LiveTakeShowsItsRisingHeightWhileDrawnAndPlayed)
     EXPECT_LT (textMissing (image, barsBox, bars, 10.0f, palette::dimChalk.withAlpha ((juce::uint8) 209),
                               juce::Justification::centredRight), 0.1f);
 
-    const auto track = trackOf (image);
-    EXPECT_LE (pixels::channelDistance (pixelAt (image, { track.getX() + 0.97f * track.getWidth(), track.getCentreY() }), trackFill()), 6)
-        << "a take of one bar fills a cycle of one bar";
+    EXPECT_TRUE (trackFilledAt (image, 0.97f)) << "a take of one bar fills a cycle of one bar";
     EXPECT_TRUE (playHeadAt (image, link().getCycleProgress()));
 }
 
