@@ -1,51 +1,113 @@
+#include "EditorControls.h"
+#include "EditorFixture.h"
+
 #include "ui/ShellTexts.h"
 #include "ui/TooltipTexts.h"
 
-#include <gtest/gtest.h>
+#include <vector>
 
-#include <set>
-
+namespace
+{
 using tooltips::BinauralLatency;
 using tooltips::Control;
 
-TEST (TooltipTextsTest, EveryControlExplainsItselfOnceInTableOrder)
+juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
+
+// The binaural toggle's explanation with the latency in milliseconds, as the window shows it.
+juce::String binauralText (const char* latency)
 {
-    std::set<Control> seen;
-
-    for (size_t i = 0; i < tooltips::allControls.size(); ++i)
-    {
-        const auto control = tooltips::allControls[i];
-        EXPECT_EQ ((size_t) control, i) << "listed in the order they are set";
-        EXPECT_TRUE (seen.insert (control).second);
-
-        const auto text = tooltips::textFor (control);
-        EXPECT_TRUE (text.isNotEmpty()) << i;
-        EXPECT_EQ (text, text.trim()) << i;
-        EXPECT_TRUE (text.endsWithChar ('.')) << i;
-    }
+    return utf8 ("Moteur casque utilisant des réponses HRTF mesurées : différences interaurales, indices "
+                 "arrière et élévation. Latence déclarée au DAW : ")
+         + latency + utf8 (" ms. Désactivez-le pour le monitoring enceintes sans latence.");
 }
 
-// Accents survive: the texts are UTF-8 and read as such, never as Latin-1 pairs.
-TEST (TooltipTextsTest, AccentsAreDecodedAsUtf8)
+struct Explanation
 {
-    EXPECT_EQ (tooltips::textFor (Control::heightSlider)[0], (juce::juce_wchar) 0xc9) << "É";
-    EXPECT_TRUE (tooltips::textFor (Control::canvas).contains (juce::String::fromUTF8 ("Échap termine")));
-    EXPECT_TRUE (tooltips::textFor (Control::sourceButton).endsWith (juce::String::fromUTF8 ("+1 = ARRIÈRE.")));
+    Control control;
+    const char* name;
+    juce::String text;
+};
 
-    for (auto control : tooltips::allControls)
-    {
-        const auto text = tooltips::textFor (control);
-        EXPECT_FALSE (text.containsChar (0xfffd)) << (int) control;
-        EXPECT_FALSE (text.containsChar (0xc3)) << "Latin-1 reading of UTF-8, control " << (int) control;
-    }
+// Every explanation of the window, whole, in the order the editor sets them.
+std::vector<Explanation> explanations (const char* latency)
+{
+    const auto smoothAmountText =
+        utf8 ("Rayon des angles arrondis, de 0 à 100 %. Ce réglage ne moyenne plus tout le tracé.");
+
+    return {
+        { Control::drawModeBox, "drawModeBox", utf8 (
+          "PATH DRAW : dessinez une forme, puis le plugin la parcourt sur la durée choisie. LIVE DRAW : "
+          "dessinez pendant la lecture ; la forme et le rythme exact du geste sont enregistrés. Le DAW "
+          "peut aussi enregistrer automatiquement les coordonnées si l'automation de la piste est "
+          "armée.") },
+        { Control::lengthBox, "lengthBox", utf8 (
+          "Durée du trajet en PATH DRAW. En LIVE DRAW, définit la période de répétition à partir de "
+          "l'instant exact où le geste a commencé. FULL TAKE utilise toute la durée réellement "
+          "enregistrée et ne tronque jamais le geste.") },
+        { Control::triggerBox, "triggerBox", utf8 (
+          "Moment de départ d'un trajet PATH DRAW : immédiatement, au prochain temps ou au début de la "
+          "prochaine mesure. LIVE DRAW conserve toujours le départ réel du geste.") },
+        { Control::sourceButton, "sourceButton", utf8 (
+          "SOURCE: PATH lit le trajet interne de Orvane. SOURCE: DAW lit les automations X, Y et Z "
+          "enregistrées dans le DAW. En SOURCE: PATH, ces trois automations n'influencent pas le moteur "
+          "pendant la lecture. Pour Y : -1 = AVANT et +1 = ARRIÈRE.") },
+        { Control::loopButton, "loopButton", utf8 (
+          "Répète le mouvement selon la durée choisie. Désactivé, le son reste à la fin du trajet.") },
+        { Control::smoothButton, "smoothButton", utf8 (
+          "Arrondit localement les changements de direction. Les lignes droites, le départ, l'arrivée "
+          "et l'étendue générale du dessin restent inchangés.") },
+        { Control::smoothAmountSlider, "smoothAmountSlider", smoothAmountText },
+        { Control::smoothAmountLabel, "smoothAmountLabel", smoothAmountText },
+        { Control::heightSlider, "heightSlider", utf8 (
+          "Élévation : -1 en bas, 0 au niveau des oreilles, +1 en haut. Le mode stéréo utilise une "
+          "coloration volontairement audible ; BINAURAL HQ ajoute les indices casque.") },
+        { Control::heightLabel, "heightLabel", utf8 ("Position verticale du son : -1 en bas, 0 au centre, +1 en haut.") },
+        { Control::binauralButton, "binauralButton", binauralText (latency) },
+        { Control::binauralMenuButton, "binauralMenuButton", utf8 (
+          "Ouvre la bibliothèque HRTF : SADIE II KU100/KEMAR, FABIAN, HUTUBS Small/Medium/Large et "
+          "import AES69/SOFA. Le profil peut être présélectionné lorsque BINAURAL HQ est désactivé. "
+          "Contenu réel des profils d'usine : "
+          "SADIE II - KU100 contient la tête artificielle Neumann KU100 mesurée par la TH Köln (Bernschütz 2013), "
+          "et non SADIE II ; "
+          "SADIE II - KEMAR contient le mannequin KEMAR du MIT Media Lab, pavillon normal (Gardner et Martin 1994), "
+          "et non SADIE II ; "
+          "FABIAN contient le simulateur tête et torse FABIAN de la TU Berlin (Brinkmann et al. 2017), "
+          "plans horizontal et médian uniquement ; "
+          "HUTUBS - SMALL contient le sujet pp91 de HUTUBS (TU Berlin, Brinkmann et al. 2019), "
+          "comprimé dans le temps d'un facteur 0,92 ; "
+          "HUTUBS - MEDIUM contient le sujet pp91 de HUTUBS tel que mesuré ; "
+          "HUTUBS - LARGE contient le sujet pp91 de HUTUBS, étiré dans le temps d'un facteur 1,08.") },
+        { Control::dryWetSlider, "dryWetSlider", utf8 (
+          "Mélange final : 0 % conserve le signal original, 100 % utilise uniquement la spatialisation. "
+          "En BINAURAL HQ, le signal dry est retardé pour rester aligné.") },
+        { Control::dryWetLabel, "dryWetLabel", utf8 ("Mélange final entre le signal original et le signal spatialisé.") },
+        { Control::displayScaleBox, "displayScaleBox", utf8 (
+          "Taille d'affichage prédéfinie. La fenêtre reste également redimensionnable librement.") },
+        { Control::presetBox, "presetBox", utf8 (
+          "Charge un mouvement d'usine ou un preset personnel. Le trajet chargé reste modifiable.") },
+        { Control::savePresetButton, "savePresetButton", utf8 (
+          "Enregistre le tracé et les réglages actuels dans un preset personnel réutilisable.") },
+        { Control::undoButton, "undoButton", utf8 ("Restaure le trajet précédent.") },
+        { Control::clearButton, "clearButton", utf8 ("Efface le trajet actuel.") },
+        { Control::replayButton, "replayButton", utf8 (
+          "Auditionne immédiatement le Live Take depuis son début. Son ancrage original dans le morceau "
+          "reste conservé pour la lecture normale.") },
+        { Control::canvas, "canvas", utf8 (
+          "Cliquez-glissez pour dessiner, ou appuyez sur D pour verrouiller le dessin : déplacez alors "
+          "la souris sans maintenir le clic, puis appuyez à nouveau sur D pour terminer. Échap termine "
+          "également le tracé. La molette règle la hauteur.") },
+        { Control::helpButton, "helpButton", utf8 ("Affiche ou masque toutes les explications au survol.") },
+    };
 }
+} // namespace
 
-TEST (TooltipTextsTest, LabelsShareOrShortenTheirSlidersText)
+TEST (TooltipTextsTest, EveryControlIsListedInTheOrderItsTextIsSet)
 {
-    EXPECT_EQ (tooltips::textFor (Control::smoothAmountLabel), tooltips::textFor (Control::smoothAmountSlider));
-    EXPECT_NE (tooltips::textFor (Control::heightLabel), tooltips::textFor (Control::heightSlider));
-    EXPECT_LT (tooltips::textFor (Control::heightLabel).length(), tooltips::textFor (Control::heightSlider).length());
-    EXPECT_NE (tooltips::textFor (Control::dryWetLabel), tooltips::textFor (Control::dryWetSlider));
+    const auto expected = explanations ("2.0");
+    ASSERT_EQ (expected.size(), tooltips::allControls.size());
+
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ (tooltips::allControls[i], expected[i].control) << i;
 }
 
 namespace
@@ -67,53 +129,93 @@ const LatencyCase latencies[] {
 };
 } // namespace
 
-TEST (TooltipTextsTest, BinauralToggleStatesTheLatencyInMilliseconds)
+// Every text whole; only the binaural toggle's changes with the latency.
+TEST (TooltipTextsTest, EveryTextIsExactAndTheToggleStatesTheLatency)
 {
     for (const auto& c : latencies)
     {
+        SCOPED_TRACE (juce::String (c.samples) + " @ " + juce::String (c.sampleRate));
         const BinauralLatency latency { c.samples, c.sampleRate };
-        EXPECT_EQ (tooltips::latencyMilliseconds (latency), c.shown) << c.samples << " @ " << c.sampleRate;
+        EXPECT_EQ (tooltips::latencyMilliseconds (latency), c.shown);
 
-        const auto text = tooltips::textFor (Control::binauralButton, latency);
-        EXPECT_TRUE (text.startsWith ("Moteur casque utilisant des "));
-        EXPECT_TRUE (text.contains (juce::String::fromUTF8 ("Latence déclarée au DAW : ") + c.shown + " ms. "));
-        EXPECT_TRUE (text.endsWith ("pour le monitoring enceintes sans latence."));
+        for (const auto& row : explanations (c.shown))
+            EXPECT_EQ (tooltips::textFor (row.control, latency), row.text) << row.name;
     }
-
-    EXPECT_NE (tooltips::textFor (Control::binauralButton, { 96, 48000.0 }), tooltips::textFor (Control::binauralButton, { 0, 48000.0 }));
-    EXPECT_EQ (tooltips::textFor (Control::loopButton, { 96, 48000.0 }), tooltips::textFor (Control::loopButton, { 0, 48000.0 }));
 }
 
-// Two slots carry SADIE II names without holding SADIE II; the library's explanation says
-// what every factory slot really holds.
-TEST (TooltipTextsTest, LibraryNamesWhatEachFactorySlotHolds)
+namespace
 {
-    const auto sentence = tooltips::factoryHrtfContentSentence();
-    const char* facts[][2] {
-        { "SADIE II - KU100 contient", "Neumann KU100 mesurée par la TH Köln (Bernschütz 2013), et non SADIE II" },
-        { "SADIE II - KEMAR contient", "KEMAR du MIT Media Lab, pavillon normal (Gardner et Martin 1994), et non SADIE II" },
-        { "FABIAN contient", "(Brinkmann et al. 2017), plans horizontal et médian uniquement" },
-        { "HUTUBS - SMALL contient", "sujet pp91 de HUTUBS (TU Berlin, Brinkmann et al. 2019), comprimé dans le temps d'un facteur 0,92" },
-        { "HUTUBS - MEDIUM contient", "sujet pp91 de HUTUBS tel que mesuré" },
-        { "HUTUBS - LARGE contient", "sujet pp91 de HUTUBS, étiré dans le temps d'un facteur 1,08" },
-    };
+// A window on a processor the host has prepared at 48 kHz (96 samples of latency), or not yet.
+struct HostCase
+{
+    double sampleRate;
+    const char* shownLatency;
+};
 
-    int previous = -1;
-    for (const auto& fact : facts)
+void PrintTo (const HostCase& c, std::ostream* os) { *os << c.sampleRate << " Hz"; }
+
+class WindowTooltipTest : public EditorTest, public ::testing::WithParamInterface<HostCase>
+{
+protected:
+    // Clicks AIDE and waits for the switch to turn.
+    void clickAide (const EditorControls& controls)
     {
-        const auto at = sentence.indexOf (juce::String::fromUTF8 (fact[0]));
-        EXPECT_GT (at, previous) << fact[0] << " in slot order";
-        EXPECT_TRUE (sentence.substring (at).contains (juce::String::fromUTF8 (fact[1]))) << fact[1];
-        previous = at;
+        auto* aide = dynamic_cast<juce::Button*> (controls.helpButton);
+        ASSERT_NE (aide, nullptr);
+        const bool before = aide->getToggleState();
+        aide->triggerClick();
+        ASSERT_TRUE (waitUntil ([&] { return aide->getToggleState() != before; }));
     }
 
-    EXPECT_TRUE (sentence.startsWith (juce::String::fromUTF8 ("Contenu réel des profils d'usine : ")));
-    EXPECT_TRUE (sentence.endsWith ("1,08."));
+    juce::String tooltipOf (const EditorControls& controls, Control control)
+    {
+        auto* client = dynamic_cast<juce::SettableTooltipClient*> (controls.explaining (control));
+        return client == nullptr ? "(no such control)" : client->getTooltip();
+    }
+};
+} // namespace
 
-    const auto menu = tooltips::textFor (Control::binauralMenuButton);
-    EXPECT_TRUE (menu.startsWith (juce::String::fromUTF8 ("Ouvre la bibliothèque HRTF : ")));
-    EXPECT_TRUE (menu.endsWith (" " + sentence));
+// The texts the window's controls really hold follow the AIDE switch, whole; switched on
+// again, the binaural toggle states the latency of that moment.
+TEST_P (WindowTooltipTest, ControlsHoldTheirExactTextsWhileAideIsOn)
+{
+    const auto host = GetParam();
+    if (host.sampleRate > 0.0)
+        processor.prepareToPlay (host.sampleRate, 512);
+
+    open();
+    const EditorControls controls (*editor);
+
+    for (const auto& row : explanations (host.shownLatency))
+        EXPECT_EQ (tooltipOf (controls, row.control), row.text) << row.name;
+
+    EXPECT_EQ (tooltipOf (controls, Control::smoothAmountLabel), tooltipOf (controls, Control::smoothAmountSlider));
+    EXPECT_NE (tooltipOf (controls, Control::heightLabel), tooltipOf (controls, Control::heightSlider));
+
+    clickAide (controls);
+
+    for (auto* child : editor->getChildren())
+    {
+        if (auto* client = dynamic_cast<juce::SettableTooltipClient*> (child))
+        {
+            EXPECT_TRUE (client->getTooltip().isEmpty()) << child->getName();
+        }
+    }
+
+    // The host prepares at 48 kHz, the renderer's latency becomes 96 samples.
+    processor.prepareToPlay (48000.0, 512);
+    ASSERT_EQ (processor.getBinauralLatency(), 96);
+    clickAide (controls);
+
+    for (const auto& row : explanations ("2.0"))
+        EXPECT_EQ (tooltipOf (controls, row.control), row.text) << row.name;
 }
+
+INSTANTIATE_TEST_SUITE_P (PreparedOrNot, WindowTooltipTest,
+                          ::testing::Values (HostCase { 48000.0, "2.0" }, HostCase { 0.0, "0.0" }),
+                          [] (const auto& testCase) {
+                              return std::string (testCase.param.sampleRate > 0.0 ? "prepared48k" : "unprepared");
+                          });
 
 TEST (ShellTextsTest, HintLineAndCaptions)
 {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // Puts a component on the X display in a window of its own, as a host does with an editor.
 class WindowTest : public ::testing::Test
 {
@@ -27,6 +29,19 @@ protected:
     static void settle (int milliseconds = 60)
     {
         juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+    }
+
+    // Runs the message loop until the condition holds, for at most 5 s (a checked build on a
+    // busy machine is slow); says whether it came to hold.
+    static bool waitUntil (const std::function<bool()>& condition)
+    {
+        for (int waited = 0; waited < 5000; waited += 10)
+        {
+            if (condition())
+                return true;
+            settle (10);
+        }
+        return condition();
     }
 
     // A test may show a component that dies before the fixture does; a safe pointer forgets it then.

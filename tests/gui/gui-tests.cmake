@@ -5,17 +5,17 @@ list(APPEND ORVANE_GUI_TESTS
     gui/EditorChoiceBoxesTest.cpp
     gui/EditorSettingsTest.cpp
     gui/HrtfProfileMenuTest.cpp
-    gui/MockEditor.cpp
-    gui/MockWindowSnapshotTest.cpp
     gui/RackPanelTest.cpp
     gui/DecorationsTest.cpp
     gui/LookAndFeelTest.cpp
     gui/TooltipTextsTest.cpp
     gui/ImportMessagesTest.cpp
+    gui/WindowSnapshotTest.cpp
     gui/EmbeddedImagesTest.cpp
     gui/XKeyboard.cpp
     gui/canvas/CanvasGeometryTest.cpp
     gui/canvas/MotionCanvasEditingTest.cpp
     gui/canvas/MotionCanvasKeysTest.cpp
     gui/canvas/MotionCanvasLiveTest.cpp
-    gui/canvas/MotionCanvasPaintTest.cpp)
+    gui/canvas/MotionCanvasPaintTest.cpp
+    gui/canvas/MotionCanvasPicturesTest.cpp)

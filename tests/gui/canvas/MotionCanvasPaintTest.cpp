@@ -1,5 +1,4 @@
 #include "CanvasFixture.h"
-#include "presets/FactoryMotions.h"
 #include "ui/CanvasOverlays.h"
 #include "ui/Palette.h"
 
@@ -30,15 +29,6 @@ juce::Colour lineColourAt (const juce::Image& image, juce::Point<float> p)
             brightest = c;
     }
     return brightest;
-}
-
-void save (const juce::Image& image, const juce::String& name)
-{
-    const juce::File file ("/tmp/canvas-" + name + ".png");
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    ASSERT_TRUE (out.openedOk());
-    ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
 }
 
 class CanvasPaintTest : public CanvasTest
@@ -172,54 +162,4 @@ TEST (CanvasStatus, FirstMatchingRowNamesTheState)
     recording.blinkPhase = true;
     EXPECT_EQ (orvane::canvasStatusOf (recording).colour, dim.brighter (0.45f));
     EXPECT_EQ (dim, palette::red.brighter (0.22f));
-}
-
-// Pictures to look at: the canvas at the editor's size and at 140 %.
-TEST_F (CanvasPaintTest, Screenshots)
-{
-    save (snapshot(), "empty-986x543");
-
-    // A factory spiral, rounded, playing, one point selected.
-    host.setRaw ("smoothOn", 1.0f);
-    const auto spiral = orvane::makeFactoryMotion (6, 0.0)->points;
-    canvas->loadShape (spiral);
-    host.setRaw ("length", 2);
-    host.block (0.0);
-    host.block (1.3);
-    mouse->click (screenOf (spiral[96].x, spiral[96].y, spiral[96].z));
-    save (snapshot(), "spiral-986x543");
-
-    // A live take with rising height, at 140 %, while it is drawn and then playing.
-    canvas->setSize (1380, 760);
-    host.setRaw ("drawMode", 1);
-    host.setRaw ("smoothAmount", 80.0f);
-    host.setRaw ("z", -0.6f);
-    const orvane::CanvasProjection big (1380.0f, 760.0f);
-    const auto penAt = [&] (int i) {
-        const float a = (float) i / 48.0f * juce::MathConstants<float>::twoPi;
-        const float z = host.processor.getParameterState().getRawParameterValue ("z")->load();
-        return big.toScreen ({ 0.75f * std::sin (a), -0.55f * std::cos (a) + 0.1f, z });
-    };
-    host.block (8.0);
-    mouse->press (penAt (0));
-    for (int i = 1; i <= 40; ++i)
-    {
-        host.block (8.0 + 0.1 * i);
-        if (i % 6 == 0)
-            mouse->wheel (penAt (i - 1), 1.0f);
-        mouse->dragTo (penAt (i));
-    }
-    save (snapshot(), "live-capture-1380x760");
-    mouse->release (penAt (40));
-    host.block (10.5);
-    settle (2000); // the height read-out fades
-    save (snapshot(), "live-path-1380x760");
-
-    // LIVE DRAW refused while the host is stopped.
-    canvas->setSize (canvasWidth, canvasHeight);
-    host.block (14.0, false);
-    mouse->click (screenOf (0.9f, 0.9f));
-    save (snapshot(), "warning-986x543");
-
-    EXPECT_TRUE (juce::File ("/tmp/canvas-warning-986x543.png").existsAsFile());
 }
