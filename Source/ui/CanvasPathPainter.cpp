@@ -109,10 +109,19 @@ void paintStart (juce::Graphics& g, const CanvasScene& scene)
 {
     const auto start = scene.view.toScreen (scene.path.points.front());
 
+    const juce::Font font (10.0f, juce::Font::bold);
+    const juce::Rectangle<float> label (start.x + 8.0f, start.y - 9.0f, 42.0f, 18.0f);
+
+    // The path usually leaves its start sideways, through the label: a dark plate keeps it legible.
+    const float textWidth = font.getStringWidthFloat ("START");
+    g.setColour (palette::slate.withAlpha ((juce::uint8) 200));
+    g.fillRoundedRectangle (label.withWidth (textWidth + 6.0f).withSizeKeepingCentre (textWidth + 6.0f, 12.0f)
+                                .withX (label.getX() - 2.0f), 2.0f);
+
     g.setColour (palette::accentBright);
     g.drawEllipse (juce::Rectangle<float> (12.0f, 12.0f).withCentre (start), 1.5f);
-    g.setFont (juce::Font (10.0f, juce::Font::bold));
-    g.drawText ("START", juce::Rectangle<float> (start.x + 8.0f, start.y - 9.0f, 42.0f, 18.0f), juce::Justification::centredLeft, true);
+    g.setFont (font);
+    g.drawText ("START", label, juce::Justification::centredLeft, true);
 }
 
 void paintSource (juce::Graphics& g, const CanvasScene& scene, const MotionPoint& position)
