@@ -66,25 +66,26 @@ struct GridCell
 
 GridCell gridCellAround (float azimuth, float elevation) noexcept
 {
-    using RuntimeProfileFormat::azimuthCount;
-    using RuntimeProfileFormat::elevationCount;
+    using namespace HrtfGrid;
 
     azimuth = finiteOrZero (azimuth);
     elevation = finiteOrZero (elevation);
 
     GridCell cell;
 
-    float a = std::fmod (azimuth, 360.0f);
+    float a = std::fmod (azimuth, fullTurnDegrees);
     if (a < 0.0f)
-        a += 360.0f;
+        a += fullTurnDegrees;
 
-    const float e = a / 10.0f;
+    const float e = (a - azimuthStartDegrees) / azimuthStepDegrees;
     const float columnFloor = std::floor (e);
     cell.column = (int) columnFloor % azimuthCount;
     cell.nextColumn = (cell.column + 1) % azimuthCount;
     cell.columnFraction = e - columnFloor;
 
-    const float w = elevation < -90.0f ? 0.0f : (std::min (elevation, 90.0f) + 90.0f) / 10.0f;
+    const float w = elevation < lowestElevationDegrees
+                      ? 0.0f
+                      : (std::min (elevation, highestElevationDegrees) - elevationStartDegrees) / elevationStepDegrees;
     cell.lowerRow = std::clamp ((int) std::floor (w), 0, elevationCount - 1);
     cell.upperRow = std::min (cell.lowerRow, elevationCount - 2) + 1;
     cell.rowFraction = w - (float) cell.lowerRow;
@@ -93,7 +94,7 @@ GridCell gridCellAround (float azimuth, float elevation) noexcept
 
 const float* responseAt (const PreparedProfile& set, int row, int column, int ear, int tapCount) noexcept
 {
-    const auto direction = (size_t) (row * RuntimeProfileFormat::azimuthCount + column);
+    const auto direction = HrtfGrid::directionIndex (row, column);
     return set.data.data() + RuntimeProfileFormat::bodyIndex (direction, ear, 0, (size_t) tapCount);
 }
 } // namespace
@@ -238,8 +239,7 @@ bool HrtfEngine::prepare (double sampleRate, HrtfProfile selected,
     updateInterval = std::max (1, (int) std::lround (sampleRate / directionChecksPerSecond));
 
     // No custom set exists yet at this point.
-    currentProfileId = (int) selected >= 0 && (int) selected < embeddedHrtfProfileCount ? selected
-                                                                                         : HrtfProfile::sadieKu100;
+    currentProfileId = factoryPositionOf ((int) selected) >= 0 ? selected : HrtfProfile::sadieKu100;
     ready = true;
     reset (currentProfileId, 0.0f, 0.0f);
     return true;
@@ -287,7 +287,7 @@ void HrtfEngine::releaseRetiredProfiles()
 
 const PreparedProfile& HrtfEngine::getEmbeddedProfile (HrtfProfile profile) const noexcept
 {
-    return embeddedProfiles[(size_t) std::clamp ((int) profile, 0, embeddedHrtfProfileCount - 1)];
+    return embeddedProfiles[(size_t) std::max (0, factoryPositionOf ((int) profile))];
 }
 
 bool HrtfEngine::isAvailable (int profile) const
@@ -309,7 +309,12 @@ const PreparedProfile* HrtfEngine::availableSet (int profile, const PreparedProf
     if (profile == (int) HrtfProfile::customSofa)
         return custom;
 
-    const auto& set = embeddedProfiles[(size_t) profile];
+    const int position = factoryPositionOf (profile);
+
+    if (position < 0)
+        return nullptr;
+
+    const auto& set = embeddedProfiles[(size_t) position];
     return set.valid ? &set : nullptr;
 }
 
@@ -450,8 +455,8 @@ void HrtfEngine::checkDirection (float azimuth, float elevation, const PreparedP
 
     // Azimuths need not lie within one turn. A NaN fails every comparison below, so it
     // counts as a change and can never leave the filters stuck.
-    const float d = std::fmod (std::abs (azimuth - lastAzimuth), 360.0f);
-    const float turn = std::min (360.0f - d, d);
+    const float d = std::fmod (std::abs (azimuth - lastAzimuth), HrtfGrid::fullTurnDegrees);
+    const float turn = std::min (HrtfGrid::fullTurnDegrees - d, d);
 
     if (turn <= unchangedDirectionDegrees && std::abs (elevation - lastElevation) <= unchangedDirectionDegrees
         && profileChangeSamplesLeft <= 0)

@@ -2,7 +2,7 @@
 
 #include "BinauralKernels.h"
 #include "Direction.h"
-#include "HrtfProfile.h"
+#include "FactoryHrtfSets.h"
 #include "PreparedProfile.h"
 #include "RuntimeProfileFormat.h"
 #include "realtime/AtomicSharedSnapshot.h"

@@ -45,7 +45,7 @@ const std::vector<Definition>& definitions()
         { ids::dryWet, "Dry Wet", Kind::linear, 0, 100, 0.1f, 100, {} },
         { ids::binauralHQ, "Binaural HQ", Kind::toggle, 0, 1, 1, 0, {} },
         { ids::hrtfProfile, "HRTF Profile", Kind::choice, 0, 0, 0, 0,
-          juce::StringArray (hrtfProfileNames, hrtfProfileCount) },
+          juce::StringArray (hrtfProfileHostNames().data(), hrtfProfileCount) },
     };
     return table;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hrtf/HrtfProfile.h"
+#include "hrtf/FactoryHrtfSets.h"
 #include "motion/MotionPlayback.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -40,12 +40,6 @@ inline constexpr int parameterCount = (int) Parameter::hrtfProfile + 1;
 
 // The parameter's id, as the host and the state know it.
 const char* parameterId (Parameter parameter) noexcept;
-
-// The choices of the hrtfProfile parameter, in HrtfProfile order.
-inline constexpr const char* hrtfProfileNames[hrtfProfileCount] = {
-    "SADIE II - KU100", "SADIE II - KEMAR", "FABIAN", "HUTUBS - Small",
-    "HUTUBS - Medium", "HUTUBS - Large", "Custom SOFA"
-};
 
 // Typed readings of the raw parameter values, looked up once so that the audio thread
 // never searches the tree by name. Lock-free; safe on any thread.

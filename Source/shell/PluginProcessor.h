@@ -68,9 +68,11 @@ public:
     // Converts a SOFA file in the background and installs it as the custom HRTF set.
     void importCustomSofaAsync (const juce::File& file, ImportCompletion completion);
     juce::String getCustomHrtfName() const { return customHrtf.getDisplayName(); }
+    // A custom set is stored (and installed once prepared), even one with an empty name.
+    bool isCustomHrtfInstalled() const { return customHrtf.hasStored(); }
     bool isPreparing() const noexcept { return customHrtf.isPreparing(); }
     bool isSofaImportInProgress() const noexcept { return customHrtf.isImportInProgress(); }
-    // Whether a set is ready for the binaural renderer (0..5 factory, 6 the custom one).
+    // Whether a set is ready for the binaural renderer (an hrtfProfile choice index).
     bool isHrtfProfileAvailable (int profile) const;
 
     int getReportedLatency() const noexcept { return reportedLatency.load(); }

@@ -1,6 +1,6 @@
 #include "TooltipTexts.h"
 
-#include <iterator>
+#include "hrtf/FactoryHrtfSets.h"
 
 namespace tooltips
 {
@@ -84,22 +84,6 @@ juce::String binauralText (BinauralLatency latency)
          + latencyMilliseconds (latency)
          + utf8 (" ms. Désactivez-le pour le monitoring enceintes sans latence.");
 }
-
-// Slot name as the menu shows it, and the measurement it holds.
-struct SlotContent
-{
-    const char* slot;
-    const char* holds;
-};
-
-constexpr SlotContent factorySlots[] {
-    { "SADIE II - KU100", "la tête artificielle Neumann KU100 mesurée par la TH Köln (Bernschütz 2013), et non SADIE II" },
-    { "SADIE II - KEMAR", "le mannequin KEMAR du MIT Media Lab, pavillon normal (Gardner et Martin 1994), et non SADIE II" },
-    { "FABIAN", "le simulateur tête et torse FABIAN de la TU Berlin (Brinkmann et al. 2017), plans horizontal et médian uniquement" },
-    { "HUTUBS - SMALL", "le sujet pp91 de HUTUBS (TU Berlin, Brinkmann et al. 2019), comprimé dans le temps d'un facteur 0,92" },
-    { "HUTUBS - MEDIUM", "le sujet pp91 de HUTUBS tel que mesuré" },
-    { "HUTUBS - LARGE", "le sujet pp91 de HUTUBS, étiré dans le temps d'un facteur 1,08" }
-};
 } // namespace
 
 juce::String latencyMilliseconds (BinauralLatency latency)
@@ -123,18 +107,20 @@ juce::String factoryHrtfContentSentence()
 {
     juce::StringArray parts;
 
-    for (const auto& slot : factorySlots)
-        parts.add (utf8 (slot.slot) + " contient " + utf8 (slot.holds));
+    for (const auto& set : orvane::factoryHrtfSets)
+        parts.add (utf8 (set.buttonName) + " contient " + utf8 (set.holds));
 
     return utf8 ("Contenu réel des profils d'usine : ") + parts.joinIntoString (" ; ") + ".";
 }
 
 juce::String selectedSlotSentence (int profile)
 {
-    if (profile < 0 || profile >= (int) std::size (factorySlots))
+    const int position = orvane::factoryPositionOf (profile);
+
+    if (position < 0)
         return {};
 
-    const auto& slot = factorySlots[profile];
-    return utf8 ("Le profil choisi, ") + utf8 (slot.slot) + ", contient " + utf8 (slot.holds) + ".";
+    const auto& set = orvane::factoryHrtfSets[position];
+    return utf8 ("Le profil choisi, ") + utf8 (set.buttonName) + ", contient " + utf8 (set.holds) + ".";
 }
 } // namespace tooltips

@@ -206,8 +206,7 @@ bool ReferenceHrtfEngine::prepare (double sampleRate, HrtfProfile selected,
     updateInterval = std::max (1, (int) std::lround (sampleRate / directionChecksPerSecond));
 
     // No custom set exists yet at this point.
-    currentProfileId = (int) selected >= 0 && (int) selected < embeddedHrtfProfileCount ? selected
-                                                                                         : HrtfProfile::sadieKu100;
+    currentProfileId = factoryPositionOf ((int) selected) >= 0 ? selected : HrtfProfile::sadieKu100;
     ready = true;
     reset (currentProfileId, 0.0f, 0.0f);
     return true;
@@ -242,7 +241,7 @@ void ReferenceHrtfEngine::releaseRetiredProfiles()
 
 const PreparedProfile& ReferenceHrtfEngine::getEmbeddedProfile (HrtfProfile profile) const noexcept
 {
-    return embeddedProfiles[(size_t) std::clamp ((int) profile, 0, embeddedHrtfProfileCount - 1)];
+    return embeddedProfiles[(size_t) std::max (0, factoryPositionOf ((int) profile))];
 }
 
 bool ReferenceHrtfEngine::isAvailable (int profile) const
@@ -264,7 +263,12 @@ const PreparedProfile* ReferenceHrtfEngine::availableSet (int profile, const Pre
     if (profile == (int) HrtfProfile::customSofa)
         return custom;
 
-    const auto& set = embeddedProfiles[(size_t) profile];
+    const int position = factoryPositionOf (profile);
+
+    if (position < 0)
+        return nullptr;
+
+    const auto& set = embeddedProfiles[(size_t) position];
     return set.valid ? &set : nullptr;
 }
 
