@@ -126,7 +126,7 @@ void BinauralRenderer::updateTarget (float azimuth, float elevation, const Prepa
 }
 
 void BinauralRenderer::renderBlock (int selected, const float* azimuths, const float* elevations, const float* mono,
-                              float* left, float* right, int numSamples) noexcept
+                                    float* left, float* right, int numSamples) noexcept
 {
     struct Arrays
     {
@@ -143,7 +143,7 @@ void BinauralRenderer::renderBlock (int selected, const float* azimuths, const f
 }
 
 void BinauralRenderer::renderBlock (int selected, const DirectionSource& directions, const float* mono, float* left,
-                              float* right, int numSamples) noexcept
+                                    float* right, int numSamples) noexcept
 {
     // Held for the whole run: a custom set replaced meanwhile stays alive until it ends.
     const auto custom = sets.readCustomRealtime();
@@ -172,7 +172,8 @@ void BinauralRenderer::renderBlock (int selected, const DirectionSource& directi
     }
 }
 
-std::pair<float, float> BinauralRenderer::renderSample (int selected, float azimuth, float elevation, float mono) noexcept
+std::pair<float, float> BinauralRenderer::renderSample (int selected, float azimuth, float elevation,
+                                                        float mono) noexcept
 {
     float left = 0.0f, right = 0.0f;
     renderBlock (selected, &azimuth, &elevation, &mono, &left, &right, 1);
@@ -180,7 +181,7 @@ std::pair<float, float> BinauralRenderer::renderSample (int selected, float azim
 }
 
 bool BinauralRenderer::advanceFilters (const PreparedProfile& set, int selected, const DirectionSource& directions,
-                                 int index) noexcept
+                                       int index) noexcept
 {
     if (selected != (int) currentProfileId || set.identity != currentIdentity)
     {

@@ -24,7 +24,10 @@ public:
     HrtfEngine& operator= (const HrtfEngine&) = delete;
 
     // Header and every body value of a runtime profile.
-    static bool validateRuntimeProfile (EmbeddedHrtfProfile profile) { return orvane::validateRuntimeProfile (profile); }
+    static bool validateRuntimeProfile (EmbeddedHrtfProfile profile)
+    {
+        return orvane::validateRuntimeProfile (profile);
+    }
 
     static bool decodeAndResample (EmbeddedHrtfProfile profile, double hostRate, PreparedProfile& out, int& tapCount,
                                    int& latency)
@@ -40,7 +43,10 @@ public:
     void clearCustomProfile() { sets.clearCustomProfile(); }
     void releaseRetiredProfiles() { sets.releaseRetiredProfiles(); }
 
-    void reset (HrtfProfile profile, float azimuth, float elevation) noexcept { renderer.reset (profile, azimuth, elevation); }
+    void reset (HrtfProfile profile, float azimuth, float elevation) noexcept
+    {
+        renderer.reset (profile, azimuth, elevation);
+    }
 
     void updateTarget (float azimuth, float elevation, const PreparedProfile& profile) noexcept
     {

@@ -55,14 +55,14 @@ double scaledCount (std::uint32_t count, double sourceRate, double hostRate) noe
 } // namespace
 
 bool HrtfSetStore::decodeAndResample (EmbeddedHrtfProfile profile, double hostRate, PreparedProfile& out,
-                                    int& tapCount, int& latency)
+                                      int& tapCount, int& latency)
 {
     UninitialisedVector<float> source;
     return decodeAndResample (profile, hostRate, out, tapCount, latency, source);
 }
 
 bool HrtfSetStore::decodeAndResample (EmbeddedHrtfProfile profile, double hostRate, PreparedProfile& out,
-                                    int& tapCount, int& latency, UninitialisedVector<float>& source)
+                                      int& tapCount, int& latency, UninitialisedVector<float>& source)
 {
     RuntimeHeader header;
 
@@ -109,13 +109,13 @@ bool HrtfSetStore::PreparedFrom::matches (EmbeddedHrtfProfile bytes, double host
 }
 
 HrtfSetStore::PreparedFrom HrtfSetStore::PreparedFrom::of (EmbeddedHrtfProfile bytes, double hostRate, int taps,
-                                                       int latency) noexcept
+                                                           int latency) noexcept
 {
     return { bytes.size, fingerprintOf (bytes), hostRate, taps, latency };
 }
 
 bool HrtfSetStore::prepareEmbedded (size_t k, EmbeddedHrtfProfile bytes, double sampleRate, int& taps, int& latency,
-                                  UninitialisedVector<float>& scratch)
+                                    UninitialisedVector<float>& scratch)
 {
     auto& set = embeddedProfiles[k];
     auto& from = embeddedFrom[k];

@@ -285,7 +285,8 @@ private:
 
 juce::String normaliseFrontalEnergy (std::vector<float>& body)
 {
-    const auto first = body.begin() + (std::ptrdiff_t) Format::bodyIndex (HrtfGrid::frontalDirection, 0, 0, (size_t) tapCount);
+    const auto frontal = Format::bodyIndex (HrtfGrid::frontalDirection, 0, 0, (size_t) tapCount);
+    const auto first = body.begin() + (std::ptrdiff_t) frontal;
     double sumOfSquares = 0.0;
 
     std::for_each (first, first + 2 * tapCount, [&] (float v) { sumOfSquares += (double) v * v; });

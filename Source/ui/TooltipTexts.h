@@ -60,7 +60,7 @@ juce::String textFor (Control, BinauralLatency = {});
 // other measurements, so the library's explanation says so.
 juce::String factoryHrtfContentSentence();
 
-// What the selected factory slot (0..5) really holds, for the binaural toggle; empty for
-// the custom set.
+// What the selected factory slot (an hrtfProfile choice index) really holds, for the
+// binaural toggle; empty for the custom set.
 juce::String selectedSlotSentence (int profile);
 } // namespace tooltips

@@ -1,3 +1,4 @@
+#include "hrtf/FactoryHrtfSets.h"
 #include "hrtf/RuntimeProfileFormat.h"
 #include "shell/PluginProcessor.h"
 #include "ui/HrtfProfileMenu.h"
@@ -170,6 +171,6 @@ TEST (HrtfProfileMenu, SplitLabelNamesStateSetAndSource)
         EXPECT_EQ (orvane::binauralSplitLabel (c.selected, c.on, c.custom), utf8 (c.expected));
 
     EXPECT_EQ (orvane::selectedHrtfProfile (2.5f), 3);
-    EXPECT_EQ (orvane::selectedHrtfProfile (9.0f), 6);
+    EXPECT_EQ (orvane::selectedHrtfProfile (99.0f), orvane::hrtfProfileCount - 1);
     EXPECT_EQ (orvane::selectedHrtfProfile (-1.0f), 0);
 }

@@ -128,8 +128,8 @@ void ReferenceBinauralRenderer::updateTarget (float azimuth, float elevation, co
     interpolateEar (profile, cell, 1, tapCount, targetRight.data());
 }
 
-void ReferenceBinauralRenderer::renderBlock (int selected, const float* azimuths, const float* elevations, const float* mono,
-                              float* left, float* right, int numSamples) noexcept
+void ReferenceBinauralRenderer::renderBlock (int selected, const float* azimuths, const float* elevations,
+                                             const float* mono, float* left, float* right, int numSamples) noexcept
 {
     // Held for the whole run: a custom set replaced meanwhile stays alive until it ends.
     const auto custom = sets.readCustomRealtime();
@@ -140,7 +140,8 @@ void ReferenceBinauralRenderer::renderBlock (int selected, const float* azimuths
                                                        : std::make_pair (0.0f, 0.0f);
 }
 
-std::pair<float, float> ReferenceBinauralRenderer::renderSample (int selected, float azimuth, float elevation, float mono) noexcept
+std::pair<float, float> ReferenceBinauralRenderer::renderSample (int selected, float azimuth, float elevation,
+                                                                 float mono) noexcept
 {
     float left = 0.0f, right = 0.0f;
     renderBlock (selected, &azimuth, &elevation, &mono, &left, &right, 1);
@@ -148,7 +149,7 @@ std::pair<float, float> ReferenceBinauralRenderer::renderSample (int selected, f
 }
 
 std::pair<float, float> ReferenceBinauralRenderer::renderOne (const PreparedProfile& set, int selected, float azimuth,
-                                               float elevation, float mono) noexcept
+                                                              float elevation, float mono) noexcept
 {
     if (selected != (int) currentProfileId || set.identity != currentIdentity)
     {
