@@ -69,10 +69,10 @@ TEST (HrtfProfileMenu, KeepsItsSectionsGroupsAndTexts)
 
 TEST (HrtfProfileMenu, MenuResultsSelectTheSetOfTheirChoiceIndex)
 {
-    for (int id = 1; id <= 7; ++id)
+    for (int id = 1; id <= orvane::hrtfProfileCount; ++id)
         EXPECT_EQ (orvane::hrtfProfileOfMenuResult (id), id - 1) << id;
 
-    for (int id : { 0, 8, orvane::importItemId, -1 })
+    for (int id : { 0, orvane::hrtfProfileCount + 1, orvane::importItemId, -1 })
         EXPECT_EQ (orvane::hrtfProfileOfMenuResult (id), -1) << id;
 }
 
@@ -137,8 +137,8 @@ TEST (HrtfProfileMenu, ProcessorWithAnUnnamedRestoredSetEnablesTheCustomItem)
 TEST (HrtfProfileMenu, TicksTheSelectedSetAndOffersTheCustomOneOnlyWhenItExists)
 {
     auto items = itemsOf (orvane::buildHrtfProfileMenu (menuState (3, "", false)));
-    ASSERT_EQ (items.size(), 8u);
-    for (int id = 1; id <= 7; ++id)
+    ASSERT_EQ (items.size(), (size_t) orvane::hrtfProfileCount + 1);
+    for (int id = 1; id <= orvane::hrtfProfileCount; ++id)
         EXPECT_EQ (items[id].ticked, id == 4) << id;
     EXPECT_EQ (items[4].text, "HUTUBS - SMALL  |  PETITE MORPHOLOGIE    LIB");
     EXPECT_EQ (items[7].text, utf8 ("AUCUN PROFIL SOFA IMPORT\xc3\x89"));
