@@ -13,6 +13,7 @@ constexpr int setChangeLatencyMultiple = 10;
 constexpr float unchangedDirectionDegrees = 0.01f;
 
 float finiteOrZero (float v) noexcept { return std::isfinite (v) ? v : 0.0f; }
+
 // The four grid points around a direction and the weights between them.
 struct GridCell
 {

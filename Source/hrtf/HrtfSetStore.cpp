@@ -51,7 +51,6 @@ double scaledCount (std::uint32_t count, double sourceRate, double hostRate) noe
 {
     return (double) count * hostRate / sourceRate;
 }
-
 } // namespace
 
 bool HrtfSetStore::decodeAndResample (EmbeddedHrtfProfile profile, double hostRate, PreparedProfile& out,

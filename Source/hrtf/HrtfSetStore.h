@@ -28,8 +28,9 @@ public:
     HrtfSetStore (const HrtfSetStore&) = delete;
     HrtfSetStore& operator= (const HrtfSetStore&) = delete;
 
-    // Validates a runtime profile and converts it to hostRate (Catmull-Rom). On failure
-    // out, tapCount and latency are left untouched.
+    // Validates a runtime profile and converts it to hostRate (Catmull-Rom). The taps are
+    // scaled by sourceRate / hostRate, so that a set sounds equally loud at every rate.
+    // On failure out, tapCount and latency are left untouched.
     static bool decodeAndResample (EmbeddedHrtfProfile profile, double hostRate, PreparedProfile& out,
                                    int& tapCount, int& latency);
 
