@@ -1,7 +1,7 @@
 #include "RealTimeCounter.h"
-#include "ReferenceHrtfEngine.h"
+#include "ReferenceBinauralRenderer.h"
 #include "hrtf/Direction.h"
-#include "hrtf/HrtfEngine.h"
+#include "hrtf/BinauralRenderer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,7 +52,7 @@ struct MovingSource
 
 // Blocks of 512 samples, rendered 64 at a time as the render stage does, the filters
 // gliding between directions all the time.
-template <typename Engine>
+template <typename Renderer>
 void renderMovingSource (benchmark::State& state)
 {
     const auto rate = (double) state.range (0);
@@ -62,17 +62,20 @@ void renderMovingSource (benchmark::State& state)
     std::array<EmbeddedHrtfProfile, embeddedHrtfProfileCount> embedded;
     embedded.fill ({ bytes.getData(), bytes.getSize() });
 
-    Engine engine;
+    HrtfSetStore sets;
 
-    if (! engine.prepare (rate, HrtfProfile::sadieKu100, embedded))
+    if (! sets.prepare (rate, embedded))
     {
         state.SkipWithError ("preparation failed");
         return;
     }
 
+    Renderer renderer (sets);
+    renderer.prepare (rate, HrtfProfile::sadieKu100);
+
     const MovingSource source (rate);
     const auto length = source.mono.size() - source.mono.size() % blockSize;
-    engine.reset (HrtfProfile::sadieKu100, source.azimuths[0], source.elevations[0]);
+    renderer.reset (HrtfProfile::sadieKu100, source.azimuths[0], source.elevations[0]);
 
     std::vector<float> left (chunk), right (chunk);
     size_t position = 0;
@@ -82,7 +85,7 @@ void renderMovingSource (benchmark::State& state)
         for (int start = 0; start < blockSize; start += chunk)
         {
             const auto i = position + (size_t) start;
-            engine.renderBlock (0, &source.azimuths[i], &source.elevations[i], &source.mono[i], left.data(),
+            renderer.renderBlock (0, &source.azimuths[i], &source.elevations[i], &source.mono[i], left.data(),
                                 right.data(), chunk);
             benchmark::DoNotOptimize (left.data());
             benchmark::DoNotOptimize (right.data());
@@ -92,10 +95,10 @@ void renderMovingSource (benchmark::State& state)
     }
 
     bench::countRealTime (state, blockSize, rate);
-    state.counters["taps"] = engine.getTapCount();
+    state.counters["taps"] = sets.getTapCount();
 
-    if constexpr (std::is_same_v<Engine, HrtfEngine>)
-        state.SetLabel (engine.getSimdTargetName());
+    if constexpr (std::is_same_v<Renderer, BinauralRenderer>)
+        state.SetLabel (renderer.getSimdTargetName());
 }
 
 void rates (benchmark::internal::Benchmark* b)
@@ -107,5 +110,5 @@ void rates (benchmark::internal::Benchmark* b)
 }
 } // namespace
 
-BENCHMARK_TEMPLATE (renderMovingSource, HrtfEngine)->Apply (rates);
-BENCHMARK_TEMPLATE (renderMovingSource, test::ReferenceHrtfEngine)->Apply (rates);
+BENCHMARK_TEMPLATE (renderMovingSource, BinauralRenderer)->Apply (rates);
+BENCHMARK_TEMPLATE (renderMovingSource, test::ReferenceBinauralRenderer)->Apply (rates);

@@ -62,9 +62,9 @@ for name, rows in by_name.items():
 
 print("\nfast renderer's speed-up over the reference model      min      median")
 for name, rows in by_name.items():
-    if name.startswith("renderMovingSource<HrtfEngine>"):
+    if name.startswith("renderMovingSource<BinauralRenderer>"):
         rate = name.split("/")[1]
-        ref = by_name[f"renderMovingSource<test::ReferenceHrtfEngine>/{rate}"]
+        ref = by_name[f"renderMovingSource<test::ReferenceBinauralRenderer>/{rate}"]
         fast = sorted(r["xRealTime"] for r in rows)
         slow = sorted(r["xRealTime"] for r in ref)
         lo = min(f / s for f, s in zip(fast, slow))

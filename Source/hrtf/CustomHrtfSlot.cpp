@@ -96,6 +96,12 @@ juce::String CustomHrtfSlot::getDisplayName() const
     return stored.runtimeData.isEmpty() ? juce::String() : stored.displayName;
 }
 
+bool CustomHrtfSlot::hasStored() const
+{
+    const std::lock_guard<std::mutex> lock (customHrtfMutex);
+    return ! stored.runtimeData.isEmpty();
+}
+
 void CustomHrtfSlot::importAsync (const juce::File& file, ImportCompletion completion)
 {
     if (isTransportPlaying() || preparing || sofaImportInProgress)

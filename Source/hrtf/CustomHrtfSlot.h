@@ -37,6 +37,7 @@ public:
 
     // The stored set's display name, empty when none is stored.
     juce::String getDisplayName() const;
+    bool hasStored() const;
 
     // Converts a SOFA file in the background and installs it. The completion runs once
     // on the message thread with the outcome: the set's name, or why it was refused.

@@ -2,7 +2,9 @@
 
 namespace orvane
 {
-// The selectable HRTF sets, in the order of the hrtfProfile parameter's choices.
+// The selectable HRTF sets by their index among the hrtfProfile parameter's choices, the
+// number a project stores. The factory sets are listed, with these indices, in
+// FactoryHrtfSets.h; a set added there later takes the next index after customSofa.
 enum class HrtfProfile : int
 {
     sadieKu100 = 0,
@@ -13,7 +15,4 @@ enum class HrtfProfile : int
     hutubsLarge = 5,
     customSofa = 6
 };
-
-inline constexpr int embeddedHrtfProfileCount = 6;
-inline constexpr int hrtfProfileCount = 7;
 } // namespace orvane

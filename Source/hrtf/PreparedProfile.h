@@ -8,7 +8,7 @@
 namespace orvane
 {
 // One HRTF set at the host's sample rate, in the runtime profile's body order
-// (direction = elevationIndex * 36 + azimuthIndex; left ear, then right ear; taps).
+// (directions as HrtfGrid::directionIndex orders them; left ear, then right ear; taps).
 struct PreparedProfile
 {
     UninitialisedVector<float> data;

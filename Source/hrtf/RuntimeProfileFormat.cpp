@@ -83,8 +83,9 @@ bool parseHeader (EmbeddedHrtfProfile profile, RuntimeHeader& header)
         return false;
 
     // The grid is fixed; exact comparisons also reject NaN.
-    if (! (header.azimuthStart == 0.0f && header.azimuthStep == 10.0f
-           && header.elevationStart == -90.0f && header.elevationStep == 10.0f))
+    if (! (header.azimuthStart == HrtfGrid::azimuthStartDegrees && header.azimuthStep == HrtfGrid::azimuthStepDegrees
+           && header.elevationStart == HrtfGrid::elevationStartDegrees
+           && header.elevationStep == HrtfGrid::elevationStepDegrees))
         return false;
 
     if (header.azimuthCount != (std::uint32_t) azimuthCount || header.tapCount == 0
@@ -92,7 +93,7 @@ bool parseHeader (EmbeddedHrtfProfile profile, RuntimeHeader& header)
         return false;
 
     // Computed in 64 bits so that a huge tap count cannot wrap around.
-    const auto expected = (std::uint64_t) headerSize + (std::uint64_t) header.tapCount * 5472u;
+    const auto expected = (std::uint64_t) headerSize + (std::uint64_t) header.tapCount * bodyBytesPerTap;
     return (std::uint64_t) profile.size == expected;
 }
 
@@ -130,10 +131,10 @@ juce::MemoryBlock encodeRuntimeProfile (const std::vector<float>& body)
     writeU32 (b + 20, (std::uint32_t) azimuthCount);
     writeU32 (b + 24, (std::uint32_t) elevationCount);
     writeU32 (b + 28, writtenLatency);
-    writeF32 (b + 32, 0.0f);
-    writeF32 (b + 36, 10.0f);
-    writeF32 (b + 40, -90.0f);
-    writeF32 (b + 44, 10.0f);
+    writeF32 (b + 32, HrtfGrid::azimuthStartDegrees);
+    writeF32 (b + 36, HrtfGrid::azimuthStepDegrees);
+    writeF32 (b + 40, HrtfGrid::elevationStartDegrees);
+    writeF32 (b + 44, HrtfGrid::elevationStepDegrees);
 
     for (size_t i = 0; i < body.size(); ++i)
         writeF32 (b + headerSize + 4 * i, body[i]);

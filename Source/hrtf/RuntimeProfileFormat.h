@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HrtfGrid.h"
+
 #include <juce_core/juce_core.h>
 
 #include <cstdint>
@@ -30,9 +32,9 @@ struct RuntimeHeader
 namespace RuntimeProfileFormat
 {
 inline constexpr size_t headerSize = 48;
-inline constexpr int azimuthCount = 36;
-inline constexpr int elevationCount = 19;
-inline constexpr int directionCount = azimuthCount * elevationCount;
+using HrtfGrid::azimuthCount;
+using HrtfGrid::elevationCount;
+using HrtfGrid::directionCount;
 inline constexpr std::uint32_t writtenSampleRate = 48000;
 inline constexpr std::uint32_t writtenTapCount = 320;
 inline constexpr std::uint32_t writtenLatency = 96;
@@ -40,6 +42,9 @@ inline constexpr float maxMagnitude = 1.0e6f;
 
 // Body values of a profile with the given tap count.
 constexpr size_t bodyValueCount (size_t tapCount) { return (size_t) directionCount * 2 * tapCount; }
+
+// Bytes of body per tap of a response: every direction, both ears, 32-bit floats.
+inline constexpr size_t bodyBytesPerTap = bodyValueCount (1) * sizeof (float);
 
 // Index of tap t of ear k (0 left, 1 right) at direction d in the body.
 constexpr size_t bodyIndex (size_t direction, int ear, size_t tap, size_t tapCount)

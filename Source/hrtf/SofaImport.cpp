@@ -26,7 +26,6 @@ constexpr float targetRate = 48000.0f;
 constexpr double frontalArrival = 96.0;
 constexpr int displayNameLength = 48;
 constexpr int tapCount = (int) Format::writtenTapCount;
-constexpr size_t frontalDirection = 9 * Format::azimuthCount; // azimuth 0, elevation 0
 // A 3.5 MB file converts in 0.2 s; damaged files on which libmysofa never returns must
 // not keep the import busy for long, as only one import runs at a time.
 constexpr double isolationBaseSeconds = 10.0;
@@ -208,12 +207,12 @@ public:
 
             for (int a = 0; a < Format::azimuthCount; ++a)
             {
-                query ((float) (10 * a), (float) (10 * e - 90));
+                query (HrtfGrid::azimuthOf (a), HrtfGrid::elevationOf (e));
 
                 if (! (std::isfinite (leftDelay) && std::isfinite (rightDelay)))
                     return Reason::interpolatedDelayInvalid;
 
-                const auto direction = (size_t) (e * Format::azimuthCount + a);
+                const auto direction = HrtfGrid::directionIndex (e, a);
                 float* const leftTaps = body.data() + Format::bodyIndex (direction, 0, 0, (size_t) tapCount);
                 float* const rightTaps = leftTaps + tapCount;
 
@@ -266,7 +265,8 @@ private:
 
 Reason normaliseFrontalEnergy (std::vector<float>& body)
 {
-    const auto first = body.begin() + (std::ptrdiff_t) Format::bodyIndex (frontalDirection, 0, 0, (size_t) tapCount);
+    const auto frontal = Format::bodyIndex (HrtfGrid::frontalDirection, 0, 0, (size_t) tapCount);
+    const auto first = body.begin() + (std::ptrdiff_t) frontal;
     double sumOfSquares = 0.0;
 
     std::for_each (first, first + 2 * tapCount, [&] (float v) { sumOfSquares += (double) v * v; });

@@ -2,6 +2,8 @@
 list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Direction.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HrtfEngine.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HrtfSetStore.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BinauralRenderer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BinauralKernels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CatmullRomResampler.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CustomHrtfSlot.cpp)

@@ -50,7 +50,7 @@ constexpr Definition definitions[] {
     { Parameter::dryWet, ids::dryWet, "Dry Wet", Kind::linear, 0, 100, 0.1f, 100, nullptr },
     { Parameter::binauralHQ, ids::binauralHQ, "Binaural HQ", Kind::toggle, 0, 1, 1, 0, nullptr },
     { Parameter::hrtfProfile, ids::hrtfProfile, "HRTF Profile", Kind::choice, 0, 0, 0, 0,
-      [] { return juce::StringArray (hrtfProfileNames, hrtfProfileCount); } },
+      [] { return juce::StringArray (hrtfProfileHostNames().data(), hrtfProfileCount); } },
 };
 
 // The enum, the table and the ids cannot drift apart: a row out of place, missing or with a

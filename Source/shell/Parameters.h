@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hrtf/HrtfProfile.h"
+#include "hrtf/FactoryHrtfSets.h"
 #include "motion/MotionPlayback.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -44,12 +44,6 @@ const char* parameterId (Parameter parameter) noexcept;
 // A choice parameter's choices as the host shows them ("Path Draw", "1 Bar"...); empty for
 // the others. The window's boxes show them in capitals.
 juce::StringArray choiceNames (Parameter parameter);
-
-// The choices of the hrtfProfile parameter, in HrtfProfile order.
-inline constexpr const char* hrtfProfileNames[hrtfProfileCount] = {
-    "SADIE II - KU100", "SADIE II - KEMAR", "FABIAN", "HUTUBS - Small",
-    "HUTUBS - Medium", "HUTUBS - Large", "Custom SOFA"
-};
 
 // Every parameter's raw value (a choice's index, 0 or 1 for a switch), in Parameter order.
 using RawParameterValues = std::array<float, parameterCount>;

@@ -69,9 +69,11 @@ public:
     // completion gets the outcome's reason code; the window words it (ui/ImportMessages.h).
     void importCustomSofaAsync (const juce::File& file, ImportCompletion completion);
     juce::String getCustomHrtfName() const { return customHrtf.getDisplayName(); }
+    // A custom set is stored (and installed once prepared), even one with an empty name.
+    bool isCustomHrtfInstalled() const { return customHrtf.hasStored(); }
     bool isPreparing() const noexcept { return customHrtf.isPreparing(); }
     bool isSofaImportInProgress() const noexcept { return customHrtf.isImportInProgress(); }
-    // Whether a set is ready for the binaural renderer (0..5 factory, 6 the custom one).
+    // Whether a set is ready for the binaural renderer (an hrtfProfile choice index).
     bool isHrtfProfileAvailable (int profile) const;
 
     int getReportedLatency() const noexcept { return reportedLatency.load(); }

@@ -1,6 +1,6 @@
 #include "HrtfProfileMenu.h"
 
-#include "hrtf/HrtfProfile.h"
+#include "hrtf/FactoryHrtfSets.h"
 
 namespace orvane
 {
@@ -8,14 +8,17 @@ namespace
 {
 juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
 
-// The split button's names of the sets, in HrtfProfile order.
-const char* const splitNames[hrtfProfileCount] = {
-    "SADIE II - KU100", "SADIE II - KEMAR", "FABIAN", "HUTUBS - SMALL", "HUTUBS - MEDIUM", "HUTUBS - LARGE", "CUSTOM SOFA"
-};
+constexpr int customChoice = (int) HrtfProfile::customSofa;
 
-void addFactoryItem (juce::PopupMenu& menu, int profile, const char* text, int selected)
+int menuIdOf (int choice) { return choice + 1; }
+
+// A custom set restored with an empty name still needs a name to be chosen by.
+juce::String customItemText (const HrtfMenuState& state)
 {
-    menu.addItem (profile + 1, utf8 (text), true, selected == profile);
+    if (! state.customInstalled)
+        return utf8 ("AUCUN PROFIL SOFA IMPORT\xc3\x89");
+
+    return (state.customName.isNotEmpty() ? state.customName : juce::String (customHrtfHostName)) + "    SOFA";
 }
 } // namespace
 
@@ -23,21 +26,28 @@ juce::PopupMenu buildHrtfProfileMenu (const HrtfMenuState& state)
 {
     juce::PopupMenu menu;
     menu.addSectionHeader ("FACTORY LIBRARY");
-    addFactoryItem (menu, 0, "SADIE II - KU100    LIB", state.selected);
-    addFactoryItem (menu, 1, "SADIE II - KEMAR    LIB", state.selected);
-    addFactoryItem (menu, 2, "FABIAN    LIB", state.selected);
-    menu.addSeparator();
-    addFactoryItem (menu, 3, "HUTUBS - SMALL  |  PETITE MORPHOLOGIE    LIB", state.selected);
-    addFactoryItem (menu, 4, "HUTUBS - MEDIUM  |  MORPHOLOGIE MOYENNE    LIB", state.selected);
-    addFactoryItem (menu, 5, "HUTUBS - LARGE  |  GRANDE MORPHOLOGIE    LIB", state.selected);
+
+    for (const auto& set : factoryHrtfSets)
+    {
+        if (set.startsMenuGroup)
+            menu.addSeparator();
+
+        const int choice = (int) set.choice;
+        menu.addItem (menuIdOf (choice), utf8 (set.menuText), true, state.selected == choice);
+    }
 
     menu.addSectionHeader ("CUSTOM");
-    const bool hasCustom = state.customName.isNotEmpty();
-    menu.addItem (7, hasCustom ? state.customName + "    SOFA" : utf8 ("AUCUN PROFIL SOFA IMPORT\xc3\x89"), hasCustom,
-                  state.selected == 6);
+    menu.addItem (menuIdOf (customChoice), customItemText (state), state.customInstalled,
+                  state.selected == customChoice);
     menu.addItem (importItemId, state.importInProgress ? "IMPORT SOFA EN COURS..." : "IMPORT SOFA...", state.importAllowed,
                   false);
     return menu;
+}
+
+int hrtfProfileOfMenuResult (int result)
+{
+    const int choice = result - 1;
+    return choice >= 0 && choice < hrtfProfileCount ? choice : -1;
 }
 
 int selectedHrtfProfile (float rawValue)
@@ -48,8 +58,11 @@ int selectedHrtfProfile (float rawValue)
 juce::String binauralSplitLabel (int selected, bool binauralOn, const juce::String& customName)
 {
     selected = juce::jlimit (0, hrtfProfileCount - 1, selected);
-    const bool custom = selected == (int) HrtfProfile::customSofa;
-    const auto name = custom && customName.isNotEmpty() ? customName : juce::String (splitNames[selected]);
+    const int position = factoryPositionOf (selected);
+    const bool custom = position < 0;
+    const auto name = ! custom                 ? juce::String (factoryHrtfSets[position].buttonName)
+                      : customName.isNotEmpty() ? customName
+                                                : juce::String (customHrtfButtonName);
     const auto separator = utf8 (" \xc2\xb7 ");
     return utf8 (binauralOn ? "ACTIF" : "PR\xc3\x89S\xc3\x89L.") + separator + name + separator + (custom ? "SOFA" : "LIB");
 }

@@ -2,23 +2,32 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+class OrvaneAudioProcessor;
+
 namespace orvane
 {
 // What the HRTF library menu and the binaural split button show.
 struct HrtfMenuState
 {
-    int selected = 0;            // the hrtfProfile value, 0..6
-    juce::String customName;     // the imported set's name, empty when there is none
+    int selected = 0;             // the hrtfProfile value
+    juce::String customName;      // the imported set's name, empty when there is none
+    bool customInstalled = false; // a custom set is stored, whatever its name
     bool importInProgress = false;
-    bool importAllowed = true;   // transport stopped, not preparing, no import running
+    bool importAllowed = true;    // transport stopped, not preparing, no import running
 };
 
-// Menu result ids: 1..7 select a set (id - 1), importItemId starts the SOFA import.
+// The menu's state for the processor as it is now, with the selected set given.
+HrtfMenuState hrtfMenuStateOf (OrvaneAudioProcessor& processor, int selected);
+
+// Menu result ids: choice index + 1 selects a set, importItemId starts the SOFA import.
 inline constexpr int importItemId = 1001;
 
 juce::PopupMenu buildHrtfProfileMenu (const HrtfMenuState& state);
 
-// The selected set of a raw hrtfProfile value: rounded, then clamped to 0..6.
+// The set a menu result selects, or -1 when the result selects none.
+int hrtfProfileOfMenuResult (int result);
+
+// The selected set of a raw hrtfProfile value: rounded, then clamped to the choices.
 int selectedHrtfProfile (float rawValue);
 
 // "PRÉSÉL. · SADIE II - KU100 · LIB", "ACTIF · my_hrtf · SOFA"...

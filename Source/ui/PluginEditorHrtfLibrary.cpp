@@ -2,6 +2,7 @@
 
 #include "HrtfProfileMenu.h"
 #include "ImportMessages.h"
+#include "hrtf/FactoryHrtfSets.h"
 #include "shell/PluginProcessor.h"
 
 namespace
@@ -17,6 +18,18 @@ void showMessage (juce::MessageBoxIconType icon, const juce::String& title, cons
                                   nullptr);
 }
 } // namespace
+
+orvane::HrtfMenuState orvane::hrtfMenuStateOf (OrvaneAudioProcessor& processor, int selected)
+{
+    HrtfMenuState state;
+    state.selected = selected;
+    state.customName = processor.getCustomHrtfName();
+    state.customInstalled = processor.isCustomHrtfInstalled();
+    state.importInProgress = processor.isSofaImportInProgress();
+    state.importAllowed = ! (processor.getEditorLink().isPlaying() || processor.isPreparing()
+                             || processor.isSofaImportInProgress());
+    return state;
+}
 
 int OrvaneAudioProcessorEditor::selectedProfile() const
 {
@@ -37,22 +50,15 @@ void OrvaneAudioProcessorEditor::refreshBinauralSplitButton()
 
 void OrvaneAudioProcessorEditor::showHrtfProfileMenu()
 {
-    const auto& link = processor.getEditorLink();
-    orvane::HrtfMenuState state;
-    state.selected = selectedProfile();
-    state.customName = processor.getCustomHrtfName();
-    state.importInProgress = processor.isSofaImportInProgress();
-    state.importAllowed = ! (link.isPlaying() || processor.isPreparing() || processor.isSofaImportInProgress());
-
     juce::Component::SafePointer<OrvaneAudioProcessorEditor> editor (this);
-    orvane::buildHrtfProfileMenu (state).showMenuAsync (
+    orvane::buildHrtfProfileMenu (orvane::hrtfMenuStateOf (processor, selectedProfile())).showMenuAsync (
         juce::PopupMenu::Options().withTargetComponent (&binauralMenuButton), [editor] (int result) {
             if (editor == nullptr || result == 0)
                 return;
             if (result == orvane::importItemId)
                 editor->importSofaProfile();
-            else if (result >= 1 && result <= 7)
-                editor->selectHrtfProfile (result - 1);
+            else if (const int profile = orvane::hrtfProfileOfMenuResult (result); profile >= 0)
+                editor->selectHrtfProfile (profile);
         });
 }
 
@@ -61,7 +67,7 @@ void OrvaneAudioProcessorEditor::selectHrtfProfile (int index)
     if (auto* parameter = processor.getParameterState().getParameter (ids::hrtfProfile))
     {
         parameter->beginChangeGesture();
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) juce::jlimit (0, 6, index)));
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) juce::jlimit (0, orvane::hrtfProfileCount - 1, index)));
         parameter->endChangeGesture();
     }
 
@@ -104,7 +110,7 @@ void OrvaneAudioProcessorEditor::showImportCompletion (const orvane::SofaImportO
 {
     if (outcome.succeeded())
     {
-        selectHrtfProfile (6);
+        selectHrtfProfile ((int) orvane::HrtfProfile::customSofa);
         hintLabel.setText (utf8 ("SOFA CHARG\xc3\x89 - ") + outcome.displayName, juce::dontSendNotification);
     }
     else

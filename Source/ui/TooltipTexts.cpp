@@ -1,5 +1,7 @@
 #include "TooltipTexts.h"
 
+#include "hrtf/FactoryHrtfSets.h"
+
 namespace tooltips
 {
 namespace
@@ -82,22 +84,6 @@ juce::String binauralText (BinauralLatency latency)
          + latencyMilliseconds (latency)
          + utf8 (" ms. Désactivez-le pour le monitoring enceintes sans latence.");
 }
-
-// Slot name as the menu shows it, and the measurement it holds.
-struct SlotContent
-{
-    const char* slot;
-    const char* holds;
-};
-
-constexpr SlotContent factorySlots[] {
-    { "SADIE II - KU100", "la tête artificielle Neumann KU100 mesurée par la TH Köln (Bernschütz 2013), et non SADIE II" },
-    { "SADIE II - KEMAR", "le mannequin KEMAR du MIT Media Lab, pavillon normal (Gardner et Martin 1994), et non SADIE II" },
-    { "FABIAN", "le simulateur tête et torse FABIAN de la TU Berlin (Brinkmann et al. 2017), plans horizontal et médian uniquement" },
-    { "HUTUBS - SMALL", "le sujet pp91 de HUTUBS (TU Berlin, Brinkmann et al. 2019), comprimé dans le temps d'un facteur 0,92" },
-    { "HUTUBS - MEDIUM", "le sujet pp91 de HUTUBS tel que mesuré" },
-    { "HUTUBS - LARGE", "le sujet pp91 de HUTUBS, étiré dans le temps d'un facteur 1,08" }
-};
 } // namespace
 
 juce::String latencyMilliseconds (BinauralLatency latency)
@@ -121,8 +107,8 @@ juce::String factoryHrtfContentSentence()
 {
     juce::StringArray parts;
 
-    for (const auto& slot : factorySlots)
-        parts.add (utf8 (slot.slot) + " contient " + utf8 (slot.holds));
+    for (const auto& set : orvane::factoryHrtfSets)
+        parts.add (utf8 (set.buttonName) + " contient " + utf8 (set.holds));
 
     return utf8 ("Contenu réel des profils d'usine : ") + parts.joinIntoString (" ; ") + ".";
 }

@@ -1,3 +1,6 @@
+#include "hrtf/FactoryHrtfSets.h"
+#include "hrtf/RuntimeProfileFormat.h"
+#include "shell/PluginProcessor.h"
 #include "ui/HrtfProfileMenu.h"
 
 #include <gtest/gtest.h>
@@ -23,13 +26,119 @@ std::map<int, Item> itemsOf (const juce::PopupMenu& menu)
 }
 
 juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
+
+// Every line of the menu in order: section headers as "# TEXT", separators as "---".
+std::vector<juce::String> layoutOf (const juce::PopupMenu& menu)
+{
+    std::vector<juce::String> lines;
+    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+    {
+        const auto& item = it.getItem();
+        lines.push_back (item.isSectionHeader ? "# " + item.text : item.isSeparator ? juce::String ("---") : item.text);
+    }
+    return lines;
+}
+
+orvane::HrtfMenuState menuState (int selected, const char* customName, bool customInstalled)
+{
+    orvane::HrtfMenuState state;
+    state.selected = selected;
+    state.customName = utf8 (customName);
+    state.customInstalled = customInstalled;
+    return state;
+}
 } // namespace
+
+TEST (HrtfProfileMenu, KeepsItsSectionsGroupsAndTexts)
+{
+    const std::vector<juce::String> expected {
+        "# FACTORY LIBRARY",
+        "SADIE II - KU100    LIB",
+        "SADIE II - KEMAR    LIB",
+        "FABIAN    LIB",
+        "---",
+        "HUTUBS - SMALL  |  PETITE MORPHOLOGIE    LIB",
+        "HUTUBS - MEDIUM  |  MORPHOLOGIE MOYENNE    LIB",
+        "HUTUBS - LARGE  |  GRANDE MORPHOLOGIE    LIB",
+        "# CUSTOM",
+        utf8 ("AUCUN PROFIL SOFA IMPORT\xc3\x89"),
+        "IMPORT SOFA...",
+    };
+    EXPECT_EQ (layoutOf (orvane::buildHrtfProfileMenu ({})), expected);
+}
+
+TEST (HrtfProfileMenu, MenuResultsSelectTheSetOfTheirChoiceIndex)
+{
+    for (int id = 1; id <= orvane::hrtfProfileCount; ++id)
+        EXPECT_EQ (orvane::hrtfProfileOfMenuResult (id), id - 1) << id;
+
+    for (int id : { 0, orvane::hrtfProfileCount + 1, orvane::importItemId, -1 })
+        EXPECT_EQ (orvane::hrtfProfileOfMenuResult (id), -1) << id;
+}
+
+// The custom item follows whether a set is installed, not whether it has a name.
+TEST (HrtfProfileMenu, CustomItemFollowsTheInstalledSet)
+{
+    struct Case { const char* name; bool installed; const char* text; bool enabled; };
+    const Case cases[] = {
+        { "", false, "AUCUN PROFIL SOFA IMPORT\xc3\x89", false },
+        { "my_hrtf", true, "my_hrtf    SOFA", true },
+        { "", true, "Custom SOFA    SOFA", true },
+        { "stale", false, "AUCUN PROFIL SOFA IMPORT\xc3\x89", false },
+    };
+    for (const auto& c : cases)
+    {
+        auto items = itemsOf (orvane::buildHrtfProfileMenu (menuState (6, c.name, c.installed)));
+        EXPECT_EQ (items[7].text, utf8 (c.text)) << c.name << c.installed;
+        EXPECT_EQ (items[7].enabled, c.enabled) << c.name << c.installed;
+        EXPECT_TRUE (items[7].ticked);
+    }
+}
+
+// A restored set whose stored name is empty is in use: the menu offers it.
+TEST (HrtfProfileMenu, ProcessorWithAnUnnamedRestoredSetEnablesTheCustomItem)
+{
+    juce::ValueTree custom ("CUSTOM_HRTF");
+    custom.setProperty ("formatVersion", 1, nullptr);
+    custom.setProperty ("displayName", "", nullptr);
+    custom.setProperty ("sourceSha256", "", nullptr);
+    custom.setProperty ("runtimeData",
+                        orvane::encodeRuntimeProfile (
+                            std::vector<float> (orvane::RuntimeProfileFormat::bodyValueCount (320), 0.25f)),
+                        nullptr);
+
+    OrvaneAudioProcessor processor;
+    processor.prepareToPlay (48000.0, 512);
+    auto state = processor.getParameterState().copyState();
+    state.appendChild (custom, nullptr);
+    juce::MemoryBlock bytes;
+    juce::AudioProcessor::copyXmlToBinary (*state.createXml(), bytes);
+    processor.setStateInformation (bytes.getData(), (int) bytes.getSize());
+
+    ASSERT_TRUE (processor.isCustomHrtfInstalled());
+    EXPECT_TRUE (processor.isHrtfProfileAvailable (6));
+    EXPECT_EQ (processor.getCustomHrtfName(), "");
+
+    auto items = itemsOf (orvane::buildHrtfProfileMenu (orvane::hrtfMenuStateOf (processor, 6)));
+    EXPECT_TRUE (items[7].enabled);
+    EXPECT_TRUE (items[7].ticked);
+    EXPECT_EQ (items[7].text, "Custom SOFA    SOFA");
+
+    // Without a custom set the item is disabled again.
+    auto plain = processor.getParameterState().copyState();
+    juce::MemoryBlock withoutCustom;
+    juce::AudioProcessor::copyXmlToBinary (*plain.createXml(), withoutCustom);
+    processor.setStateInformation (withoutCustom.getData(), (int) withoutCustom.getSize());
+    items = itemsOf (orvane::buildHrtfProfileMenu (orvane::hrtfMenuStateOf (processor, 6)));
+    EXPECT_FALSE (processor.isCustomHrtfInstalled());
+    EXPECT_FALSE (items[7].enabled);
+}
 
 TEST (HrtfProfileMenu, TicksTheSelectedSetAndOffersTheCustomOneOnlyWhenItExists)
 {
-    auto items = itemsOf (orvane::buildHrtfProfileMenu ({ 3, {}, false, true }));
-    ASSERT_EQ (items.size(), 8u);
-    for (int id = 1; id <= 7; ++id)
+    auto items = itemsOf (orvane::buildHrtfProfileMenu (menuState (3, "", false)));
+    ASSERT_EQ (items.size(), (size_t) orvane::hrtfProfileCount + 1);
+    for (int id = 1; id <= orvane::hrtfProfileCount; ++id)
         EXPECT_EQ (items[id].ticked, id == 4) << id;
     EXPECT_EQ (items[4].text, "HUTUBS - SMALL  |  PETITE MORPHOLOGIE    LIB");
     EXPECT_EQ (items[7].text, utf8 ("AUCUN PROFIL SOFA IMPORT\xc3\x89"));
@@ -37,7 +146,10 @@ TEST (HrtfProfileMenu, TicksTheSelectedSetAndOffersTheCustomOneOnlyWhenItExists)
     EXPECT_EQ (items[1001].text, "IMPORT SOFA...");
     EXPECT_TRUE (items[1001].enabled);
 
-    items = itemsOf (orvane::buildHrtfProfileMenu ({ 6, "my_hrtf", true, false }));
+    auto importing = menuState (6, "my_hrtf", true);
+    importing.importInProgress = true;
+    importing.importAllowed = false;
+    items = itemsOf (orvane::buildHrtfProfileMenu (importing));
     EXPECT_EQ (items[7].text, "my_hrtf    SOFA");
     EXPECT_TRUE (items[7].enabled);
     EXPECT_TRUE (items[7].ticked);
@@ -59,6 +171,6 @@ TEST (HrtfProfileMenu, SplitLabelNamesStateSetAndSource)
         EXPECT_EQ (orvane::binauralSplitLabel (c.selected, c.on, c.custom), utf8 (c.expected));
 
     EXPECT_EQ (orvane::selectedHrtfProfile (2.5f), 3);
-    EXPECT_EQ (orvane::selectedHrtfProfile (9.0f), 6);
+    EXPECT_EQ (orvane::selectedHrtfProfile (99.0f), orvane::hrtfProfileCount - 1);
     EXPECT_EQ (orvane::selectedHrtfProfile (-1.0f), 0);
 }

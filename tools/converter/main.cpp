@@ -101,7 +101,7 @@ double frontalEnergy (orvane::EmbeddedHrtfProfile profile, size_t direction)
 void printSummary (const Arguments& args, const orvane::ImportedSofaProfile& imported)
 {
     const orvane::EmbeddedHrtfProfile profile { imported.runtimeData.getData(), imported.runtimeData.getSize() };
-    const size_t front = 9 * orvane::RuntimeProfileFormat::azimuthCount;
+    const size_t front = orvane::HrtfGrid::frontalDirection;
     const int left = peakTap (profile, front, 0);
     const int right = peakTap (profile, front, 1);
 

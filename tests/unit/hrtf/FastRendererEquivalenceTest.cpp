@@ -1,4 +1,4 @@
-#include "ReferenceHrtfEngine.h"
+#include "ReferenceBinauralRenderer.h"
 #include "SyntheticHrtfProfile.h"
 #include "hrtf/Direction.h"
 #include "hrtf/HrtfEngine.h"
@@ -99,8 +99,10 @@ void expectTheReferenceOnEverySimdTarget (double rate, const Scenario& scenario)
     auto embedded = test::sixOf (first);
     embedded[2] = second.view();
 
-    test::ReferenceHrtfEngine reference;
-    ASSERT_TRUE (reference.prepare (rate, HrtfProfile::sadieKu100, embedded));
+    HrtfSetStore sets;
+    ASSERT_TRUE (sets.prepare (rate, embedded));
+    test::ReferenceBinauralRenderer reference (sets);
+    reference.prepare (rate, HrtfProfile::sadieKu100);
     const auto expected = scenario.render (reference);
 
     float peak = 0.0f;
@@ -117,7 +119,7 @@ void expectTheReferenceOnEverySimdTarget (double rate, const Scenario& scenario)
         EXPECT_STREQ (engine.getSimdTargetName(), hwy::TargetName (target));
 
         for (const auto set : { HrtfProfile::sadieKu100, HrtfProfile::fabian })
-            ASSERT_EQ (engine.getEmbeddedProfile (set).data, reference.getEmbeddedProfile (set).data)
+            ASSERT_EQ (engine.getEmbeddedProfile (set).data, sets.getEmbeddedProfile (set).data)
                 << "prepared sets differ";
 
         const auto out = scenario.render (engine);

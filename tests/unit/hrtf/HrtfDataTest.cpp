@@ -20,9 +20,10 @@ const char* const fileNames[] = {
     "hutubs_small.ovhrtf", "hutubs_medium.ovhrtf", "hutubs_large.ovhrtf",
 };
 
+// Later sets come after these six, which keep their places.
 TEST (HrtfDataTest, ListsTheSixProfilesInFactoryOrder)
 {
-    ASSERT_EQ (OrvaneHrtfData::namedResourceListSize, 6);
+    ASSERT_GE (OrvaneHrtfData::namedResourceListSize, 6);
 
     for (int i = 0; i < 6; ++i)
     {
@@ -86,10 +87,10 @@ TEST (HrtfDataTest, EachEmbeddedProfileIsAValidConvertedProfile)
 {
     const auto views = OrvaneHrtfData::embeddedProfiles();
 
-    for (int i = 0; i < 6; ++i)
+    for (size_t i = 0; i < views.size(); ++i)
     {
-        SCOPED_TRACE (resourceNames[i]);
-        const auto& view = views[(size_t) i];
+        SCOPED_TRACE (OrvaneHrtfData::namedResourceList[i]);
+        const auto& view = views[i];
         RuntimeHeader header;
 
         ASSERT_TRUE (validateRuntimeProfile (view));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hrtf/HrtfProfile.h"
+#include "hrtf/FactoryHrtfSets.h"
 #include "hrtf/RuntimeProfileFormat.h"
 
 #include <array>

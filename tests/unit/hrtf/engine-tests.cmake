@@ -2,6 +2,7 @@
 list(APPEND ORVANE_UNIT_TESTS
     unit/hrtf/SyntheticHrtfProfile.cpp
     unit/hrtf/HrtfPreparationTest.cpp
+    unit/hrtf/FactoryHrtfSetsTest.cpp
     unit/hrtf/HrtfCustomProfileTest.cpp
     unit/hrtf/HrtfGridInterpolationTest.cpp
     unit/hrtf/HrtfExactLerpTest.cpp

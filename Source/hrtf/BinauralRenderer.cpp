@@ -1,0 +1,295 @@
+#include "BinauralRenderer.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace orvane
+{
+namespace
+{
+constexpr double directionChecksPerSecond = 1500.0;
+constexpr int setChangeLatencyMultiple = 10;
+constexpr float unchangedDirectionDegrees = 0.01f;
+
+float finiteOrZero (float v) noexcept { return std::isfinite (v) ? v : 0.0f; }
+
+// The four grid points around a direction and the weights between them.
+struct GridCell
+{
+    int lowerRow = 0, upperRow = 0, column = 0, nextColumn = 0;
+    float rowFraction = 0.0f, columnFraction = 0.0f;
+};
+
+GridCell gridCellAround (float azimuth, float elevation) noexcept
+{
+    using namespace HrtfGrid;
+
+    azimuth = finiteOrZero (azimuth);
+    elevation = finiteOrZero (elevation);
+
+    GridCell cell;
+
+    float a = std::fmod (azimuth, fullTurnDegrees);
+    if (a < 0.0f)
+        a += fullTurnDegrees;
+
+    const float e = (a - azimuthStartDegrees) / azimuthStepDegrees;
+    const float columnFloor = std::floor (e);
+    cell.column = (int) columnFloor % azimuthCount;
+    cell.nextColumn = (cell.column + 1) % azimuthCount;
+    cell.columnFraction = e - columnFloor;
+
+    const float w = elevation < lowestElevationDegrees
+                      ? 0.0f
+                      : (std::min (elevation, highestElevationDegrees) - elevationStartDegrees) / elevationStepDegrees;
+    cell.lowerRow = std::clamp ((int) std::floor (w), 0, elevationCount - 1);
+    cell.upperRow = std::min (cell.lowerRow, elevationCount - 2) + 1;
+    cell.rowFraction = w - (float) cell.lowerRow;
+    return cell;
+}
+
+const float* responseAt (const PreparedProfile& set, int row, int column, int ear, int tapCount) noexcept
+{
+    const auto direction = HrtfGrid::directionIndex (row, column);
+    return set.data.data() + RuntimeProfileFormat::bodyIndex (direction, ear, 0, (size_t) tapCount);
+}
+} // namespace
+
+BinauralRenderer::BinauralRenderer (const HrtfSetStore& store)
+    : sets (store), kernels (BinauralKernels::forThisProcessor())
+{
+}
+
+void BinauralRenderer::prepare (double sampleRate, HrtfProfile selected)
+{
+    currentIdentity = 0;
+    tapCount = sets.getTapCount();
+    latencySamples = sets.getLatencySamples();
+
+    if (! sets.isReady())
+        return;
+
+    for (auto* v : { &currentLeft, &currentRight, &targetLeft, &targetRight, &stepLeft, &stepRight })
+        v->assign ((size_t) tapCount, 0.0f);
+
+    history.assign (2 * (size_t) tapCount + groupSize - 1, 0.0f);
+    kernels = BinauralKernels::forThisProcessor();
+
+    updateInterval = std::max (1, (int) std::lround (sampleRate / directionChecksPerSecond));
+
+    // No custom set exists yet at this point.
+    currentProfileId = factoryPositionOf ((int) selected) >= 0 ? selected : HrtfProfile::sadieKu100;
+    reset (currentProfileId, 0.0f, 0.0f);
+}
+
+void BinauralRenderer::reset (HrtfProfile profile, float azimuth, float elevation) noexcept
+{
+    const auto custom = sets.readCustomRealtime();
+    const auto* set = sets.availableSet ((int) profile, custom.get());
+
+    if (set == nullptr)
+        return;
+
+    currentProfileId = profile;
+    currentIdentity = set->identity;
+
+    updateTarget (azimuth, elevation, *set);
+    std::copy (targetLeft.begin(), targetLeft.end(), currentLeft.begin());
+    std::copy (targetRight.begin(), targetRight.end(), currentRight.begin());
+
+    std::fill (stepLeft.begin(), stepLeft.end(), 0.0f);
+    std::fill (stepRight.begin(), stepRight.end(), 0.0f);
+    std::fill (history.begin(), history.end(), 0.0f);
+    historyWriteIndex = tapCount + 1;
+    updateCountdown = updateInterval;
+    rampSamplesLeft = 0;
+    profileChangeSamplesLeft = 0;
+    lastAzimuth = azimuth;
+    lastElevation = elevation;
+}
+
+void BinauralRenderer::updateTarget (float azimuth, float elevation, const PreparedProfile& profile) noexcept
+{
+    // A set of another length (or none) would be read out of bounds.
+    if (tapCount < 1 || profile.data.size() != RuntimeProfileFormat::bodyValueCount ((size_t) tapCount))
+        return;
+
+    const auto cell = gridCellAround (azimuth, elevation);
+
+    for (int ear = 0; ear < 2; ++ear)
+        kernels.interpolate (responseAt (profile, cell.lowerRow, cell.column, ear, tapCount),
+                             responseAt (profile, cell.lowerRow, cell.nextColumn, ear, tapCount),
+                             responseAt (profile, cell.upperRow, cell.column, ear, tapCount),
+                             responseAt (profile, cell.upperRow, cell.nextColumn, ear, tapCount),
+                             cell.columnFraction, cell.rowFraction, tapCount,
+                             (ear == 0 ? targetLeft : targetRight).data());
+}
+
+void BinauralRenderer::renderBlock (int selected, const float* azimuths, const float* elevations, const float* mono,
+                                    float* left, float* right, int numSamples) noexcept
+{
+    struct Arrays
+    {
+        const float *azimuths, *elevations;
+    };
+
+    const Arrays arrays { azimuths, elevations };
+    const DirectionSource directions { [] (const void* context, int i) noexcept {
+                                          const auto* a = static_cast<const Arrays*> (context);
+                                          return Direction { a->azimuths[i], a->elevations[i] };
+                                      },
+                                       &arrays };
+    renderBlock (selected, directions, mono, left, right, numSamples);
+}
+
+void BinauralRenderer::renderBlock (int selected, const DirectionSource& directions, const float* mono, float* left,
+                                    float* right, int numSamples) noexcept
+{
+    // Held for the whole run: a custom set replaced meanwhile stays alive until it ends.
+    const auto custom = sets.readCustomRealtime();
+    const auto* set = sets.availableSet (selected, custom.get());
+
+    if (set == nullptr)
+    {
+        std::fill (left, left + numSamples, 0.0f);
+        std::fill (right, right + numSamples, 0.0f);
+        return;
+    }
+
+    for (int i = 0; i < numSamples;)
+    {
+        const bool ramping = advanceFilters (*set, selected, directions, i);
+
+        // Consecutive samples share one pass over the filters when nothing happens between
+        // them: no direction check and no end of a ramp.
+        const int together = samplesTogether (numSamples - i, ramping);
+
+        for (int j = 1; j < together; ++j)
+            advanceFilters (*set, selected, directions, i + j);
+
+        convolveGroup (mono + i, together, ramping, left + i, right + i);
+        i += together;
+    }
+}
+
+std::pair<float, float> BinauralRenderer::renderSample (int selected, float azimuth, float elevation,
+                                                        float mono) noexcept
+{
+    float left = 0.0f, right = 0.0f;
+    renderBlock (selected, &azimuth, &elevation, &mono, &left, &right, 1);
+    return { left, right };
+}
+
+bool BinauralRenderer::advanceFilters (const PreparedProfile& set, int selected, const DirectionSource& directions,
+                                       int index) noexcept
+{
+    if (selected != (int) currentProfileId || set.identity != currentIdentity)
+    {
+        currentProfileId = static_cast<HrtfProfile> (selected);
+        currentIdentity = set.identity;
+        profileChangeSamplesLeft = setChangeSamples();
+        const auto d = directions.at (directions.context, index);
+        checkDirection (d.azimuth, d.elevation, set);
+    }
+    else if (updateCountdown-- <= 1)
+    {
+        const auto d = directions.at (directions.context, index);
+        checkDirection (d.azimuth, d.elevation, set);
+    }
+
+    const bool ramping = rampSamplesLeft > 0;
+
+    if (ramping)
+        --rampSamplesLeft;
+
+    if (profileChangeSamplesLeft > 0)
+        --profileChangeSamplesLeft;
+
+    return ramping;
+}
+
+int BinauralRenderer::setChangeSamples() const noexcept
+{
+    const auto samples = std::max ((long long) setChangeLatencyMultiple * latencySamples, (long long) updateInterval);
+    return (int) std::min (samples, (long long) INT_MAX);
+}
+
+void BinauralRenderer::checkDirection (float azimuth, float elevation, const PreparedProfile& set) noexcept
+{
+    updateCountdown = updateInterval;
+
+    // Azimuths need not lie within one turn. A NaN fails every comparison below, so it
+    // counts as a change and can never leave the filters stuck.
+    const float d = std::fmod (std::abs (azimuth - lastAzimuth), HrtfGrid::fullTurnDegrees);
+    const float turn = std::min (HrtfGrid::fullTurnDegrees - d, d);
+
+    if (turn <= unchangedDirectionDegrees && std::abs (elevation - lastElevation) <= unchangedDirectionDegrees
+        && profileChangeSamplesLeft <= 0)
+        return;
+
+    lastAzimuth = azimuth;
+    lastElevation = elevation;
+    updateTarget (azimuth, elevation, set);
+
+    // During a set change the steps aim at the end of the transition, so it ends on time.
+    rampSamplesLeft = std::max (1, profileChangeSamplesLeft > 0 ? profileChangeSamplesLeft : updateInterval);
+    const auto n = (float) rampSamplesLeft;
+    kernels.divideSteps (targetLeft.data(), currentLeft.data(), n, tapCount, stepLeft.data());
+    kernels.divideSteps (targetRight.data(), currentRight.data(), n, tapCount, stepRight.data());
+}
+
+int BinauralRenderer::samplesTogether (int remaining, bool ramping) const noexcept
+{
+    // After this sample, no direction check for updateCountdown - 1 samples and the ramp,
+    // if any, goes on for rampSamplesLeft more.
+    int together = std::min ({ remaining, groupSize, updateCountdown });
+
+    if (ramping)
+        together = std::min (together, rampSamplesLeft + 1);
+    else if (rampSamplesLeft > 0)
+        together = 1;
+
+    return std::max (1, together);
+}
+
+void BinauralRenderer::pushInput (float mono) noexcept
+{
+    // Out of room in front: the samples the newest windows of a group need move to the back.
+    if (historyWriteIndex == 0)
+    {
+        const int kept = tapCount + groupSize - 2;
+        std::copy_backward (history.begin(), history.begin() + kept, history.end());
+        historyWriteIndex = (int) history.size() - kept - 1;
+    }
+    else
+    {
+        --historyWriteIndex;
+    }
+
+    history[(size_t) historyWriteIndex] = mono;
+}
+
+// The filters take their ramp steps, if any, on the way into the convolution.
+void BinauralRenderer::convolveGroup (const float* mono, int count, bool ramping, float* left, float* right) noexcept
+{
+    for (int j = 0; j < count; ++j)
+        pushInput (mono[j]);
+
+    const float* first = history.data() + historyWriteIndex + count - 1;
+    float* l = currentLeft.data();
+    float* r = currentRight.data();
+    float out[2 * groupSize];
+
+    if (ramping)
+        kernels.rampAndConvolve[count](first, l, r, stepLeft.data(), stepRight.data(), tapCount, out);
+    else
+        kernels.convolve[count](first, l, r, tapCount, out);
+
+    for (int j = 0; j < count; ++j)
+    {
+        left[j] = out[2 * j];
+        right[j] = out[2 * j + 1];
+    }
+}
+} // namespace orvane

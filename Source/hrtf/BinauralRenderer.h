@@ -1,0 +1,100 @@
+#pragma once
+
+#include "BinauralKernels.h"
+#include "Direction.h"
+#include "HrtfSetStore.h"
+
+#include <utility>
+#include <vector>
+
+namespace orvane
+{
+// The per-sample binaural convolution through the sets of a store, with filters that
+// glide between directions and between sets.
+//
+// prepare runs off the audio thread, after the store's preparation. reset, updateTarget,
+// renderBlock and renderSample run on the audio thread; they never allocate, free or lock.
+class BinauralRenderer
+{
+public:
+    explicit BinauralRenderer (const HrtfSetStore& sets);
+    BinauralRenderer (const BinauralRenderer&) = delete;
+    BinauralRenderer& operator= (const BinauralRenderer&) = delete;
+
+    // Sizes the filters for the store's sets and puts the renderer at rest on the selected
+    // set (the first factory set when the custom one is selected), facing front. With the
+    // store not ready the renderer stays silent.
+    void prepare (double sampleRate, HrtfProfile selected);
+
+    // Jumps to a set and direction with no transition and clears the input history.
+    // Does nothing when that set is unavailable.
+    void reset (HrtfProfile profile, float azimuth, float elevation) noexcept;
+
+    // Bilinear interpolation of a set's grid for a direction, into the target filters.
+    void updateTarget (float azimuth, float elevation, const PreparedProfile& profile) noexcept;
+
+    // Mono samples through the selected set (a choice index), each at its own direction,
+    // into the left and right outputs. Silence, with the state kept, while the set is unavailable.
+    void renderBlock (int selected, const float* azimuths, const float* elevations, const float* mono,
+                      float* left, float* right, int numSamples) noexcept;
+
+    // The direction of the block's sample i, asked for only at the samples where the
+    // renderer looks at the direction (about one in updateInterval).
+    struct DirectionSource
+    {
+        Direction (*at) (const void* context, int index) noexcept;
+        const void* context;
+    };
+
+    void renderBlock (int selected, const DirectionSource& directions, const float* mono, float* left, float* right,
+                      int numSamples) noexcept;
+
+    // One sample of renderBlock: (left, right).
+    std::pair<float, float> renderSample (int selected, float azimuth, float elevation, float mono) noexcept;
+
+    int getUpdateInterval() const noexcept { return updateInterval; }
+    const char* getSimdTargetName() const noexcept { return kernels.targetName; }
+    HrtfProfile getCurrentProfile() const noexcept { return currentProfileId; }
+
+    const std::vector<float>& getCurrentLeft() const noexcept { return currentLeft; }
+    const std::vector<float>& getCurrentRight() const noexcept { return currentRight; }
+    const std::vector<float>& getTargetLeft() const noexcept { return targetLeft; }
+    const std::vector<float>& getTargetRight() const noexcept { return targetRight; }
+
+private:
+    // The per-sample bookkeeping before the convolution; true when the filters take a ramp step.
+    bool advanceFilters (const PreparedProfile& set, int selected, const DirectionSource& directions,
+                         int index) noexcept;
+    void checkDirection (float azimuth, float elevation, const PreparedProfile& set) noexcept;
+    // How many samples from this one on can share one pass over the filters (1 to groupSize).
+    int samplesTogether (int remaining, bool ramping) const noexcept;
+    void pushInput (float mono) noexcept;
+    void convolveGroup (const float* mono, int count, bool ramping, float* left, float* right) noexcept;
+    int setChangeSamples() const noexcept;
+
+    const HrtfSetStore& sets;
+    BinauralKernels kernels;
+
+    // The input, newest first from historyWriteIndex, which moves down one slot per sample:
+    // the last tapCount samples (and the groupSize - 1 before, for a group) are one contiguous
+    // window. 2 x tapCount + groupSize - 1 slots; at the front the newest samples are moved back.
+    static constexpr int groupSize = BinauralKernels::maxGroup;
+    std::vector<float> history;
+    std::vector<float> currentLeft, currentRight;
+    std::vector<float> targetLeft, targetRight;
+    std::vector<float> stepLeft, stepRight;
+
+    // The store's tap count and latency when the renderer was prepared.
+    int tapCount = 0;
+    int latencySamples = 0;
+    int historyWriteIndex = 0;
+    int updateInterval = 1;
+    int updateCountdown = 0;
+    int rampSamplesLeft = 0;
+    int profileChangeSamplesLeft = 0;
+    float lastAzimuth = 0.0f;
+    float lastElevation = 0.0f;
+    HrtfProfile currentProfileId = HrtfProfile::sadieKu100;
+    std::uint64_t currentIdentity = 0;
+};
+} // namespace orvane
