@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checked builds with clang-14, each in a build folder of its own, and their tests:
-#   asan  AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/): the unit and bundle
-#         tests, and every fuzz target replaying its committed corpus. The fuzz targets
+#   asan  AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/): the motion, unit and
+#         bundle tests, and every fuzz target replaying its committed corpus. The fuzz targets
 #         are built here too, so scripts/fuzz.sh runs them from this folder.
 #   tsan  ThreadSanitizer (build-tsan/): the unit tests that run threads against each
 #         other, and the bundle tests (hosted as a DAW does: state loads, path publication,
@@ -39,10 +39,10 @@ run_asan() {
     configure build-asan "address,undefined" ON
     local fuzzers
     fuzzers=$(orvane_fuzz_table | awk '{ print $1 }')
-    cmake --build build-asan --parallel "$jobs" --target orvane_unit_tests orvane_bundle_tests \
+    cmake --build build-asan --parallel "$jobs" --target orvane_motion_tests orvane_unit_tests orvane_bundle_tests \
         $(for f in $fuzzers; do echo "fuzz_$f"; done)
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0" \
-        ctest --test-dir build-asan --output-on-failure --timeout 1800 -R '^(unit|bundle|fuzz_replay_.*)$'
+        ctest --test-dir build-asan --output-on-failure --timeout 1800 -R '^(motion|unit|bundle|fuzz_replay_.*)$'
 }
 
 run_tsan() {
