@@ -1,40 +1,92 @@
-# The plug-in's own sources, compiled into the shared-code library, by folder.
-set(ORVANE_SOURCES
-    # The plug-in shell: processor, parameters, state, the editor link.
-    ${CMAKE_CURRENT_LIST_DIR}/shell/PluginProcessor.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/shell/Parameters.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/shell/PluginState.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/shell/EditorLink.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/shell/TransportReader.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/shell/FileReplacement.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/shell/RunningTransport.cpp
-    # The render stage: positions and input in, the mixed output pair out.
-    ${CMAKE_CURRENT_LIST_DIR}/render/RenderStage.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/render/StereoSpatialiser.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/render/StereoKernels.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/render/DryDelay.cpp
-    # The window.
-    ${CMAKE_CURRENT_LIST_DIR}/ui/PluginEditor.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ui/PluginEditorTooltips.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ui/PluginEditorHrtfLibrary.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ui/PluginEditorPresets.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ui/EditorLayout.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ui/EditorSettings.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ui/HrtfProfileMenu.cpp
-    # The motion model.
-    ${CMAKE_CURRENT_LIST_DIR}/motion/MotionPlayback.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/motion/MotionPath.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/motion/MotionKernels.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/hrtf/RuntimeProfileFormat.cpp)
+# The plug-in's layers, bottom up, each a library of its own:
+#   orvane_motion   motion/                              free of JUCE
+#   orvane_engine   hrtf/, render/, realtime/, state/    JUCE's core modules, no window module
+#   orvane_presets  presets/                             as the engine
+#   orvane_ui       ui/                                  the window
+#   Orvane          shell/                               the processor; compiles JUCE's modules
+# Each folder lists its files in its own .cmake file (appending to ORVANE_SOURCES); a layer
+# collects the lists of its folders, so that every file is listed once.
+#
+# JUCE's modules compile twice only: in the plug-in's shared code (Orvane) and in the
+# host's library (orvane_hosting). The layers that use JUCE are object libraries built with
+# the modules' headers only; their objects are archived into both.
 
-# Each area keeps its own list so that work on one does not touch the others.
-include(${CMAKE_CURRENT_LIST_DIR}/hrtf/engine.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/hrtf/sofa.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/presets/presets.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/ui/ui.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/ui/canvas.cmake)
+function(orvane_collect_sources out_var)
+    set(ORVANE_SOURCES)
+    foreach(list_file IN LISTS ARGN)
+        include(${list_file})
+    endforeach()
+    set(${out_var} ${ORVANE_SOURCES} PARENT_SCOPE)
+endfunction()
 
-# Vector kernels that round as the scalar arithmetic does: no fused multiply-adds.
-set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/render/StereoKernels.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/motion/MotionKernels.cpp
-    PROPERTIES COMPILE_OPTIONS "-ffp-contract=off")
+# Compiled as the shared code compiles: same optimisation, warnings and visibility.
+function(orvane_layer_flags target)
+    set_target_properties(${target} PROPERTIES
+        CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN TRUE)
+    target_link_libraries(${target} PRIVATE
+        juce::juce_recommended_config_flags
+        juce::juce_recommended_warning_flags)
+endfunction()
+
+# The headers and settings of JUCE modules, without their sources.
+function(orvane_use_juce_headers target)
+    foreach(module IN LISTS ARGN)
+        target_include_directories(${target} PUBLIC $<TARGET_PROPERTY:juce::${module},INTERFACE_INCLUDE_DIRECTORIES>)
+        target_compile_definitions(${target} PUBLIC $<TARGET_PROPERTY:juce::${module},INTERFACE_COMPILE_DEFINITIONS>)
+    endforeach()
+    target_compile_definitions(${target} PUBLIC ${ORVANE_JUCE_DEFINES} JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1)
+endfunction()
+
+# The engine and the presets build as if the window's modules did not exist: each of their
+# headers is shadowed by one that stops the compile, even when reached through another module.
+set(ORVANE_NO_WINDOW_DIR ${PROJECT_BINARY_DIR}/no-window-modules)
+foreach(module juce_graphics juce_gui_basics juce_gui_extra juce_opengl juce_audio_processors juce_audio_utils)
+    file(CONFIGURE OUTPUT ${ORVANE_NO_WINDOW_DIR}/${module}/${module}.h
+        CONTENT "#error \"the engine and the presets are built without ${module}, a window module or one that brings them\"\n")
+endforeach()
+
+function(orvane_forbid_window_modules target)
+    target_include_directories(${target} BEFORE PRIVATE ${ORVANE_NO_WINDOW_DIR})
+endfunction()
+
+orvane_collect_sources(ORVANE_MOTION_SOURCES ${CMAKE_CURRENT_LIST_DIR}/motion/motion.cmake)
+add_library(orvane_motion STATIC ${ORVANE_MOTION_SOURCES})
+target_include_directories(orvane_motion PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(orvane_motion PRIVATE hwy::hwy)
+orvane_layer_flags(orvane_motion)
+
+orvane_collect_sources(ORVANE_ENGINE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/hrtf/engine.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/hrtf/sofa.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/render/render.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/state/state.cmake)
+add_library(orvane_engine OBJECT ${ORVANE_ENGINE_SOURCES})
+orvane_use_juce_headers(orvane_engine juce_core juce_events juce_data_structures juce_cryptography)
+orvane_forbid_window_modules(orvane_engine)
+target_link_libraries(orvane_engine
+    PUBLIC orvane_motion PkgConfig::MYSOFA OrvaneHrtfBlobs # the factory sets' table names its resources
+    PRIVATE hwy::hwy)
+orvane_layer_flags(orvane_engine)
+
+orvane_collect_sources(ORVANE_PRESETS_SOURCES ${CMAKE_CURRENT_LIST_DIR}/presets/presets.cmake)
+add_library(orvane_presets OBJECT ${ORVANE_PRESETS_SOURCES})
+orvane_forbid_window_modules(orvane_presets)
+target_link_libraries(orvane_presets PUBLIC orvane_engine)
+orvane_layer_flags(orvane_presets)
+
+# The window sees the processor's header, so it is compiled with the shared code's own
+# settings (the plug-in's definitions change what JUCE's plug-in headers declare).
+orvane_collect_sources(ORVANE_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ui/window.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/ui/ui.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/ui/canvas.cmake)
+add_library(orvane_ui OBJECT ${ORVANE_UI_SOURCES})
+target_compile_definitions(orvane_ui PRIVATE
+    $<TARGET_PROPERTY:Orvane,COMPILE_DEFINITIONS>
+    $<TARGET_PROPERTY:Orvane,INTERFACE_COMPILE_DEFINITIONS>)
+target_include_directories(orvane_ui PRIVATE $<TARGET_PROPERTY:Orvane,INCLUDE_DIRECTORIES>)
+target_link_libraries(orvane_ui PUBLIC orvane_presets orvane_engine OrvaneImages)
+orvane_layer_flags(orvane_ui)
+
+orvane_collect_sources(ORVANE_SHELL_SOURCES ${CMAKE_CURRENT_LIST_DIR}/shell/shell.cmake)

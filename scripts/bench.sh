@@ -8,9 +8,10 @@
 #   scripts/bench.sh [RUNS]      (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 
 runs="${1:-5}"
-build=build
+build=$ORVANE_BUILD
 kemar=/usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa
 
 command -v ffmpeg >/dev/null || bash scripts/install-deps.sh --with-benchmarks >/dev/null
@@ -35,11 +36,11 @@ echo "bench: $(lscpu | sed -n 's/^Model name: *//p'), $runs runs per figure, ${p
 ffmpeg -hide_banner -loglevel error -y -f lavfi -i "anoisesrc=d=60:c=white:r=48000:a=0.3:seed=7" \
     -ac 1 -c:a pcm_f32le "$work/noise.wav"
 
-python3 - "$work" "$runs" "$build" "$kemar" "${pin[@]}" <<'EOF'
+python3 - "$work" "$runs" "$build" "$ORVANE_VST3_BUNDLE" "$kemar" "${pin[@]}" <<'EOF'
 import json, statistics, subprocess, sys, time
 
-work, runs, build, kemar = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
-pin = sys.argv[5:]  # the command that puts a program on the benchmark core, or nothing
+work, runs, build, bundle, kemar = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5]
+pin = sys.argv[6:]  # the command that puts a program on the benchmark core, or nothing
 
 def min_median(values):
     return min(values), statistics.median(values)
@@ -90,7 +91,6 @@ print(f"  {'on every core':<52} {lo:6.3f} s  {med:6.3f} s")
 lo, med = min_median([timed(pin + convert) for _ in range(runs)])
 print(f"  {'on one core':<52} {lo:6.3f} s  {med:6.3f} s")
 
-bundle = f"{build}/Orvane_artefacts/Release/VST3/Orvane.vst3"
 orvane = pin + [f"{build}/orvane-host", "render", bundle, "--input", f"{work}/noise.wav",
           "--path", "scripts/demo/circle-path.json", "--set", "length=2", "--set", "loop=1",
           "--set", "binauralHQ=1", "--output", f"{work}/orvane.wav"]

@@ -8,13 +8,18 @@
 # usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (default 600 s, every target)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 
 seconds=${1:-600}
 shift || true
-targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(state_loader runtime_profile sofa_import path_file preset_file)
 
-declare -A max_len=([state_loader]=8192 [runtime_profile]=12000 [sofa_import]=70000 [path_file]=4096 [preset_file]=8192)
+declare -A max_len=()
+while read -r name _ longest; do
+    max_len[$name]=$longest
+done < <(orvane_fuzz_table)
+
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || mapfile -t targets < <(orvane_fuzz_table | awk '{ print $1 }')
 
 for target in "${targets[@]}"; do
     out="fuzz-out/$target"

@@ -8,10 +8,10 @@
 # ImageMagick's `convert` for the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 
-host=build/orvane-host
-vst3=build/Orvane_artefacts/Release/VST3/Orvane.vst3
-app=build/Orvane_artefacts/Release/Standalone/Orvane
+host=$ORVANE_HOST
+vst3=$ORVANE_VST3_BUNDLE
 audio=docs/audio images=docs/images
 mkdir -p "$audio" "$images"
 

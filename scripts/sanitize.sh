@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checked builds with clang-14, each in a build folder of its own, and their tests:
-#   asan  AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/): the unit and bundle
-#         tests, and every fuzz target replaying its committed corpus. The fuzz targets
+#   asan  AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/): the motion, unit and
+#         bundle tests, and every fuzz target replaying its committed corpus. The fuzz targets
 #         are built here too, so scripts/fuzz.sh runs them from this folder.
 #   tsan  ThreadSanitizer (build-tsan/): the unit tests that run threads against each
 #         other, and the bundle tests (hosted as a DAW does: state loads, path publication,
@@ -12,13 +12,12 @@
 #        JOBS=N to limit parallel compiles (default: what memory allows)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 
 which=${1:-asan}
 
-cores=$(nproc)
-mem_gb=$(awk '/MemTotal/ { print int($2 / 1048576) }' /proc/meminfo)
-default_jobs=$(( cores < mem_gb / 2 ? cores : mem_gb / 2 ))
-jobs=${JOBS:-$(( default_jobs >= 1 ? default_jobs : 1 ))}
+# A sanitized compile of JUCE takes more memory than a plain one.
+jobs=$(orvane_jobs 2048)
 
 configure() {
     local dir=$1 sanitizers=$2 fuzz=$3
@@ -39,11 +38,11 @@ run_asan() {
     mkdir -p build-asan
     configure build-asan "address,undefined" ON
     local fuzzers
-    fuzzers=$(sed -n 's/^set(ORVANE_FUZZ_TARGETS \(.*\))$/\1/p' tests/fuzz/fuzz.cmake)
-    cmake --build build-asan --parallel "$jobs" --target orvane_unit_tests orvane_bundle_tests \
+    fuzzers=$(orvane_fuzz_table | awk '{ print $1 }')
+    cmake --build build-asan --parallel "$jobs" --target orvane_motion_tests orvane_unit_tests orvane_bundle_tests \
         $(for f in $fuzzers; do echo "fuzz_$f"; done)
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0" \
-        ctest --test-dir build-asan --output-on-failure --timeout 1800 -R '^(unit|bundle|fuzz_replay_.*)$'
+        ctest --test-dir build-asan --output-on-failure --timeout 1800 -R '^(motion|unit|bundle|fuzz_replay_.*)$'
 }
 
 run_tsan() {

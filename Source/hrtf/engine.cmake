@@ -1,5 +1,6 @@
-# HRTF engine sources (store, preparation, renderer) and the custom set's slot.
+# HRTF engine sources (profile format, store, preparation, renderer) and the custom set's slot.
 list(APPEND ORVANE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/RuntimeProfileFormat.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Direction.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HrtfEngine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HrtfSetStore.cpp

@@ -1,6 +1,6 @@
 #include "UserPresets.h"
 
-#include "shell/FileReplacement.h"
+#include "state/FileReplacement.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "PluginProcessor.h"
 
-#include "ui/PluginEditor.h"
-#include "PluginState.h"
+#include "EditorFactory.h"
+#include "state/PluginState.h"
 
 #include <cmath>
 
@@ -110,7 +110,7 @@ bool OrvaneAudioProcessor::acceptsMidi() const { return false; }
 bool OrvaneAudioProcessor::producesMidi() const { return false; }
 bool OrvaneAudioProcessor::isMidiEffect() const { return false; }
 
-juce::AudioProcessorEditor* OrvaneAudioProcessor::createEditor() { return new OrvaneAudioProcessorEditor (*this); }
+juce::AudioProcessorEditor* OrvaneAudioProcessor::createEditor() { return createOrvaneEditor (*this); }
 bool OrvaneAudioProcessor::hasEditor() const { return true; }
 
 int OrvaneAudioProcessor::getNumPrograms() { return 1; }

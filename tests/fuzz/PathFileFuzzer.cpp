@@ -2,7 +2,7 @@
 // has finite coordinates and beats, and it goes into and out of the plug-in's state intact.
 #include "FuzzSupport.h"
 #include "PathFile.h"
-#include "shell/PluginState.h"
+#include "state/PluginState.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,11 +1,16 @@
 # libFuzzer targets (ORVANE_FUZZ, clang): each runs on its committed corpus in ctest, and
 # scripts/fuzz.sh runs them for longer.
-set(ORVANE_FUZZ_TARGETS state_loader runtime_profile sofa_import path_file preset_file)
-set(ORVANE_FUZZ_SOURCE_state_loader StateLoaderFuzzer.cpp)
-set(ORVANE_FUZZ_SOURCE_runtime_profile RuntimeProfileFuzzer.cpp)
-set(ORVANE_FUZZ_SOURCE_sofa_import SofaImportFuzzer.cpp)
-set(ORVANE_FUZZ_SOURCE_path_file PathFileFuzzer.cpp)
-set(ORVANE_FUZZ_SOURCE_preset_file PresetFileFuzzer.cpp)
+
+# The targets and their sources come from the table scripts/fuzz.sh reads too.
+set(ORVANE_FUZZ_TARGETS)
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/targets.txt rows REGEX "^[a-z]")
+foreach(row IN LISTS rows)
+    string(REGEX MATCHALL "[^ \t]+" fields "${row}")
+    list(GET fields 0 target)
+    list(GET fields 1 ORVANE_FUZZ_SOURCE_${target})
+    list(APPEND ORVANE_FUZZ_TARGETS ${target})
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/targets.txt)
 
 foreach(target ${ORVANE_FUZZ_TARGETS})
     add_executable(fuzz_${target} ${CMAKE_CURRENT_LIST_DIR}/${ORVANE_FUZZ_SOURCE_${target}})
@@ -14,11 +19,10 @@ foreach(target ${ORVANE_FUZZ_TARGETS})
     if(target STREQUAL "path_file")
         target_link_libraries(fuzz_${target} PRIVATE orvane_hosting)
     elseif(target STREQUAL "preset_file")
-        target_include_directories(fuzz_${target} PRIVATE $<TARGET_PROPERTY:Orvane,INCLUDE_DIRECTORIES>)
         target_link_libraries(fuzz_${target} PRIVATE Orvane X11)
     else()
-        target_include_directories(fuzz_${target} PRIVATE $<TARGET_PROPERTY:Orvane,INCLUDE_DIRECTORIES>)
-        target_link_libraries(fuzz_${target} PRIVATE Orvane)
+        # The engine's objects, with JUCE from the shared code.
+        target_link_libraries(fuzz_${target} PRIVATE orvane_engine Orvane)
     endif()
 
     # Every input once: the seeds and every input that ever crashed a target. The preset

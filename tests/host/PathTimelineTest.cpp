@@ -1,6 +1,6 @@
 #include "PathTimeline.h"
 
-#include "shell/PluginState.h"
+#include "state/PluginState.h"
 
 #include <gtest/gtest.h>
 

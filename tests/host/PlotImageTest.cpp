@@ -1,6 +1,6 @@
 #include "LevelPlot.h"
 #include "PathPlot.h"
-#include "shell/PluginState.h"
+#include "state/PluginState.h"
 #include "ui/Palette.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // plug-in's own import, optionally scaled to another head size.
 #include "hrtf/RuntimeProfileFormat.h"
 #include "hrtf/SofaImport.h"
-#include "shell/FileReplacement.h"
+#include "state/FileReplacement.h"
 #include "ui/ImportMessages.h"
 
 #include <cmath>

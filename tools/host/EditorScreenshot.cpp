@@ -1,6 +1,6 @@
 #include "EditorScreenshot.h"
 
-#include "shell/FileReplacement.h"
+#include "state/FileReplacement.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

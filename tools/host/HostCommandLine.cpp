@@ -13,7 +13,7 @@
 #include "SignalSource.h"
 #include "SofaStateImport.h"
 #include "TerminalProgress.h"
-#include "shell/FileReplacement.h"
+#include "state/FileReplacement.h"
 #include "ui/ImportMessages.h"
 
 #include <unistd.h>

@@ -1,6 +1,6 @@
 #include "Lv2PresetBundle.h"
 
-#include "shell/FileReplacement.h"
+#include "state/FileReplacement.h"
 
 namespace orvanehost
 {

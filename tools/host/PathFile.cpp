@@ -1,7 +1,7 @@
 #include "PathFile.h"
 
-#include "shell/PluginState.h"
-#include "shell/StrictUtf8.h"
+#include "state/PluginState.h"
+#include "state/StrictUtf8.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 

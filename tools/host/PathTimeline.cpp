@@ -2,7 +2,7 @@
 
 #include "motion/TakeCycle.h"
 #include "shell/Parameters.h"
-#include "shell/PluginState.h"
+#include "state/PluginState.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 

@@ -1,6 +1,6 @@
 #include "PlotStyle.h"
 
-#include "shell/FileReplacement.h"
+#include "state/FileReplacement.h"
 
 namespace orvanehost::plotstyle
 {

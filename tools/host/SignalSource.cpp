@@ -1,6 +1,6 @@
 #include "SignalSource.h"
 
-#include "shell/FileReplacement.h"
+#include "state/FileReplacement.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 

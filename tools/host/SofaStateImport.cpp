@@ -1,7 +1,7 @@
 #include "SofaStateImport.h"
 
 #include "hrtf/SofaImport.h"
-#include "shell/PluginState.h"
+#include "state/PluginState.h"
 #include "ui/ImportMessages.h"
 
 namespace orvanehost

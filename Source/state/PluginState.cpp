@@ -1,9 +1,8 @@
 #include "PluginState.h"
 
+#include "StateEnvelope.h"
 #include "StrictUtf8.h"
 #include "hrtf/RuntimeProfileFormat.h"
-
-#include <juce_audio_processors/juce_audio_processors.h>
 
 #include <charconv>
 #include <cmath>
@@ -204,7 +203,7 @@ juce::ValueTree treeFromBytes (const void* data, int sizeInBytes)
         || hasInstructionAfterDeclaration (bytes + 8, textLength))
         return {};
 
-    const auto xml = juce::AudioProcessor::getXmlFromBinary (data, sizeInBytes);
+    const auto xml = StateEnvelope::unwrap (data, sizeInBytes);
 
     if (xml == nullptr)
         return {};
@@ -258,11 +257,9 @@ juce::MemoryBlock write (const juce::ValueTree& parameters, const ImportedSofaPr
 
     state.appendChild (pathToTree (path), nullptr);
 
-    juce::MemoryBlock bytes;
-
     if (const auto xml = state.createXml())
-        juce::AudioProcessor::copyXmlToBinary (*xml, bytes);
+        return StateEnvelope::wrap (*xml);
 
-    return bytes;
+    return {};
 }
 } // namespace orvane::PluginState

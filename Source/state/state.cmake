@@ -1,0 +1,5 @@
+# What the plug-in stores: the state bytes, their envelope, and files replaced whole.
+list(APPEND ORVANE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/PluginState.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StateEnvelope.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FileReplacement.cpp)

@@ -1,0 +1,8 @@
+#include "shell/EditorFactory.h"
+
+#include "PluginEditor.h"
+
+juce::AudioProcessorEditor* createOrvaneEditor (OrvaneAudioProcessor& processor)
+{
+    return new OrvaneAudioProcessorEditor (processor);
+}

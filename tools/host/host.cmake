@@ -1,0 +1,34 @@
+# The host's own sources; the plug-in's engine and presets come from their libraries.
+list(APPEND ORVANE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/HostedPlugin.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HostTransport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PathFile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SofaStateImport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RenderJob.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SignalSource.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PluginStateBytes.cpp
+    # Rendering as people use it: progress, summary, batches, LV2 presets.
+    ${CMAKE_CURRENT_LIST_DIR}/RenderTask.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RenderSummary.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TerminalProgress.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BatchRender.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InfoJson.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Lv2PresetBundle.cpp
+    # Plots drawn with JUCE's graphics; paths sampled by the plug-in's own playback.
+    ${CMAKE_CURRENT_LIST_DIR}/PathTimeline.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PathPlot.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelPlot.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlotStyle.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlotCommands.cpp
+    # The nine factory motions, for --motion; screenshots of the plug-in's window.
+    ${CMAKE_CURRENT_LIST_DIR}/FactoryMotionChoice.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EditorScreenshot.cpp
+    # Compiled here too, since the host links neither the shell nor the window: the
+    # parameter table and its typed reader (plots play a state as the plug-in would), and
+    # the import messages, which the host prints in English.
+    ${PROJECT_SOURCE_DIR}/Source/shell/Parameters.cpp
+    ${PROJECT_SOURCE_DIR}/Source/ui/ImportMessages.cpp)
+
+# LV2 presets name the plug-in they apply to.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/Lv2PresetBundle.cpp PROPERTIES
+    COMPILE_DEFINITIONS ORVANE_LV2_URI="${ORVANE_LV2_URI}")
