@@ -18,6 +18,7 @@ set(ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ui/PluginEditorTooltips.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui/PluginEditorHrtfLibrary.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui/PluginEditorPresets.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ui/WindowAtoms.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui/EditorLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui/EditorSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui/HrtfProfileMenu.cpp

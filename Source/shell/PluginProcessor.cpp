@@ -1,6 +1,7 @@
 #include "PluginProcessor.h"
 
 #include "ui/PluginEditor.h"
+#include "ui/WindowAtoms.h"
 #include "PluginState.h"
 
 #include <cmath>
@@ -110,7 +111,11 @@ bool OrvaneAudioProcessor::acceptsMidi() const { return false; }
 bool OrvaneAudioProcessor::producesMidi() const { return false; }
 bool OrvaneAudioProcessor::isMidiEffect() const { return false; }
 
-juce::AudioProcessorEditor* OrvaneAudioProcessor::createEditor() { return new OrvaneAudioProcessorEditor (*this); }
+juce::AudioProcessorEditor* OrvaneAudioProcessor::createEditor()
+{
+    orvane::ensureWindowAtoms();
+    return new OrvaneAudioProcessorEditor (*this);
+}
 bool OrvaneAudioProcessor::hasEditor() const { return true; }
 
 int OrvaneAudioProcessor::getNumPrograms() { return 1; }

@@ -1,5 +1,5 @@
 #include "BundleAudio.h"
-#include "BundleFixture.h"
+#include "BundleWindowFixture.h"
 #include "PathFile.h"
 #include "SignalSource.h"
 
@@ -20,49 +20,13 @@ using namespace bundleaudio;
 
 class TestPointer;
 
-// The plug-in's window in a window of the host's, at the top-left of the X screen.
-class BundleEditorTest : public BundleTest
+class BundleEditorTest : public BundleWindowTest
 {
 protected:
-    void TearDown() override
-    {
-        closeEditor();
-        BundleTest::TearDown();
-    }
-
-    void openEditor()
-    {
-        editor.reset (plugin->instance().createEditorIfNeeded());
-        ASSERT_NE (editor, nullptr);
-        editor->setTopLeftPosition (0, 0);
-        editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
-        editor->setVisible (true);
-        runMessageLoop (300);
-    }
-
-    void closeEditor()
-    {
-        if (editor == nullptr)
-            return;
-        // JUCE's host-side X embedding answers a resize with an asynchronous call that
-        // outlives the window if it is still queued: let every pending one run first.
-        runMessageLoop (200);
-        editor->removeFromDesktop();
-        // The framework's host window posts calls to itself on X events, and they would
-        // reach it after its deletion: they run first.
-        runMessageLoop (50);
-        editor.reset();
-        runMessageLoop (50);
-    }
-
     // Opens the window, picks the first user preset from the preset box, closes the window.
     void chooseFirstUserPreset (TestPointer& pointer);
-    // Lets the window work until the condition holds or the time is up.
-    static bool waitUntil (const std::function<bool()>& condition, int milliseconds);
     // Renders 8 s of noise through the plug-in's path, 4 beats long and not looping.
     void expectHeardFromLeftToRight();
-
-    std::unique_ptr<juce::AudioProcessorEditor> editor;
 };
 
 // Real pointer events through the X server, as a user's mouse makes them.
@@ -314,13 +278,6 @@ void BundleEditorTest::chooseFirstUserPreset (TestPointer& pointer)
         runMessageLoop (500);
         closeEditor();
     }
-}
-
-bool BundleEditorTest::waitUntil (const std::function<bool()>& condition, int milliseconds)
-{
-    for (int waited = 0; waited < milliseconds && ! condition(); waited += 100)
-        runMessageLoop (100);
-    return condition();
 }
 
 void BundleEditorTest::expectHeardFromLeftToRight()
