@@ -4,7 +4,6 @@ namespace
 {
 // The host's window holds an embedding window, which holds the plug-in's.
 constexpr int pluginWindowDepth = 2;
-constexpr int windowDeadlineMs = 20000;
 } // namespace
 
 void BundleWindowTest::TearDown()
@@ -20,9 +19,7 @@ void BundleWindowTest::openEditor()
     editor->setTopLeftPosition (0, 0);
     editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
     editor->setVisible (true);
-    const auto hostWindow = (Window) editor->getPeer()->getNativeHandle();
-    ASSERT_TRUE (waitUntil ([&] { return screen.showsWindowInside (hostWindow, pluginWindowDepth); },
-                            windowDeadlineMs))
+    ASSERT_TRUE (waitUntil ([&] { return pluginWindow() != 0; }, windowDeadlineMs))
         << "the plug-in's window is shown";
 }
 
@@ -36,13 +33,20 @@ void BundleWindowTest::closeEditor()
     // As a host does: the plug-in takes its view away before the host's window goes.
     const auto hostWindow = (Window) editor->getPeer()->getNativeHandle();
     editor.reset();
-    EXPECT_TRUE (waitUntil ([&] { return ! screen.showsWindowInside (hostWindow, 0); }, windowDeadlineMs))
+    EXPECT_TRUE (waitUntil ([&] { return ! screen.isViewable (hostWindow); }, windowDeadlineMs))
         << "the host's window leaves the screen";
 }
 
-bool BundleWindowTest::waitUntil (const std::function<bool()>& condition, int milliseconds)
+Window BundleWindowTest::pluginWindow() const
+{
+    if (editor == nullptr || editor->getPeer() == nullptr)
+        return 0;
+    return screen.viewableWindowInside ((Window) editor->getPeer()->getNativeHandle(), pluginWindowDepth);
+}
+
+bool waitUntil (const std::function<bool()>& condition, int milliseconds)
 {
     for (int waited = 0; waited < milliseconds && ! condition(); waited += 20)
-        runMessageLoop (20);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
     return condition();
 }

@@ -5,6 +5,12 @@
 
 #include <functional>
 
+// How long a window test waits for an outcome: a checked build on two busy cores is slow.
+constexpr int windowDeadlineMs = 20000;
+
+// Lets the windows work until the condition holds or the time is up.
+bool waitUntil (const std::function<bool()>& condition, int milliseconds = windowDeadlineMs);
+
 // The plug-in's window in a window of the host's, at the top-left of the X screen.
 class BundleWindowTest : public BundleTest
 {
@@ -15,10 +21,8 @@ protected:
     void openEditor();
     // Closes the window and waits until the host's window has left the screen.
     void closeEditor();
-    // Lets the window work until the condition holds or the time is up (a checked build
-    // on a busy machine is slow: deadlines are generous).
-    static bool waitUntil (const std::function<bool()>& condition, int milliseconds);
-
+    // The plug-in's own window while it is on the screen, else 0.
+    Window pluginWindow() const;
     std::unique_ptr<juce::AudioProcessorEditor> editor;
     XScreen screen;
 };

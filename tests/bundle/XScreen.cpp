@@ -29,29 +29,37 @@ XScreen::~XScreen()
 bool XScreen::isViewable (Window window) const
 {
     XWindowAttributes attributes;
-    return XGetWindowAttributes (display, window, &attributes) != 0 && attributes.map_state == IsViewable;
+    return display != nullptr && XGetWindowAttributes (display, window, &attributes) != 0
+           && attributes.map_state == IsViewable;
 }
 
-int XScreen::viewableTopLevelWindows() const
+std::set<Window> XScreen::viewableTopLevelWindows() const
 {
     if (display == nullptr)
-        return 0;
-    XSync (display, False);
-    int viewable = 0;
+        return {};
+    std::set<Window> viewable;
     for (const auto child : childrenOf (display, DefaultRootWindow (display)))
         if (isViewable (child))
-            ++viewable;
+            viewable.insert (child);
     return viewable;
 }
 
-bool XScreen::showsWindowInside (Window window, int depth) const
+Window XScreen::viewableWindowInside (Window window, int depth) const
 {
     if (display == nullptr)
-        return false;
+        return 0;
     if (depth == 0)
-        return isViewable (window);
+        return isViewable (window) ? window : 0;
     for (const auto child : childrenOf (display, window))
-        if (showsWindowInside (child, depth - 1))
-            return true;
-    return false;
+        if (const auto found = viewableWindowInside (child, depth - 1))
+            return found;
+    return 0;
+}
+
+std::pair<int, int> XScreen::sizeOf (Window window) const
+{
+    XWindowAttributes attributes;
+    if (display == nullptr || XGetWindowAttributes (display, window, &attributes) == 0)
+        return { 0, 0 };
+    return { attributes.width, attributes.height };
 }

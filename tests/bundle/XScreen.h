@@ -2,6 +2,8 @@
 
 #include <X11/Xlib.h>
 
+#include <set>
+
 // The test's own connection to the X server, to see which windows are on the screen.
 class XScreen
 {
@@ -14,13 +16,14 @@ public:
     Display* connection() const { return display; }
 
     // Windows shown at the top of the screen: host windows, menus and dialogs.
-    int viewableTopLevelWindows() const;
-    // Whether a window at least `depth` levels inside the given one is shown: the
+    std::set<Window> viewableTopLevelWindows() const;
+    bool isViewable (Window window) const;
+    // The first window shown `depth` levels inside the given one (0 if none): the
     // plug-in's own window sits inside the host's embedding window.
-    bool showsWindowInside (Window window, int depth) const;
+    Window viewableWindowInside (Window window, int depth) const;
+    // Width and height of a window, 0 x 0 once it is gone.
+    std::pair<int, int> sizeOf (Window window) const;
 
 private:
-    bool isViewable (Window window) const;
-
     Display* display;
 };
