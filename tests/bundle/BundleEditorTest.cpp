@@ -4,6 +4,7 @@
 #include "SignalSource.h"
 
 #include "PluginStateBytes.h"
+#include "shell/PluginState.h"
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -23,8 +24,9 @@ class TestPointer;
 class BundleEditorTest : public BundleWindowTest
 {
 protected:
-    // Opens the window, picks the first user preset from the preset box, closes the window.
-    void chooseFirstUserPreset (TestPointer& pointer);
+    // Opens the window, picks the first user preset from the preset box, closes the window;
+    // done once the project holds the preset's path.
+    void chooseFirstUserPreset (TestPointer& pointer, const juce::MemoryBlock& preset);
     // Renders 8 s of noise through the plug-in's path, 4 beats long and not looping.
     void expectHeardFromLeftToRight();
 };
@@ -100,6 +102,13 @@ private:
 
     XScreen screen;
 };
+
+// The path a plug-in state holds, as text.
+juce::String pathIn (const juce::MemoryBlock& state)
+{
+    const auto tree = orvane::PluginState::treeFromBytes (state.getData(), (int) state.getSize());
+    return orvane::PluginState::split (tree).path.toXmlString();
+}
 
 // Left and right levels over a stretch of the output.
 double sideBalanceDb (const juce::AudioBuffer<float>& out, int start, int count)
@@ -177,7 +186,8 @@ TEST_F (BundleEditorTest, AStrokeDrawnWithTheMouseIsHeardMovingFromLeftToRight)
         runMessageLoop (12);
     }
     pointer.button (false);
-    EXPECT_TRUE (waitUntil ([&] { return plugin->getPluginState() != before; })) << "the stroke becomes the path";
+    EXPECT_TRUE (waitUntil ([&] { return pathIn (plugin->getPluginState()) != pathIn (before); }))
+        << "the stroke becomes the path";
     closeEditor();
 
     // Noise through the drawn path: first left, last right.
@@ -207,7 +217,7 @@ TEST_F (BundleEditorTest, AFactoryMotionChosenFromThePresetBoxIsHeardCircling)
     const auto menu = pointer.clickToOpen (293 + 60, 24 + 19);
     ASSERT_NE (menu, 0u) << "the preset menu opens";
     EXPECT_TRUE (pointer.clickUntilClosed (menu, 293 + 60, 24 + 38 + 12)) << "the menu takes the click";
-    EXPECT_TRUE (waitUntil ([&] { return plugin->getPluginState() != before; })) << "the motion is chosen";
+    EXPECT_TRUE (waitUntil ([&] { return pathIn (plugin->getPluginState()) != pathIn (before); })) << "the motion is chosen";
     closeEditor();
 
     // One turn per 4 bars (8 s at 120 bpm): in front, right, behind, left.
@@ -259,12 +269,12 @@ juce::MemoryBlock withLeftToRightLine (juce::MemoryBlock state)
 }
 } // namespace
 
-void BundleEditorTest::chooseFirstUserPreset (TestPointer& pointer)
+void BundleEditorTest::chooseFirstUserPreset (TestPointer& pointer, const juce::MemoryBlock& preset)
 {
     // A busy machine may drop the first try while the menu opens: try again until the
-    // preset has changed the project.
-    const auto before = plugin->getPluginState();
-    for (int attempt = 0; attempt < 3 && plugin->getPluginState() == before; ++attempt)
+    // project holds the preset's path.
+    const auto hasPresetPath = [&] { return pathIn (plugin->getPluginState()) == pathIn (preset); };
+    for (int attempt = 0; attempt < 3 && ! hasPresetPath(); ++attempt)
     {
         openEditor();
         EXPECT_NE (pointer.clickToOpen (293 + 60, 24 + 19), 0u) << "the preset menu opens";
@@ -275,9 +285,10 @@ void BundleEditorTest::chooseFirstUserPreset (TestPointer& pointer)
             runMessageLoop (60);
         }
         pointer.key (XK_Return);
-        waitUntil ([&] { return plugin->getPluginState() != before; });
+        waitUntil (hasPresetPath);
         closeEditor();
     }
+    EXPECT_TRUE (hasPresetPath()) << "the preset's path is the project's";
 }
 
 void BundleEditorTest::expectHeardFromLeftToRight()
@@ -305,7 +316,7 @@ TEST_F (BundleEditorTest, AUserPresetChosenFromThePresetBoxBringsItsPathBack)
     const auto preset = withLeftToRightLine (plugin->getPluginState());
     ASSERT_TRUE (home.presetFolder().getChildFile ("Line.orvanepreset").replaceWithData (preset.getData(), preset.getSize()));
 
-    chooseFirstUserPreset (pointer);
+    chooseFirstUserPreset (pointer, preset);
     expectHeardFromLeftToRight();
 }
 
@@ -319,7 +330,8 @@ TEST_F (BundleEditorTest, APresetSavedFromTheWindowLoadsBackItsPath)
 
     const TemporaryHome home;
     const auto emptyProject = plugin->getPluginState();
-    plugin->setPluginState (withLeftToRightLine (emptyProject));
+    const auto withLine = withLeftToRightLine (emptyProject);
+    plugin->setPluginState (withLine);
 
     const auto saved = home.presetFolder().getChildFile ("Mon preset.orvanepreset");
     openEditor();
@@ -330,7 +342,7 @@ TEST_F (BundleEditorTest, APresetSavedFromTheWindowLoadsBackItsPath)
     closeEditor();
 
     plugin->setPluginState (emptyProject);
-    chooseFirstUserPreset (pointer);
+    chooseFirstUserPreset (pointer, withLine);
     expectHeardFromLeftToRight();
 }
 
