@@ -373,8 +373,9 @@ TEST_F (BundleEditorTest, MitKemarImportedThroughTheHrtfMenuBecomesTheCustomSet)
     ASSERT_NE (dialog, 0u) << "the file dialog replaces the menu";
     // Its one file, double-clicked.
     EXPECT_TRUE (pointer.clickUntilClosed (dialog, 749, 444, 2)) << "the dialog takes the file";
-    // The import runs in the background; a slow machine takes a few seconds.
-    waitUntil ([&] { return storedValue ("hrtfProfile") == 6; }, 60000);
+    // The import runs in the background: a second here, above a minute in a checked
+    // build on two busy cores.
+    waitUntil ([&] { return storedValue ("hrtfProfile") == 6; }, 180000);
     closeEditor();
     previousDirectory.setAsCurrentWorkingDirectory();
 
