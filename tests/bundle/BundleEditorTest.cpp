@@ -373,9 +373,9 @@ TEST_F (BundleEditorTest, MitKemarImportedThroughTheHrtfMenuBecomesTheCustomSet)
     ASSERT_NE (dialog, 0u) << "the file dialog replaces the menu";
     // Its one file, double-clicked.
     EXPECT_TRUE (pointer.clickUntilClosed (dialog, 749, 444, 2)) << "the dialog takes the file";
-    // The import runs in the background: a second here, above a minute in a checked
+    // The import runs in the background: a second here, over two minutes in a checked
     // build on two busy cores.
-    waitUntil ([&] { return storedValue ("hrtfProfile") == 6; }, 180000);
+    waitUntil ([&] { return storedValue ("hrtfProfile") == 6; }, 300000);
     closeEditor();
     previousDirectory.setAsCurrentWorkingDirectory();
 
