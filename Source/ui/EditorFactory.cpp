@@ -1,8 +1,10 @@
 #include "shell/EditorFactory.h"
 
 #include "PluginEditor.h"
+#include "WindowAtoms.h"
 
 juce::AudioProcessorEditor* createOrvaneEditor (OrvaneAudioProcessor& processor)
 {
+    orvane::ensureWindowAtoms();
     return new OrvaneAudioProcessorEditor (processor);
 }

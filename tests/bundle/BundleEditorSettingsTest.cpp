@@ -1,4 +1,5 @@
 #include "BundleWindowFixture.h"
+#include "ScreenMouse.h"
 
 namespace
 {

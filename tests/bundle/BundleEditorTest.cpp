@@ -1,9 +1,10 @@
 #include "BundleAudio.h"
-#include "BundleFixture.h"
+#include "BundleWindowFixture.h"
 #include "PathFile.h"
 #include "SignalSource.h"
 
 #include "PluginStateBytes.h"
+#include "state/PluginState.h"
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -20,75 +21,37 @@ using namespace bundleaudio;
 
 class TestPointer;
 
-// The plug-in's window in a window of the host's, at the top-left of the X screen.
-class BundleEditorTest : public BundleTest
+class BundleEditorTest : public BundleWindowTest
 {
 protected:
-    void TearDown() override
-    {
-        closeEditor();
-        BundleTest::TearDown();
-    }
-
-    void openEditor()
-    {
-        editor.reset (plugin->instance().createEditorIfNeeded());
-        ASSERT_NE (editor, nullptr);
-        editor->setTopLeftPosition (0, 0);
-        editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
-        editor->setVisible (true);
-        runMessageLoop (300);
-    }
-
-    void closeEditor()
-    {
-        if (editor == nullptr)
-            return;
-        // JUCE's host-side X embedding answers a resize with an asynchronous call that
-        // outlives the window if it is still queued: let every pending one run first.
-        runMessageLoop (200);
-        editor->removeFromDesktop();
-        // The framework's host window posts calls to itself on X events, and they would
-        // reach it after its deletion: they run first.
-        runMessageLoop (50);
-        editor.reset();
-        runMessageLoop (50);
-    }
-
-    // Opens the window, picks the first user preset from the preset box, closes the window.
-    void chooseFirstUserPreset (TestPointer& pointer);
-    // Lets the window work until the condition holds or the time is up.
-    static bool waitUntil (const std::function<bool()>& condition, int milliseconds);
+    // Opens the window, picks the first user preset from the preset box, closes the window;
+    // done once the project holds the preset's path.
+    void chooseFirstUserPreset (TestPointer& pointer, const juce::MemoryBlock& preset);
     // Renders 8 s of noise through the plug-in's path, 4 beats long and not looping.
     void expectHeardFromLeftToRight();
-
-    std::unique_ptr<juce::AudioProcessorEditor> editor;
 };
 
 // Real pointer events through the X server, as a user's mouse makes them.
 class TestPointer
 {
 public:
-    TestPointer() : display (XOpenDisplay (nullptr)) {}
-    ~TestPointer() { if (display != nullptr) XCloseDisplay (display); }
-
     bool isAvailable() const
     {
         int event = 0, error = 0, major = 0, minor = 0;
-        return display != nullptr && XTestQueryExtension (display, &event, &error, &major, &minor);
+        return display() != nullptr && XTestQueryExtension (display(), &event, &error, &major, &minor);
     }
 
-    void moveTo (int x, int y) { XTestFakeMotionEvent (display, -1, x, y, CurrentTime); XFlush (display); }
+    void moveTo (int x, int y) { XTestFakeMotionEvent (display(), -1, x, y, CurrentTime); XFlush (display()); }
     void key (KeySym symbol)
     {
-        const auto code = XKeysymToKeycode (display, symbol);
-        XTestFakeKeyEvent (display, code, True, CurrentTime);
-        XTestFakeKeyEvent (display, code, False, CurrentTime);
-        XFlush (display);
+        const auto code = XKeysymToKeycode (display(), symbol);
+        XTestFakeKeyEvent (display(), code, True, CurrentTime);
+        XTestFakeKeyEvent (display(), code, False, CurrentTime);
+        XFlush (display());
     }
-    void button (bool down) { XTestFakeButtonEvent (display, 1, down ? True : False, CurrentTime); XFlush (display); }
+    void button (bool down) { XTestFakeButtonEvent (display(), 1, down ? True : False, CurrentTime); XFlush (display()); }
 
-    // Moves there and clicks (twice for a double-click), letting the window react.
+    // Moves there and clicks (twice for a double-click), paced like a hand.
     void click (int x, int y, int times = 1)
     {
         moveTo (x, y);
@@ -100,44 +63,52 @@ public:
             button (false);
             juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
         }
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (300);
     }
 
-    // Clicks, then waits (up to 5 s, a checked build on a busy machine is slow) for the
-    // menu or dialog the click opens: a new window on the screen. False if none came.
-    bool clickToOpen (int x, int y)
+    // Does what should open a menu or a dialog, then waits for it: a new window on the
+    // screen. Returns it, or 0 if none came.
+    Window waitForWindowOpenedBy (const std::function<void()>& action)
     {
-        const int before = viewableWindows();
-        click (x, y);
-        for (int waited = 0; waited < 5000 && viewableWindows() <= before; waited += 50)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
-        return viewableWindows() > before;
+        const auto before = screen.viewableTopLevelWindows();
+        action();
+        Window opened = 0;
+        const auto isNew = [&]
+        {
+            for (const auto window : screen.viewableTopLevelWindows())
+                if (before.count (window) == 0)
+                    opened = window;
+            return opened != 0;
+        };
+        waitUntil (isNew);
+        return opened;
+    }
+
+    Window clickToOpen (int x, int y) { return waitForWindowOpenedBy ([&] { click (x, y); }); }
+
+    // Clicks there until the menu or dialog closes: a menu takes no click in its first
+    // moments, a dialog's list fills in the background. False if it stayed open.
+    bool clickUntilClosed (Window window, int x, int y, int times = 1)
+    {
+        for (int attempt = 0; attempt < 10 && screen.isViewable (window); ++attempt)
+        {
+            click (x, y, times);
+            waitUntil ([&] { return ! screen.isViewable (window); }, 2000);
+        }
+        return ! screen.isViewable (window);
     }
 
 private:
-    // Windows shown on the screen, the plug-in's menus and dialogs among them.
-    int viewableWindows() const
-    {
-        XSync (display, False);
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        int viewable = 0;
-        if (XQueryTree (display, DefaultRootWindow (display), &root, &parent, &children, &count) == 0)
-            return 0;
-        for (unsigned int i = 0; i < count; ++i)
-        {
-            XWindowAttributes attributes;
-            if (XGetWindowAttributes (display, children[i], &attributes) != 0 && attributes.map_state == IsViewable)
-                ++viewable;
-        }
-        XFree (children);
-        return viewable;
-    }
+    Display* display() const { return screen.connection(); }
 
-    Display* display;
+    XScreen screen;
 };
+
+// The path a plug-in state holds, as text.
+juce::String pathIn (const juce::MemoryBlock& state)
+{
+    const auto tree = orvane::PluginState::treeFromBytes (state.getData(), (int) state.getSize());
+    return orvane::PluginState::split (tree).path.toXmlString();
+}
 
 // Left and right levels over a stretch of the output.
 double sideBalanceDb (const juce::AudioBuffer<float>& out, int start, int count)
@@ -176,12 +147,11 @@ TEST_F (BundleEditorTest, OpensResizesAndReopensWhileAudioRuns)
     for (int round = 0; round < 3; ++round)
     {
         openEditor();
-        for (const auto& size : { juce::Point<int> (1421, 960), { 1658, 800 }, { 1184, 800 } })
+        for (const auto& size : { std::pair (1421, 960), { 1658, 800 }, { 1184, 800 } })
         {
-            editor->setSize (size.x, size.y);
-            runMessageLoop (80);
-            EXPECT_EQ (editor->getWidth(), size.x);
-            EXPECT_EQ (editor->getHeight(), size.y);
+            editor->setSize (size.first, size.second);
+            EXPECT_TRUE (waitUntil ([&] { return screen.sizeOf (pluginWindow()) == size; }))
+                << "the plug-in's window follows to " << size.first << " x " << size.second;
         }
         closeEditor();
     }
@@ -205,6 +175,7 @@ TEST_F (BundleEditorTest, AStrokeDrawnWithTheMouseIsHeardMovingFromLeftToRight)
     // The canvas lies at (58, 82), 986 x 543, in the 1184 x 800 window. Its floor's middle
     // row (y = 0) is 311 px down; x = -0.9 .. 0.9 spans 170 .. 816 px across it.
     const int canvasX = 58, canvasY = 82, row = 311;
+    const auto before = plugin->getPluginState();
     pointer.moveTo (canvasX + 170, canvasY + row);
     runMessageLoop (50);
     pointer.button (true);
@@ -215,7 +186,8 @@ TEST_F (BundleEditorTest, AStrokeDrawnWithTheMouseIsHeardMovingFromLeftToRight)
         runMessageLoop (12);
     }
     pointer.button (false);
-    runMessageLoop (200);
+    EXPECT_TRUE (waitUntil ([&] { return pathIn (plugin->getPluginState()) != pathIn (before); }))
+        << "the stroke becomes the path";
     closeEditor();
 
     // Noise through the drawn path: first left, last right.
@@ -241,8 +213,11 @@ TEST_F (BundleEditorTest, AFactoryMotionChosenFromThePresetBoxIsHeardCircling)
 
     // The preset box lies at (293, 24), 190 x 38; its menu opens below it with the first
     // factory motion, "ROTATION CCW", on top.
-    ASSERT_TRUE (pointer.clickToOpen (293 + 60, 24 + 19)) << "the preset menu opens";
-    pointer.click (293 + 60, 24 + 38 + 12);
+    const auto before = plugin->getPluginState();
+    const auto menu = pointer.clickToOpen (293 + 60, 24 + 19);
+    ASSERT_NE (menu, 0u) << "the preset menu opens";
+    EXPECT_TRUE (pointer.clickUntilClosed (menu, 293 + 60, 24 + 38 + 12)) << "the menu takes the click";
+    EXPECT_TRUE (waitUntil ([&] { return pathIn (plugin->getPluginState()) != pathIn (before); })) << "the motion is chosen";
     closeEditor();
 
     // One turn per 4 bars (8 s at 120 bpm): in front, right, behind, left.
@@ -294,16 +269,15 @@ juce::MemoryBlock withLeftToRightLine (juce::MemoryBlock state)
 }
 } // namespace
 
-void BundleEditorTest::chooseFirstUserPreset (TestPointer& pointer)
+void BundleEditorTest::chooseFirstUserPreset (TestPointer& pointer, const juce::MemoryBlock& preset)
 {
     // A busy machine may drop the first try while the menu opens: try again until the
-    // preset has changed the project.
-    const auto before = plugin->getPluginState();
-    for (int attempt = 0; attempt < 3 && plugin->getPluginState() == before; ++attempt)
+    // project holds the preset's path.
+    const auto hasPresetPath = [&] { return pathIn (plugin->getPluginState()) == pathIn (preset); };
+    for (int attempt = 0; attempt < 3 && ! hasPresetPath(); ++attempt)
     {
         openEditor();
-        const bool menuOpen = pointer.clickToOpen (293 + 60, 24 + 19);
-        EXPECT_TRUE (menuOpen) << "the preset menu opens";
+        EXPECT_NE (pointer.clickToOpen (293 + 60, 24 + 19), 0u) << "the preset menu opens";
         // Past the nine factory motions (the separator is skipped) to the first "USER  /  " item.
         for (int i = 0; i < 10; ++i)
         {
@@ -311,16 +285,10 @@ void BundleEditorTest::chooseFirstUserPreset (TestPointer& pointer)
             runMessageLoop (60);
         }
         pointer.key (XK_Return);
-        runMessageLoop (500);
+        waitUntil (hasPresetPath);
         closeEditor();
     }
-}
-
-bool BundleEditorTest::waitUntil (const std::function<bool()>& condition, int milliseconds)
-{
-    for (int waited = 0; waited < milliseconds && ! condition(); waited += 100)
-        runMessageLoop (100);
-    return condition();
+    EXPECT_TRUE (hasPresetPath()) << "the preset's path is the project's";
 }
 
 void BundleEditorTest::expectHeardFromLeftToRight()
@@ -348,7 +316,7 @@ TEST_F (BundleEditorTest, AUserPresetChosenFromThePresetBoxBringsItsPathBack)
     const auto preset = withLeftToRightLine (plugin->getPluginState());
     ASSERT_TRUE (home.presetFolder().getChildFile ("Line.orvanepreset").replaceWithData (preset.getData(), preset.getSize()));
 
-    chooseFirstUserPreset (pointer);
+    chooseFirstUserPreset (pointer, preset);
     expectHeardFromLeftToRight();
 }
 
@@ -362,21 +330,19 @@ TEST_F (BundleEditorTest, APresetSavedFromTheWindowLoadsBackItsPath)
 
     const TemporaryHome home;
     const auto emptyProject = plugin->getPluginState();
-    plugin->setPluginState (withLeftToRightLine (emptyProject));
+    const auto withLine = withLeftToRightLine (emptyProject);
+    plugin->setPluginState (withLine);
 
     const auto saved = home.presetFolder().getChildFile ("Mon preset.orvanepreset");
     openEditor();
-    for (int attempt = 0; attempt < 4 && ! saved.existsAsFile(); ++attempt)
-    {
-        pointer.clickToOpen (525, 43); // SAVE (refused while the dialog is open)
-        pointer.click (1204, 825);     // the dialog's "Save", the offered name kept
-        waitUntil ([&] { return saved.existsAsFile(); }, 1500);
-    }
+    const auto dialog = pointer.clickToOpen (525, 43); // SAVE
+    ASSERT_NE (dialog, 0u) << "the save dialog opens";
+    EXPECT_TRUE (pointer.clickUntilClosed (dialog, 1204, 825)) << "its \"Save\" keeps the offered name";
+    EXPECT_TRUE (waitUntil ([&] { return saved.existsAsFile(); }));
     closeEditor();
-    EXPECT_TRUE (saved.existsAsFile());
 
     plugin->setPluginState (emptyProject);
-    chooseFirstUserPreset (pointer);
+    chooseFirstUserPreset (pointer, withLine);
     expectHeardFromLeftToRight();
 }
 
@@ -400,14 +366,16 @@ TEST_F (BundleEditorTest, MitKemarImportedThroughTheHrtfMenuBecomesTheCustomSet)
     const auto stateSizeBefore = plugin->getPluginState().getSize();
 
     openEditor();
-    ASSERT_TRUE (pointer.clickToOpen (824, 660)) << "the split button's arrow opens the HRTF menu";
-    pointer.key (XK_Up);           // the last item, "IMPORT SOFA..."
+    ASSERT_NE (pointer.clickToOpen (824, 660), 0u) << "the split button's arrow opens the HRTF menu";
+    pointer.key (XK_Up); // the last item, "IMPORT SOFA..."
     runMessageLoop (50);
-    pointer.key (XK_Return);
-    runMessageLoop (1000);         // the dialog replaces the menu
-    pointer.click (749, 444, 2);   // the dialog's one file, double-clicked
-    // The import runs in the background; a slow machine takes a few seconds.
-    waitUntil ([&] { return storedValue ("hrtfProfile") == 6; }, 30000);
+    const auto dialog = pointer.waitForWindowOpenedBy ([&] { pointer.key (XK_Return); });
+    ASSERT_NE (dialog, 0u) << "the file dialog replaces the menu";
+    // Its one file, double-clicked.
+    EXPECT_TRUE (pointer.clickUntilClosed (dialog, 749, 444, 2)) << "the dialog takes the file";
+    // The import runs in the background: a second here, over two minutes in a checked
+    // build on two busy cores.
+    waitUntil ([&] { return storedValue ("hrtfProfile") == 6; }, 300000);
     closeEditor();
     previousDirectory.setAsCurrentWorkingDirectory();
 

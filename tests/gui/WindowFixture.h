@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 // Puts a component on the X display in a window of its own, as a host does with an editor.
 class WindowTest : public ::testing::Test
@@ -25,10 +27,17 @@ protected:
         settle();
     }
 
-    // Runs the message loop so that asynchronous updates, timers and repaints happen.
+    // Runs the message loop for a while, and at least until everything posted before has been
+    // handled (a starved thread may get no turn in the while), so that asynchronous updates,
+    // timers and repaints happen.
     static void settle (int milliseconds = 60)
     {
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+        const auto handled = std::make_shared<std::atomic<bool>> (false);
+        juce::MessageManager::callAsync ([handled] { *handled = true; });
+        const auto start = juce::Time::getMillisecondCounter();
+        const auto elapsed = [start] { return (int) (juce::Time::getMillisecondCounter() - start); };
+        while (elapsed() < milliseconds || (! *handled && elapsed() < 20000))
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
     }
 
     // Runs the message loop until the condition holds, for at most 5 s (a checked build on a
