@@ -1,5 +1,5 @@
 #include "BundleWindowFixture.h"
-#include "ScreenMouse.h"
+#include "TestPointer.h"
 
 namespace
 {
@@ -18,8 +18,8 @@ struct HostParameterWatch : juce::AudioProcessorParameter::Listener
 // hears the final height once, when the stroke ends, and saves it with the project.
 TEST_F (BundleCanvasWheelTest, TheWheelDuringAStrokeReachesTheHostOnceAtTheRelease)
 {
-    ScreenMouse mouse;
-    if (! mouse.isAvailable())
+    TestPointer pointer;
+    if (! pointer.isAvailable())
         GTEST_SKIP() << "the X server has no XTest extension";
 
     openEditor();
@@ -27,17 +27,20 @@ TEST_F (BundleCanvasWheelTest, TheWheelDuringAStrokeReachesTheHostOnceAtTheRelea
     auto* z = plugin->findParameter ("z")->parameter;
     z->addListener (&watch);
 
-    // The canvas lies at (58, 82), 986 x 543, in the 1184 x 800 window.
-    mouse.moveTo (58 + 300, 82 + 311);
-    mouse.button (1, true);
-    mouse.moveTo (58 + 340, 82 + 311);
-    mouse.wheelUp();
-    mouse.wheelUp();
-    EXPECT_EQ (watch.begins + watch.ends + watch.changes, 0) << "nothing reaches the host during the stroke";
+    // The canvas lies at (58, 82), 986 x 543, in the 1184 x 800 window. The X server hands
+    // the events over in order, so the notches are handled before the release.
+    pointer.moveTo (58 + 300, 82 + 311);
+    pointer.button (true);
+    pointer.moveTo (58 + 340, 82 + 311);
+    pointer.wheelUp();
+    pointer.wheelUp();
+    pointer.button (false);
 
-    mouse.button (1, false);
-    EXPECT_TRUE (waitUntil ([&] { return watch.ends == 1; }));
+    // One gesture with one value, at the release: a gesture per notch would count three.
+    EXPECT_TRUE (waitUntil ([&] { return watch.ends >= 1; }));
     EXPECT_EQ (watch.begins, 1);
+    EXPECT_EQ (watch.ends, 1);
+    EXPECT_EQ (watch.changes, 1);
     z->removeListener (&watch);
 
     // A notch is 50/256 of a wheel step of 0.24, about 0.047, and Z keeps to steps of 0.01:

@@ -1,5 +1,5 @@
 #include "BundleWindowFixture.h"
-#include "ScreenMouse.h"
+#include "TestPointer.h"
 
 namespace
 {
@@ -28,11 +28,11 @@ TEST_F (BundleEditorSettingsTest, TheHelpSwitchClickedAfterARestoreIsSavedWithTh
 
     plugin->setPluginState (plugin->getPluginState());
 
-    ScreenMouse mouse;
-    if (! mouse.isAvailable())
+    TestPointer pointer;
+    if (! pointer.isAvailable())
         GTEST_SKIP() << "the X server has no XTest extension";
 
     // AIDE lies at (955, 24), 66 x 38, in the 1184 x 800 window.
-    mouse.click (955 + 33, 24 + 19);
+    pointer.click (955 + 33, 24 + 19);
     EXPECT_TRUE (waitUntil ([this] { return saved ("tooltipsEnabled") == "0"; })) << "saved " << saved ("tooltipsEnabled");
 }

@@ -1,16 +1,15 @@
 #include "BundleAudio.h"
+#include "TemporaryHome.h"
 #include "BundleWindowFixture.h"
+#include "TestPointer.h"
 #include "PathFile.h"
 #include "SignalSource.h"
 
 #include "PluginStateBytes.h"
 #include "state/PluginState.h"
 
-#include <X11/Xlib.h>
 #include <X11/keysym.h>
-#include <X11/extensions/XTest.h>
 
-#include <cstdlib>
 #include <functional>
 
 #include <thread>
@@ -18,8 +17,6 @@
 namespace
 {
 using namespace bundleaudio;
-
-class TestPointer;
 
 class BundleEditorTest : public BundleWindowTest
 {
@@ -32,77 +29,6 @@ protected:
 };
 
 // Real pointer events through the X server, as a user's mouse makes them.
-class TestPointer
-{
-public:
-    bool isAvailable() const
-    {
-        int event = 0, error = 0, major = 0, minor = 0;
-        return display() != nullptr && XTestQueryExtension (display(), &event, &error, &major, &minor);
-    }
-
-    void moveTo (int x, int y) { XTestFakeMotionEvent (display(), -1, x, y, CurrentTime); XFlush (display()); }
-    void key (KeySym symbol)
-    {
-        const auto code = XKeysymToKeycode (display(), symbol);
-        XTestFakeKeyEvent (display(), code, True, CurrentTime);
-        XTestFakeKeyEvent (display(), code, False, CurrentTime);
-        XFlush (display());
-    }
-    void button (bool down) { XTestFakeButtonEvent (display(), 1, down ? True : False, CurrentTime); XFlush (display()); }
-
-    // Moves there and clicks (twice for a double-click), paced like a hand.
-    void click (int x, int y, int times = 1)
-    {
-        moveTo (x, y);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (80);
-        for (int i = 0; i < times; ++i)
-        {
-            button (true);
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
-            button (false);
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
-        }
-    }
-
-    // Does what should open a menu or a dialog, then waits for it: a new window on the
-    // screen. Returns it, or 0 if none came.
-    Window waitForWindowOpenedBy (const std::function<void()>& action)
-    {
-        const auto before = screen.viewableTopLevelWindows();
-        action();
-        Window opened = 0;
-        const auto isNew = [&]
-        {
-            for (const auto window : screen.viewableTopLevelWindows())
-                if (before.count (window) == 0)
-                    opened = window;
-            return opened != 0;
-        };
-        waitUntil (isNew);
-        return opened;
-    }
-
-    Window clickToOpen (int x, int y) { return waitForWindowOpenedBy ([&] { click (x, y); }); }
-
-    // Clicks there until the menu or dialog closes: a menu takes no click in its first
-    // moments, a dialog's list fills in the background. False if it stayed open.
-    bool clickUntilClosed (Window window, int x, int y, int times = 1)
-    {
-        for (int attempt = 0; attempt < 10 && screen.isViewable (window); ++attempt)
-        {
-            click (x, y, times);
-            waitUntil ([&] { return ! screen.isViewable (window); }, 2000);
-        }
-        return ! screen.isViewable (window);
-    }
-
-private:
-    Display* display() const { return screen.connection(); }
-
-    XScreen screen;
-};
-
 // The path a plug-in state holds, as text.
 juce::String pathIn (const juce::MemoryBlock& state)
 {
@@ -234,24 +160,6 @@ TEST_F (BundleEditorTest, AFactoryMotionChosenFromThePresetBoxIsHeardCircling)
 
 namespace
 {
-// HOME pointed at a fresh folder for as long as it lives: the user's presets stay untouched.
-class TemporaryHome
-{
-public:
-    TemporaryHome() : previous (juce::SystemStats::getEnvironmentVariable ("HOME", {}))
-    {
-        folder.getFile().createDirectory();
-        setenv ("HOME", folder.getFile().getFullPathName().toRawUTF8(), 1);
-    }
-    ~TemporaryHome() { setenv ("HOME", previous.toRawUTF8(), 1); }
-
-    juce::File presetFolder() const { return folder.getFile().getChildFile (".config/Kestrix/Orvane/Presets"); }
-
-private:
-    juce::TemporaryFile folder;
-    juce::String previous;
-};
-
 // A line from the far left to the far right, 4 beats long, in the plug-in's current state.
 juce::MemoryBlock withLeftToRightLine (juce::MemoryBlock state)
 {

@@ -1,25 +1,8 @@
 #include "EditorFixture.h"
-
-#include <cstdlib>
+#include "TemporaryHome.h"
 
 namespace
 {
-// HOME points at a fresh folder while the test runs, so the user's presets stay untouched.
-class TemporaryHome
-{
-public:
-    TemporaryHome() : previous (juce::SystemStats::getEnvironmentVariable ("HOME", {}))
-    {
-        folder.getFile().createDirectory();
-        setenv ("HOME", folder.getFile().getFullPathName().toRawUTF8(), 1);
-    }
-    ~TemporaryHome() { setenv ("HOME", previous.toRawUTF8(), 1); }
-
-private:
-    juce::TemporaryFile folder;
-    juce::String previous;
-};
-
 class EditorSettingsTest : public EditorTest
 {
 protected:
