@@ -6,6 +6,7 @@
 #include "SignalSource.h"
 
 #include "PluginStateBytes.h"
+#include "presets/FactoryMotions.h"
 #include "state/PluginState.h"
 
 #include <X11/keysym.h>
@@ -186,8 +187,8 @@ void BundleEditorTest::chooseFirstUserPreset (TestPointer& pointer, const juce::
     {
         openEditor();
         EXPECT_NE (pointer.clickToOpen (293 + 60, 24 + 19), 0u) << "the preset menu opens";
-        // Past the nine factory motions (the separator is skipped) to the first "USER  /  " item.
-        for (int i = 0; i < 10; ++i)
+        // Past the factory motions (the separator is skipped) to the first "USER  /  " item.
+        for (int i = 0; i <= orvane::factoryMotionCount; ++i)
         {
             pointer.key (XK_Down);
             runMessageLoop (60);
