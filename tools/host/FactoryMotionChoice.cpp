@@ -21,4 +21,28 @@ std::optional<FactoryMotion> factoryMotionFromArgument (const juce::String& numb
     error = "unknown factory motion '" + numberOrName + "' (" + names.joinIntoString (", ") + ")";
     return std::nullopt;
 }
+
+juce::String factoryMotionList (int indent, int width)
+{
+    const juce::String margin = juce::String::repeatedString (" ", indent);
+    juce::StringArray lines;
+    juce::String line = margin;
+
+    for (int id = 1; id <= orvane::factoryMotionCount; ++id)
+    {
+        const auto entry = juce::String (id) + " \"" + orvane::factoryMotionName (id) + "\""
+                         + (id < orvane::factoryMotionCount ? "," : "");
+
+        if (line.length() > indent && line.length() + 1 + entry.length() > width)
+        {
+            lines.add (line);
+            line = margin;
+        }
+
+        line += (line.length() > indent ? " " : "") + entry;
+    }
+
+    lines.add (line);
+    return lines.joinIntoString ("\n");
+}
 } // namespace orvanehost

@@ -17,4 +17,8 @@ struct FactoryMotion
 // One of the plug-in's nine factory motions, by its number (1..9) or its name in any case
 // ("rising spiral", "FIGURE 8"); nothing and an error listing them when there is none.
 std::optional<FactoryMotion> factoryMotionFromArgument (const juce::String& numberOrName, juce::String& error);
+
+// Every factory motion as `1 "ROTATION CCW", 2 "FIGURE 8", ...`, in lines of at most width
+// characters, each indented by indent spaces.
+juce::String factoryMotionList (int indent, int width);
 } // namespace orvanehost

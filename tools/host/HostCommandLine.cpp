@@ -41,9 +41,8 @@ Plug-in options (every command with a BUNDLE, applied in this order):
   --load-state FILE        load plug-in state bytes (a saved state or a preset file)
   --path FILE              use this motion path: JSON {"anchorPpq": Q, "points": [[x,y,z,beat],...]}
                            or text lines "x y z beat" (and "anchor Q")
-  --motion NAME            use a factory motion as the path, by number or name: 1 "ROTATION CCW",
-                           2 "FIGURE 8", 3 "LEFT - RIGHT", 4 "FRONT - BACK", 5 "PENDULUM",
-                           6 "RISING SPIRAL", 7 "ROTATION CW", 8 "ELLIPSE", 9 "ORBIT HIGH"
+  --motion NAME            use a factory motion as the path, by number or name:
+{motions}
   --import-sofa FILE       convert an AES69 (SOFA) HRTF file into the plug-in's custom set
                            (then render it with --set binauralHQ=1 --set hrtfProfile=6)
   --set ID=VALUE           set a parameter to a raw value (a choice's index, 0/1, or the number)
@@ -552,7 +551,7 @@ int runCommandLine (const juce::StringArray& args)
 {
     if (args.contains ("--help") || args.contains ("-h"))
     {
-        std::cout << usageText;
+        std::cout << juce::String (usageText).replace ("{motions}", factoryMotionList (27, 99));
         return 0;
     }
 
