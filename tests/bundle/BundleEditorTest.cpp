@@ -51,18 +51,19 @@ public:
     }
     void button (bool down) { XTestFakeButtonEvent (display(), 1, down ? True : False, CurrentTime); XFlush (display()); }
 
-    // Moves there and clicks (twice for a double-click), paced like a hand.
+    // Moves there and clicks (twice for a double-click). The presses go out together: the
+    // server stamps them, so a busy machine cannot space them beyond the double-click time.
     void click (int x, int y, int times = 1)
     {
         moveTo (x, y);
         juce::MessageManager::getInstance()->runDispatchLoopUntil (80);
         for (int i = 0; i < times; ++i)
         {
-            button (true);
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
-            button (false);
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
+            XTestFakeButtonEvent (display(), 1, True, CurrentTime);
+            XTestFakeButtonEvent (display(), 1, False, CurrentTime);
         }
+        XFlush (display());
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
     }
 
     // Does what should open a menu or a dialog, then waits for it: a new window on the
@@ -372,10 +373,12 @@ TEST_F (BundleEditorTest, MitKemarImportedThroughTheHrtfMenuBecomesTheCustomSet)
     const auto dialog = pointer.waitForWindowOpenedBy ([&] { pointer.key (XK_Return); });
     ASSERT_NE (dialog, 0u) << "the file dialog replaces the menu";
     // Its one file, double-clicked.
-    EXPECT_TRUE (pointer.clickUntilClosed (dialog, 749, 444, 2)) << "the dialog takes the file";
+    const bool taken = pointer.clickUntilClosed (dialog, 749, 444, 2);
+    EXPECT_TRUE (taken) << "the dialog takes the file";
     // The import runs in the background: a second here, over two minutes in a checked
     // build on two busy cores.
-    waitUntil ([&] { return storedValue ("hrtfProfile") == 6; }, 300000);
+    if (taken)
+        waitUntil ([&] { return storedValue ("hrtfProfile") == 6; }, 300000);
     closeEditor();
     previousDirectory.setAsCurrentWorkingDirectory();
 
