@@ -281,10 +281,12 @@ TEST_F (BundleEditorTest, MitKemarImportedThroughTheHrtfMenuBecomesTheCustomSet)
     const auto dialog = pointer.waitForWindowOpenedBy ([&] { pointer.key (XK_Return); });
     ASSERT_NE (dialog, 0u) << "the file dialog replaces the menu";
     // Its one file, double-clicked.
-    EXPECT_TRUE (pointer.clickUntilClosed (dialog, 749, 444, 2)) << "the dialog takes the file";
+    const bool taken = pointer.clickUntilClosed (dialog, 749, 444, 2);
+    EXPECT_TRUE (taken) << "the dialog takes the file";
     // The import runs in the background: a second here, over two minutes in a checked
     // build on two busy cores.
-    waitUntil ([&] { return storedValue ("hrtfProfile") == 6; }, 300000);
+    if (taken)
+        waitUntil ([&] { return storedValue ("hrtfProfile") == 6; }, 300000);
     closeEditor();
     previousDirectory.setAsCurrentWorkingDirectory();
 

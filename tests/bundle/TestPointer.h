@@ -35,18 +35,19 @@ public:
         press (4, false);
     }
 
-    // Moves there and clicks (twice for a double-click), paced like a hand.
+    // Moves there and clicks (twice for a double-click). The presses go out together: the
+    // server stamps them, so a busy machine cannot space them beyond the double-click time.
     void click (int x, int y, int times = 1)
     {
         moveTo (x, y);
         juce::MessageManager::getInstance()->runDispatchLoopUntil (80);
         for (int i = 0; i < times; ++i)
         {
-            button (true);
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
-            button (false);
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
+            XTestFakeButtonEvent (display(), 1, True, CurrentTime);
+            XTestFakeButtonEvent (display(), 1, False, CurrentTime);
         }
+        XFlush (display());
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
     }
 
     // Does what should open a menu or a dialog, then waits for it: a new window on the
