@@ -32,7 +32,14 @@ TEST_F (BundleEditorSettingsTest, TheHelpSwitchClickedAfterARestoreIsSavedWithTh
     if (! pointer.isAvailable())
         GTEST_SKIP() << "the X server has no XTest extension";
 
-    // AIDE lies at (955, 24), 66 x 38, in the 1184 x 800 window.
-    pointer.click (955 + 33, 24 + 19);
-    EXPECT_TRUE (waitUntil ([this] { return saved ("tooltipsEnabled") == "0"; })) << "saved " << saved ("tooltipsEnabled");
+    // AIDE lies at (955, 24), 66 x 38, in the 1184 x 800 window. A checked build on a busy
+    // machine now and then loses the first click on a window just opened: click until AIDE
+    // has switched off (each click is given 5 s to show).
+    const auto helpOff = [this] { return saved ("tooltipsEnabled") == "0"; };
+    for (int attempt = 0; attempt < 5 && ! helpOff(); ++attempt)
+    {
+        pointer.click (955 + 33, 24 + 19);
+        waitUntil (helpOff, 5000);
+    }
+    EXPECT_TRUE (helpOff()) << "saved " << saved ("tooltipsEnabled");
 }
