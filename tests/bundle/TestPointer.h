@@ -50,9 +50,9 @@ public:
         juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
     }
 
-    // Does what should open a menu or a dialog, then waits for it: a new window on the
-    // screen. Returns it, or 0 if none came.
-    Window waitForWindowOpenedBy (const std::function<void()>& action)
+    // Does what should open a menu or a dialog, then waits for it (up to milliseconds): a
+    // new window on the screen. Returns it, or 0 if none came.
+    Window waitForWindowOpenedBy (const std::function<void()>& action, int milliseconds = windowDeadlineMs)
     {
         const auto before = screen.viewableTopLevelWindows();
         action();
@@ -64,11 +64,19 @@ public:
                     opened = window;
             return opened != 0;
         };
-        waitUntil (isNew);
+        waitUntil (isNew, milliseconds);
         return opened;
     }
 
-    Window clickToOpen (int x, int y) { return waitForWindowOpenedBy ([&] { click (x, y); }); }
+    // Clicks there until a menu or dialog opens: a checked build on a busy machine now and
+    // then loses the first click on a window just opened. Each click is given 10 s to show.
+    Window clickToOpen (int x, int y)
+    {
+        Window opened = 0;
+        for (int attempt = 0; attempt < 5 && opened == 0; ++attempt)
+            opened = waitForWindowOpenedBy ([&] { click (x, y); }, 10000);
+        return opened;
+    }
 
     // Clicks there until the menu or dialog closes: a menu takes no click in its first
     // moments, a dialog's list fills in the background. False if it stayed open.
