@@ -14,7 +14,7 @@ struct FactoryMotion
     orvane::MotionPath path;
 };
 
-// One of the plug-in's nine factory motions, by its number (1..9) or its name in any case
+// One of the plug-in's factory motions, by its number (1..factoryMotionCount) or its name in any case
 // ("rising spiral", "FIGURE 8"); nothing and an error listing them when there is none.
 std::optional<FactoryMotion> factoryMotionFromArgument (const juce::String& numberOrName, juce::String& error);
 

@@ -20,7 +20,7 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LevelPlot.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotStyle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotCommands.cpp
-    # The nine factory motions, for --motion; screenshots of the plug-in's window.
+    # The factory motions, for --motion; screenshots of the plug-in's window.
     ${CMAKE_CURRENT_LIST_DIR}/FactoryMotionChoice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditorScreenshot.cpp
     # Compiled here too, since the host links neither the shell nor the window: the
