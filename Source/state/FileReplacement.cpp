@@ -82,10 +82,10 @@ juce::Result failure (const juce::File& target, const juce::String& why)
 }
 } // namespace
 
-juce::Result replaceFileContents (const juce::File& target, const StreamWriter& write)
+juce::Result writeBesideTarget (const juce::File& target, const StreamWriter& write, juce::File& written)
 {
     if (target.isDirectory())
-        return failure (target, "it is a folder");
+        return juce::Result::fail ("it is a folder");
 
     // Beside the target, so that the final rename never crosses file systems.
     const auto pattern = target.getParentDirectory().getChildFile ("." + target.getFileName() + ".XXXXXX");
@@ -95,9 +95,9 @@ juce::Result replaceFileContents (const juce::File& target, const StreamWriter& 
     file->fd = ::mkstemp (name.data());
 
     if (file->fd < 0)
-        return failure (target, describe (errno));
+        return juce::Result::fail (describe (errno));
 
-    const bool written = write (std::make_unique<TemporaryFileStream> (file));
+    const bool complete = write (std::make_unique<TemporaryFileStream> (file));
 
     if (file->error == 0 && ::fchmod (file->fd, modeFor (target)) != 0)
         file->error = errno;
@@ -108,16 +108,30 @@ juce::Result replaceFileContents (const juce::File& target, const StreamWriter& 
     if (::close (file->fd) != 0 && file->error == 0)
         file->error = errno;
 
-    if (file->error == 0 && ! written)
+    if (file->error == 0 && ! complete)
         file->error = EIO;
-
-    if (file->error == 0 && ::rename (name.c_str(), target.getFullPathName().toRawUTF8()) != 0)
-        file->error = errno;
 
     if (file->error != 0)
     {
         ::unlink (name.c_str());
-        return failure (target, describe (file->error));
+        return juce::Result::fail (describe (file->error));
+    }
+
+    written = juce::File (juce::String::fromUTF8 (name.c_str()));
+    return juce::Result::ok();
+}
+
+juce::Result replaceFileContents (const juce::File& target, const StreamWriter& write)
+{
+    juce::File written;
+    if (const auto result = writeBesideTarget (target, write, written); result.failed())
+        return failure (target, result.getErrorMessage());
+
+    if (::rename (written.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) != 0)
+    {
+        const int error = errno;
+        ::unlink (written.getFullPathName().toRawUTF8());
+        return failure (target, describe (error));
     }
 
     return juce::Result::ok();

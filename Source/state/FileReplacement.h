@@ -18,4 +18,10 @@ juce::Result replaceFileContents (const juce::File& target, const void* data, si
 // WAV writer takes ownership of it) and returns false when it could not write everything.
 using StreamWriter = std::function<bool (std::unique_ptr<juce::OutputStream> stream)>;
 juce::Result replaceFileContents (const juce::File& target, const StreamWriter& write);
+
+// The first half of a replacement, for a caller that puts several files in place together:
+// the content reaches the disk in a new temporary file beside the target, with the
+// permissions the target will keep, and `written` names it. A failure leaves nothing and
+// its result holds the cause alone ("No space left on device").
+juce::Result writeBesideTarget (const juce::File& target, const StreamWriter& write, juce::File& written);
 } // namespace orvane

@@ -60,8 +60,9 @@ TEST (Lv2PresetBundle, HoldsTheStateBytesUnderTheWrappersKey)
     for (int i = 0; i < 3000; ++i)
         bytes.append (&i, 1);
 
-    juce::String error;
-    ASSERT_TRUE (writeLv2PresetBundle (folder, bytes, error)) << error;
+    ASSERT_TRUE (folder.createDirectory());
+    const auto written = writeLv2PresetFiles (folder, "My Take", bytes);
+    ASSERT_TRUE (written.wasOk()) << written.getErrorMessage();
 
     const auto manifest = folder.getChildFile ("manifest.ttl").loadFileAsString();
     const auto preset = folder.getChildFile ("My_Take.ttl").loadFileAsString();

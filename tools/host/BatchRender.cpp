@@ -23,16 +23,47 @@ struct FileRender
     std::atomic<double> done { 0.0 }; // seconds of audio rendered
 };
 
-void checkFiles (const BatchRequest& request)
+double usedRate (const BatchRequest& request, const juce::AudioFormatReader& reader)
 {
-    if (! request.outputDirectory.createDirectory())
-        throw HostFailure { "cannot create " + request.outputDirectory.getFullPathName() };
+    return request.sampleRate > 0.0 ? request.sampleRate : reader.sampleRate;
+}
 
+// Every input readable at a usable rate, before anything is rendered; the total length.
+double checkInputs (const BatchRequest& request)
+{
+    juce::String firstError;
+    juce::StringArray unreadable;
+    double seconds = 0.0;
+
+    for (const auto& input : request.inputs)
+    {
+        juce::String error;
+        const auto reader = openWavFile (input, error);
+        if (reader != nullptr && (usedRate (request, *reader) < 8000.0 || usedRate (request, *reader) > 384000.0))
+            error = "unsupported sample rate " + juce::String (usedRate (request, *reader)) + " in " + input.getFullPathName();
+        else if (reader != nullptr)
+            seconds += (double) reader->lengthInSamples / reader->sampleRate;
+
+        if (error.isNotEmpty())
+        {
+            firstError = firstError.isEmpty() ? error : firstError;
+            unreadable.add (input.getFileName());
+        }
+    }
+
+    if (unreadable.size() > 1)
+        firstError << "; unreadable: " << unreadable.joinIntoString (", ");
+    if (firstError.isNotEmpty())
+        throw HostFailure { firstError + "; nothing rendered" };
+
+    return std::max (seconds, 1.0e-9);
+}
+
+void checkOutputNames (const BatchRequest& request)
+{
     juce::StringArray names;
     for (const auto& input : request.inputs)
     {
-        if (! input.existsAsFile())
-            throw HostFailure { "cannot read WAV file " + input.getFullPathName() };
         if (request.outputDirectory.getChildFile (input.getFileName()) == input)
             throw HostFailure { "the output would overwrite the input " + input.getFullPathName() };
         if (names.contains (input.getFileName()))
@@ -56,8 +87,6 @@ std::unique_ptr<FileRender> prepareFile (const BatchRequest& request, const juce
 
     auto settings = request.settings;
     settings.sampleRate = request.sampleRate > 0.0 ? request.sampleRate : fileRate;
-    if (settings.sampleRate < 8000.0 || settings.sampleRate > 384000.0)
-        throw HostFailure { "unsupported sample rate " + juce::String (settings.sampleRate) + " in " + input.getFullPathName() };
 
     file->plugin = HostedPlugin::load (request.bundle, settings.sampleRate, settings.blockSize, error);
     if (file->plugin == nullptr)
@@ -102,42 +131,43 @@ void renderWave (std::vector<std::unique_ptr<FileRender>>& wave, TerminalProgres
         secondsBefore += file->task->inputSeconds();
 }
 
-void writeWave (std::vector<std::unique_ptr<FileRender>>& wave, int bitsPerSample, TerminalProgress& progress)
+// Each output waits beside its place; its summary is printed once it is there. Outputs
+// that do not fit are named in notWritten, and the first error kept.
+void writeWave (std::vector<std::unique_ptr<FileRender>>& wave, int bitsPerSample, RunOutputs& outputs,
+                juce::StringArray& notWritten, juce::String& firstError)
 {
     for (auto& file : wave)
     {
-        juce::String error;
-        if (! writeWavFile (file->output, file->task->getOutput(), file->task->getSummary().sampleRate, error, bitsPerSample))
-            throw HostFailure { error };
+        const auto& summary = file->task->getSummary();
+        const auto name = file->input.getFileName();
+        const auto line = name + ": " + summary.describe() + " -> " + file->output.getFullPathName();
+        const auto warning = summary.clippingWarning (bitsPerSample);
 
-        progress.clear();
-        std::cout << file->input.getFileName() << ": " << file->task->getSummary().describe() << " -> "
-                  << file->output.getFullPathName() << std::endl;
-        if (const auto warning = file->task->getSummary().clippingWarning (bitsPerSample); warning.isNotEmpty())
-            std::cerr << file->input.getFileName() << ": " << warning << std::endl;
+        const auto written = outputs.addFile (file->output, wavWriter (file->task->getOutput(), summary.sampleRate, bitsPerSample),
+                                              [line, name, warning] {
+                                                  std::cout << line << std::endl;
+                                                  if (warning.isNotEmpty())
+                                                      std::cerr << name << ": " << warning << std::endl;
+                                              });
+        if (written.failed())
+        {
+            firstError = firstError.isEmpty() ? written.getErrorMessage() : firstError;
+            notWritten.add (name);
+        }
     }
-}
-
-double totalInputSeconds (const juce::Array<juce::File>& inputs)
-{
-    double seconds = 0.0;
-    juce::WavAudioFormat wav;
-    for (const auto& input : inputs)
-        if (auto stream = input.createInputStream())
-            if (std::unique_ptr<juce::AudioFormatReader> reader { wav.createReaderFor (stream.release(), true) })
-                seconds += (double) reader->lengthInSamples / reader->sampleRate;
-    return std::max (seconds, 1.0e-9);
 }
 } // namespace
 
-void renderBatch (const BatchRequest& request)
+void renderBatch (const BatchRequest& request, RunOutputs& outputs)
 {
-    checkFiles (request);
+    const double totalSeconds = checkInputs (request);
+    checkOutputNames (request);
 
     const int threads = std::max (1, (int) std::thread::hardware_concurrency());
-    const double totalSeconds = totalInputSeconds (request.inputs);
     TerminalProgress progress ("rendering " + juce::String (request.inputs.size()) + " files", totalSeconds);
     double secondsDone = 0.0;
+    juce::StringArray notWritten;
+    juce::String firstError;
 
     // In waves of one file per core: each instance holds its own prepared HRTF sets.
     for (int first = 0; first < request.inputs.size(); first += threads)
@@ -147,9 +177,15 @@ void renderBatch (const BatchRequest& request)
             wave.push_back (prepareFile (request, request.inputs[i]));
 
         renderWave (wave, progress, secondsDone, totalSeconds);
-        writeWave (wave, request.bitsPerSample, progress);
+        if (first == 0)
+            if (const auto made = outputs.makeFolder (request.outputDirectory); made.failed())
+                throw HostFailure { made.getErrorMessage() };
+        writeWave (wave, request.bitsPerSample, outputs, notWritten, firstError);
     }
 
     progress.finish();
+
+    if (! notWritten.isEmpty())
+        throw HostFailure { firstError + "; not rendered: " + notWritten.joinIntoString (", ") + "; nothing written" };
 }
 } // namespace orvanehost

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RenderJob.h"
+#include "RunOutputs.h"
 
 namespace orvanehost
 {
@@ -18,7 +19,9 @@ struct BatchRequest
     int bitsPerSample = 32;
 };
 
-// Renders every input; throws HostFailure before rendering anything when an input is
-// unreadable or an output would overwrite an input. Prints one summary line per file.
-void renderBatch (const BatchRequest& request);
+// Renders every input into the run's outputs; throws HostFailure before rendering anything
+// when an input is unreadable or an output would overwrite an input, and after trying
+// every file when some did not fit, naming them (the run then leaves none). Prints one
+// summary line per file once the outputs are in place.
+void renderBatch (const BatchRequest& request, RunOutputs& outputs);
 } // namespace orvanehost

@@ -1,7 +1,5 @@
 #include "EditorScreenshot.h"
 
-#include "state/FileReplacement.h"
-
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -111,8 +109,8 @@ juce::Image grabScreen (juce::Rectangle<int> area)
 }
 } // namespace
 
-bool writeEditorScreenshot (HostedPlugin& plugin, juce::Point<int> size, const std::vector<PointerStep>& steps,
-                            const juce::File& png, juce::String& error)
+bool takeEditorScreenshot (HostedPlugin& plugin, juce::Point<int> size, const std::vector<PointerStep>& steps,
+                           juce::Image& picture, juce::String& error)
 {
     if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
     {
@@ -144,19 +142,13 @@ bool writeEditorScreenshot (HostedPlugin& plugin, juce::Point<int> size, const s
     if (! performed)
         return false;
 
-    juce::MemoryOutputStream bytes;
-    if (! image.isValid() || ! juce::PNGImageFormat().writeImageToStream (image, bytes))
+    if (! image.isValid())
     {
         error = "cannot read the editor's window from the X server";
         return false;
     }
 
-    if (const auto written = orvane::replaceFileContents (png, bytes.getData(), bytes.getDataSize()); written.failed())
-    {
-        error = written.getErrorMessage();
-        return false;
-    }
-
+    picture = image;
     return true;
 }
 } // namespace orvanehost

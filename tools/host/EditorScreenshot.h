@@ -15,8 +15,8 @@ struct PointerStep
 };
 
 // Opens the plug-in's editor in a window of its own at the given size, lets it settle,
-// performs the pointer steps with real X events and writes what the X server shows over
-// that window (menus and explanations included) to a PNG. Needs an X display.
-bool writeEditorScreenshot (HostedPlugin& plugin, juce::Point<int> size, const std::vector<PointerStep>& steps,
-                            const juce::File& png, juce::String& error);
+// performs the pointer steps with real X events and takes what the X server shows over
+// that window (menus and explanations included). Needs an X display.
+bool takeEditorScreenshot (HostedPlugin& plugin, juce::Point<int> size, const std::vector<PointerStep>& steps,
+                           juce::Image& picture, juce::String& error);
 } // namespace orvanehost

@@ -1,19 +1,22 @@
 #include "HostCommandLine.h"
 
 #include "BatchRender.h"
+#include "ChoiceArgument.h"
 #include "EditorScreenshot.h"
 #include "FactoryMotionChoice.h"
 #include "HostFailure.h"
 #include "InfoJson.h"
 #include "Lv2PresetBundle.h"
+#include "OutputPlaces.h"
 #include "PathFile.h"
 #include "PlotCommands.h"
+#include "PlotStyle.h"
 #include "PluginStateBytes.h"
 #include "RenderTask.h"
+#include "RunOutputs.h"
 #include "SignalSource.h"
 #include "SofaStateImport.h"
 #include "TerminalProgress.h"
-#include "state/FileReplacement.h"
 #include "ui/ImportMessages.h"
 
 #include <unistd.h>
@@ -25,6 +28,7 @@ namespace
 constexpr const char* usageText = R"(usage: orvane-host COMMAND BUNDLE [options]
        orvane-host plot --render FILE.wav --output FILE.png
        orvane-host messages
+       orvane-host --version
 
 Commands:
   info        print the plug-in's name, buses, latency and parameters (--json: as JSON)
@@ -45,7 +49,9 @@ Plug-in options (every command with a BUNDLE, applied in this order):
 {motions}
   --import-sofa FILE       convert an AES69 (SOFA) HRTF file into the plug-in's custom set
                            (then render it with --set binauralHQ=1 --set hrtfProfile=6)
-  --set ID=VALUE           set a parameter to a raw value (a choice's index, 0/1, or the number)
+  --set ID=VALUE           set a parameter to a raw value (a choice's index or name, 0/1, or the
+                           number); a name may be shortened to words of one choice only,
+                           e.g. --set "length=4 Bars", --set triggerMode=bar (Next Bar)
   --set-normalised ID=V    set a parameter to a normalised value 0..1
   --save-state FILE        save the plug-in's state bytes after everything else
   --save-lv2-preset DIR    also save them as an LV2 preset bundle (e.g. ~/.lv2/My-Take.lv2);
@@ -79,7 +85,12 @@ Render options:
 
 A render longer than a second shows its progress on standard error when that is a
 terminal; every render ends with a summary line (length, rate, latency, peak and RMS
-per channel, speed as a multiple of real time).
+per channel, speed as a multiple of real time); it says so when the sound passed through
+unchanged (no path or motion to play, a source at the centre, or all dry).
+
+Every place a run writes to is checked before the work starts; its files are written
+beside their places and take them together at the end, so that a failed run leaves nothing
+new behind and what was there before as it was.
 
 Plot options:
   --path FILE, --state FILE, --set ID=VALUE
@@ -119,14 +130,16 @@ juce::File fileArgument (const juce::String& text)
     return juce::File::getCurrentWorkingDirectory().getChildFile (text);
 }
 
-double numberArgument (const juce::String& option, const juce::String& text)
+bool looksLikeNumber (const juce::String& text)
 {
     const auto trimmed = text.trim();
-    if (trimmed.isEmpty() || ! trimmed.containsOnly ("0123456789.eE+-"))
-        throw Failure { "bad value for " + option + ": '" + text + "'", 2 };
+    return trimmed.isNotEmpty() && trimmed.containsOnly ("0123456789.eE+-");
+}
 
-    const double value = trimmed.getDoubleValue();
-    if (! std::isfinite (value))
+double numberArgument (const juce::String& option, const juce::String& text)
+{
+    const double value = text.trim().getDoubleValue();
+    if (! looksLikeNumber (text) || ! std::isfinite (value))
         throw Failure { "bad value for " + option + ": '" + text + "'", 2 };
 
     return value;
@@ -155,7 +168,7 @@ PointerStep pointerArgument (const juce::String& option, const juce::String& tex
     return { { parts[0].getIntValue(), parts[1].getIntValue() }, option == "--click" };
 }
 
-void screenshot (HostedPlugin& plugin, const Options& o)
+void screenshot (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
 {
     if (o.output == juce::File())
         throw Failure { "screenshot needs --output FILE.png", 2 };
@@ -165,8 +178,15 @@ void screenshot (HostedPlugin& plugin, const Options& o)
         if (! juce::Rectangle<int> ({}, o.windowSize).contains (step.at))
             throw Failure { "point " + step.at.toString() + " lies outside the window", 2 };
 
-    if (! writeEditorScreenshot (plugin, o.windowSize, o.pointerSteps, o.output, error))
+    juce::Image picture;
+    if (! takeEditorScreenshot (plugin, o.windowSize, o.pointerSteps, picture, error))
         throw Failure { error };
+
+    const auto line = "screenshot " + juce::String (picture.getWidth()) + "x" + juce::String (picture.getHeight())
+                    + " -> " + o.output.getFullPathName();
+    if (const auto written = outputs.addFile (o.output, plotstyle::pngWriter (picture), [line] { std::cout << line << "\n"; });
+        written.failed())
+        throw Failure { written.getErrorMessage() };
 }
 
 Options parseOptions (const juce::StringArray& args)
@@ -254,6 +274,32 @@ Options parseOptions (const juce::StringArray& args)
     return o;
 }
 
+// The values a parameter takes, for a refusal.
+juce::String validValues (const HostedPlugin& plugin, const HostedPlugin::Parameter& p)
+{
+    if (const auto choices = choicesOfParameter (p.id); ! choices.isEmpty())
+        return listOfChoices (choices);
+    if (p.discrete && p.numSteps == 2)
+        return "0 or 1";
+    if (p.discrete && p.numSteps > 2)
+        return "0 to " + juce::String (p.numSteps - 1);
+    return juce::String (plugin.rawValue (p, 0.0f)) + " to " + juce::String (plugin.rawValue (p, 1.0f));
+}
+
+// A raw value: a number, or for a choice parameter one of its choices by name.
+double rawArgument (const HostedPlugin::Parameter& p, const juce::String& id, const juce::String& text)
+{
+    const auto choices = choicesOfParameter (p.id);
+    if (choices.isEmpty() || looksLikeNumber (text))
+        return numberArgument (id, text);
+
+    juce::String error;
+    const int index = choiceIndexFromName (id, choices, text.trim(), error);
+    if (index < 0)
+        throw Failure { error, 2 };
+    return index;
+}
+
 void applyParameterSettings (HostedPlugin& plugin, const Options& o)
 {
     for (int i = 0; i < o.allSets.size(); ++i)
@@ -269,7 +315,7 @@ void applyParameterSettings (HostedPlugin& plugin, const Options& o)
         if (p == nullptr)
             throw Failure { "unknown parameter id '" + id + "'" };
 
-        const double value = numberArgument (id, valueText);
+        const double value = o.setIsNormalised[i] ? numberArgument (id, valueText) : rawArgument (*p, id, valueText);
         float normalised = 0.0f;
 
         if (o.setIsNormalised[i])
@@ -280,7 +326,7 @@ void applyParameterSettings (HostedPlugin& plugin, const Options& o)
         }
         else if (! plugin.normalisedFromRaw (*p, value, normalised))
         {
-            throw Failure { "value out of range for '" + id + "': " + valueText };
+            throw Failure { "value out of range for '" + id + "': " + valueText + " (" + validValues (plugin, *p) + ")" };
         }
 
         plugin.setNormalised (*p, normalised);
@@ -340,7 +386,7 @@ RenderSettings renderSettings (const Options& o, double rate)
     return settings;
 }
 
-void renderMany (HostedPlugin& plugin, const Options& o)
+void renderMany (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
 {
     if (o.outputDir == juce::File())
         throw Failure { "several --input files need --output-dir DIR", 2 };
@@ -356,13 +402,13 @@ void renderMany (HostedPlugin& plugin, const Options& o)
     request.settings = renderSettings (o, o.rate);
     request.compensateLatency = o.compensateLatency;
     request.bitsPerSample = o.bits;
-    renderBatch (request);
+    renderBatch (request, outputs);
 }
 
-void render (HostedPlugin& plugin, const Options& o)
+void render (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
 {
     if (o.inputs.size() > 1 || o.outputDir != juce::File())
-        return renderMany (plugin, o);
+        return renderMany (plugin, o, outputs);
 
     if (o.output == juce::File())
         throw Failure { "render needs --output FILE.wav", 2 };
@@ -399,12 +445,25 @@ void render (HostedPlugin& plugin, const Options& o)
     task.run ([&] (double fraction) { progress.update (fraction); });
     progress.finish();
 
-    if (! writeWavFile (o.output, task.getOutput(), rate, error, o.bits))
-        throw Failure { error };
+    const auto line = task.getSummary().describe() + " -> " + o.output.getFullPathName();
+    const auto warning = task.getSummary().clippingWarning (o.bits);
+    const auto written = outputs.addFile (o.output, wavWriter (task.getOutput(), rate, o.bits), [line, warning] {
+        std::cout << line << "\n";
+        if (warning.isNotEmpty())
+            std::cerr << warning << "\n";
+    });
 
-    std::cout << task.getSummary().describe() << " -> " << o.output.getFullPathName() << "\n";
-    if (const auto warning = task.getSummary().clippingWarning (o.bits); warning.isNotEmpty())
-        std::cerr << warning << "\n";
+    if (written.failed())
+        throw Failure { written.getErrorMessage() };
+}
+
+// Prepared as a render would be, so that the latency is the one a host sees.
+void prepareAsRender (HostedPlugin& plugin, const Options& o)
+{
+    juce::String error;
+    RenderJob job (plugin, renderSettings (o, o.rate > 0.0 ? o.rate : 48000.0));
+    if (! job.prepare (o.channels, error))
+        throw Failure { error };
 }
 
 void loadStateFile (HostedPlugin& plugin, const juce::File& file)
@@ -415,15 +474,17 @@ void loadStateFile (HostedPlugin& plugin, const juce::File& file)
     plugin.setPluginState (bytes);
 }
 
-void saveStateFile (HostedPlugin& plugin, const juce::File& file)
+void saveStateFile (HostedPlugin& plugin, const juce::File& file, RunOutputs& outputs)
 {
     const auto bytes = plugin.getPluginState();
     if (bytes.isEmpty())
         throw Failure { "the plug-in gave no state to save" };
 
-    // A save that cannot be finished leaves the previous file as it was.
-    if (const auto result = orvane::replaceFileContents (file, bytes.getData(), bytes.getSize()); result.failed())
-        throw Failure { result.getErrorMessage() };
+    const auto written = outputs.addFile (file, [&bytes] (std::unique_ptr<juce::OutputStream> stream) {
+        return stream->write (bytes.getData(), bytes.getSize());
+    });
+    if (written.failed())
+        throw Failure { written.getErrorMessage() };
 }
 
 void usePath (HostedPlugin& plugin, const orvane::MotionPath& path)
@@ -461,24 +522,40 @@ void importSofa (HostedPlugin& plugin, const juce::File& file)
     plugin.setPluginState (bytes);
 }
 
-void saveLv2Preset (HostedPlugin& plugin, const juce::File& bundle)
+void saveLv2Preset (HostedPlugin& plugin, const juce::File& bundle, RunOutputs& outputs)
 {
-    juce::String error;
-    if (! writeLv2PresetBundle (bundle, plugin.getPluginState(), error))
-        throw Failure { error };
+    const auto bytes = plugin.getPluginState();
+    const auto written = outputs.addFolder (bundle, [&] (const juce::File& folder) {
+        return writeLv2PresetFiles (folder, bundle.getFileNameWithoutExtension(), bytes);
+    });
+    if (written.failed())
+        throw Failure { written.getErrorMessage() };
 }
 
-void plot (HostedPlugin& plugin, const Options& o)
+void plot (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
 {
     if (o.output == juce::File())
         throw Failure { "plot needs --output FILE.png", 2 };
     if (o.levelsOf != juce::File())
-        return plotRender (o.levelsOf, o.output);
+        return plotRender (o.levelsOf, o.output, outputs);
     juce::String unused;
     const auto motion = factoryMotionFromArgument (o.motion, unused);
     const auto source = motion.has_value() ? motion->name
                       : (o.path != juce::File() ? o.path : o.loadState).getFileName();
-    plotPath (plugin, source, o.output);
+    plotPath (plugin, source, o.output, outputs);
+}
+
+// Every place the run writes to, before any work: a refusal now costs nothing.
+void checkOutputPlaces (const Options& o)
+{
+    if (o.command != "info" && o.outputDir != juce::File())
+        checkFolderPlace (o.outputDir);
+    if (o.command != "info" && o.output != juce::File())
+        checkFilePlace (o.output);
+    if (o.saveState != juce::File())
+        checkFilePlace (o.saveState);
+    if (o.lv2Preset != juce::File())
+        checkBundlePlace (o.lv2Preset);
 }
 
 void printMessages (const juce::StringArray& args)
@@ -497,12 +574,15 @@ int run (const juce::StringArray& args)
     }
 
     const auto o = parseOptions (args);
+    checkOutputPlaces (o);
+    RunOutputs outputs;
 
     if (o.command == "plot" && o.bundle == juce::File())
     {
         if (o.levelsOf == juce::File() || o.output == juce::File())
             throw Failure { "plot without a bundle needs --render FILE.wav and --output FILE.png", 2 };
-        plotRender (o.levelsOf, o.output);
+        plotRender (o.levelsOf, o.output, outputs);
+        outputs.commit();
         return 0;
     }
 
@@ -526,29 +606,39 @@ int run (const juce::StringArray& args)
 
     applyParameterSettings (*plugin, o);
 
+    if (o.command == "info")
+        prepareAsRender (*plugin, o);
+
     if (o.command == "info" && o.json)
         std::cout << pluginInfoAsJson (*plugin) << "\n";
     else if (o.command == "info")
         printInfo (*plugin);
     else if (o.command == "plot")
-        plot (*plugin, o);
+        plot (*plugin, o, outputs);
     else if (o.command == "screenshot")
-        screenshot (*plugin, o);
+        screenshot (*plugin, o, outputs);
     else
-        render (*plugin, o);
+        render (*plugin, o, outputs);
 
     if (o.saveState != juce::File())
-        saveStateFile (*plugin, o.saveState);
+        saveStateFile (*plugin, o.saveState, outputs);
 
     if (o.lv2Preset != juce::File())
-        saveLv2Preset (*plugin, o.lv2Preset);
+        saveLv2Preset (*plugin, o.lv2Preset, outputs);
 
+    outputs.commit();
     return 0;
 }
 } // namespace
 
 int runCommandLine (const juce::StringArray& args)
 {
+    if (args.contains ("--version"))
+    {
+        std::cout << "orvane-host " ORVANE_VERSION "\n";
+        return 0;
+    }
+
     if (args.contains ("--help") || args.contains ("-h"))
     {
         std::cout << juce::String (usageText).replace ("{motions}", factoryMotionList (27, 99));

@@ -22,11 +22,23 @@ juce::String prefixes()
            "@prefix rdfs:  <http://www.w3.org/2000/01/rdf-schema#> .\n"
            "@prefix state: <http://lv2plug.in/ns/ext/state#> .\n\n";
 }
+
+// A file of the bundle, on the disk before the bundle takes its place.
+juce::Result writeNewFile (const juce::File& file, const juce::String& text)
+{
+    juce::File written;
+    const auto result = orvane::writeBesideTarget (file, [&text] (std::unique_ptr<juce::OutputStream> stream) {
+        return stream->write (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    }, written);
+
+    if (result.wasOk() && ! written.moveFileTo (file))
+        return juce::Result::fail ("cannot rename " + written.getFullPathName());
+    return result;
+}
 } // namespace
 
-bool writeLv2PresetBundle (const juce::File& bundle, const juce::MemoryBlock& pluginBytes, juce::String& error)
+juce::Result writeLv2PresetFiles (const juce::File& folder, const juce::String& label, const juce::MemoryBlock& pluginBytes)
 {
-    const auto label = bundle.getFileNameWithoutExtension();
     const auto presetFile = juce::File::createLegalFileName (label).replaceCharacter (' ', '_') + ".ttl";
 
     const auto manifest = prefixes() + "<" + presetFile + ">\n"
@@ -42,18 +54,8 @@ bool writeLv2PresetBundle (const juce::File& bundle, const juce::MemoryBlock& pl
                       "\t\t<" + stateKey + "> " + turtleString (pluginBytes.toBase64Encoding()) + "\n"
                       "\t] .\n";
 
-    // Each file is replaced whole or not at all.
-    const auto replace = [] (const juce::File& file, const juce::String& text) {
-        return orvane::replaceFileContents (file, text.toRawUTF8(), text.getNumBytesAsUTF8()).wasOk();
-    };
-
-    if (! bundle.createDirectory() || ! replace (bundle.getChildFile ("manifest.ttl"), manifest)
-        || ! replace (bundle.getChildFile (presetFile), preset))
-    {
-        error = "cannot write the LV2 preset bundle " + bundle.getFullPathName();
-        return false;
-    }
-
-    return true;
+    if (const auto written = writeNewFile (folder.getChildFile ("manifest.ttl"), manifest); written.failed())
+        return written;
+    return writeNewFile (folder.getChildFile (presetFile), preset);
 }
 } // namespace orvanehost

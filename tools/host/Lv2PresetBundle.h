@@ -4,8 +4,8 @@
 
 namespace orvanehost
 {
-// Writes an LV2 preset bundle (a folder ending in .lv2, for ~/.lv2 or LV2_PATH) that
-// gives the LV2 plug-in these state bytes, the same as a state or preset file; its
-// label is the folder's name. False when the folder cannot be written.
-bool writeLv2PresetBundle (const juce::File& bundle, const juce::MemoryBlock& pluginBytes, juce::String& error);
+// Writes an LV2 preset bundle (a folder ending in .lv2, for ~/.lv2 or LV2_PATH) into an
+// empty folder: it gives the LV2 plug-in these state bytes, the same as a state or preset
+// file, under this label (the bundle's name). A failure's result gives the cause.
+juce::Result writeLv2PresetFiles (const juce::File& folder, const juce::String& label, const juce::MemoryBlock& pluginBytes);
 } // namespace orvanehost

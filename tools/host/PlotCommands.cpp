@@ -12,15 +12,17 @@ namespace orvanehost
 {
 namespace
 {
-void write (const juce::Image& image, const juce::File& png)
+void write (const juce::Image& image, const juce::File& png, RunOutputs& outputs)
 {
-    if (! plotstyle::writePng (image, png))
-        throw HostFailure { "cannot write " + png.getFullPathName() };
-    std::cout << "plot " << image.getWidth() << "x" << image.getHeight() << " -> " << png.getFullPathName() << "\n";
+    const auto line = "plot " + juce::String (image.getWidth()) + "x" + juce::String (image.getHeight()) + " -> "
+                    + png.getFullPathName();
+    if (const auto written = outputs.addFile (png, plotstyle::pngWriter (image), [line] { std::cout << line << "\n"; });
+        written.failed())
+        throw HostFailure { written.getErrorMessage() };
 }
 } // namespace
 
-void plotPath (HostedPlugin& plugin, const juce::String& source, const juce::File& png)
+void plotPath (HostedPlugin& plugin, const juce::String& source, const juce::File& png, RunOutputs& outputs)
 {
     juce::String error;
     PathTimeline timeline;
@@ -28,10 +30,10 @@ void plotPath (HostedPlugin& plugin, const juce::String& source, const juce::Fil
         throw HostFailure { error };
 
     const auto title = source.isEmpty() ? juce::String ("Motion path") : "Motion path of " + source;
-    write (drawPathPlot (timeline, title), png);
+    write (drawPathPlot (timeline, title), png, outputs);
 }
 
-void plotRender (const juce::File& wav, const juce::File& png)
+void plotRender (const juce::File& wav, const juce::File& png, RunOutputs& outputs)
 {
     juce::String error;
     juce::AudioBuffer<float> audio;
@@ -39,6 +41,6 @@ void plotRender (const juce::File& wav, const juce::File& png)
     if (! readWavFile (wav, audio, rate, error))
         throw HostFailure { error };
 
-    write (drawLevelPlot (audio, rate, "Levels of " + wav.getFileName()), png);
+    write (drawLevelPlot (audio, rate, "Levels of " + wav.getFileName()), png, outputs);
 }
 } // namespace orvanehost

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "HostedPlugin.h"
+#include "RunOutputs.h"
 
 namespace orvanehost
 {
 // `plot BUNDLE`: the hosted plug-in's current path and playback settings as a PNG;
 // source names where they came from in the title.
-void plotPath (HostedPlugin& plugin, const juce::String& source, const juce::File& png);
+void plotPath (HostedPlugin& plugin, const juce::String& source, const juce::File& png, RunOutputs& outputs);
 
 // `plot --render FILE.wav`: the file's left and right level over time as a PNG.
-void plotRender (const juce::File& wav, const juce::File& png);
+void plotRender (const juce::File& wav, const juce::File& png, RunOutputs& outputs);
 } // namespace orvanehost

@@ -1,15 +1,11 @@
 #include "PlotStyle.h"
 
-#include "state/FileReplacement.h"
-
 namespace orvanehost::plotstyle
 {
-bool writePng (const juce::Image& image, const juce::File& file)
+orvane::StreamWriter pngWriter (const juce::Image& image)
 {
-    // A plot that cannot be finished never replaces the previous one.
-    return orvane::replaceFileContents (file, [&image] (std::unique_ptr<juce::OutputStream> stream) {
-               return juce::PNGImageFormat().writeImageToStream (image, *stream);
-           })
-        .wasOk();
+    return [&image] (std::unique_ptr<juce::OutputStream> stream) {
+        return juce::PNGImageFormat().writeImageToStream (image, *stream);
+    };
 }
 } // namespace orvanehost::plotstyle

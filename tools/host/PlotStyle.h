@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/FileReplacement.h"
 #include "ui/Palette.h"
 
 #include <juce_graphics/juce_graphics.h>
@@ -30,6 +31,6 @@ inline void drawHeader (juce::Graphics& g, juce::Rectangle<int> area, const juce
     g.drawText (subtitle, area.removeFromTop (26), juce::Justification::centredLeft);
 }
 
-// Writes the image as a PNG; false when the file cannot be written.
-bool writePng (const juce::Image& image, const juce::File& file);
+// Writes the image as a PNG into a stream; the image must outlive the writer.
+orvane::StreamWriter pngWriter (const juce::Image& image);
 } // namespace orvanehost::plotstyle

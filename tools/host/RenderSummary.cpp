@@ -66,6 +66,9 @@ juce::String RenderSummary::describe() const
          << " samples (" << juce::String (latencyMs, 1) << " ms"
          << (latencyCompensated && latencySamples > 0 ? ", compensated" : "") << ")";
 
+    if (passedThrough)
+        line << (noMotion ? ", no motion: passed through unchanged" : ", passed through unchanged");
+
     for (size_t ch = 0; ch < channels.size(); ++ch)
         line << ", " << channelName ((int) ch, (int) channels.size()) << " peak " << formatDb (channels[ch].peakDb)
              << " / RMS " << formatDb (channels[ch].rmsDb) << " dBFS";

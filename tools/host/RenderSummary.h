@@ -18,6 +18,8 @@ struct RenderSummary
     int inputChannels = 0;
     int latencySamples = 0;
     bool latencyCompensated = false;
+    bool passedThrough = false; // every output channel equals its input channel, sample for sample
+    bool noMotion = false;      // the plug-in had no path to play
     std::vector<Level> channels;
     double realTimeFactor = 0.0; // audio seconds rendered per second of wall time
 

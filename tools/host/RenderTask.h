@@ -14,7 +14,8 @@ public:
     RenderTask (HostedPlugin& plugin, juce::AudioBuffer<float> input, const RenderSettings& settings,
                 bool compensateLatency);
 
-    // Message thread: sets the layout, prepares the plug-in and reads its latency.
+    // Message thread: sets the layout, prepares the plug-in and reads its latency and
+    // whether it has a path to play.
     bool prepare (juce::String& error);
 
     // Any thread; progress (0..1) is reported now and then.
@@ -30,6 +31,7 @@ private:
     RenderSettings settings;
     bool compensateLatency;
     int latency = 0;
+    bool hasPath = false;
     RenderJob job;
     RenderSummary summary;
 };

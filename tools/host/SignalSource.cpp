@@ -16,6 +16,50 @@ bool positiveFrequency (const juce::String& text, double sampleRate, double& val
     value = text.getDoubleValue();
     return std::isfinite (value) && value > 0.0 && value < sampleRate * 0.5;
 }
+
+// The "fmt " chunk's format code and bits per sample, or nothing when no chunk is found.
+juce::String wavFormatOf (juce::InputStream& in)
+{
+    in.setPosition (12);
+    while (! in.isExhausted())
+    {
+        char id[4] = {};
+        if (in.read (id, 4) != 4)
+            break;
+        const auto size = (juce::uint32) in.readInt();
+        if (juce::String (id, 4) == "fmt ")
+        {
+            const int code = (juce::uint16) in.readShort();
+            in.skipNextBytes (12);
+            const int bits = (juce::uint16) in.readShort();
+            return "format code " + juce::String (code) + ", " + juce::String (bits) + " bits";
+        }
+        in.skipNextBytes ((juce::int64) size + (size & 1));
+    }
+    return {};
+}
+
+// Why JUCE's WAV reader refused a file, in a few words.
+juce::String whyNotReadable (const juce::File& file)
+{
+    if (! file.exists())
+        return "no such file";
+    if (file.isDirectory())
+        return "it is a folder";
+
+    juce::FileInputStream in (file);
+    if (in.failedToOpen())
+        return in.getStatus().getErrorMessage();
+
+    char header[12] = {};
+    const bool riff = in.read (header, 12) == 12 && juce::String (header + 8, 4) == "WAVE"
+                   && (juce::String (header, 4) == "RIFF" || juce::String (header, 4) == "RF64");
+    if (! riff)
+        return "not a WAV file";
+
+    const auto format = wavFormatOf (in);
+    return format.isEmpty() ? "a damaged WAV file (no format chunk)" : "unsupported WAV format (" + format + ")";
+}
 } // namespace
 
 bool generateSignal (const juce::String& description, double sampleRate, int numChannels, juce::int64 numSamples,
@@ -83,7 +127,7 @@ bool generateSignal (const juce::String& description, double sampleRate, int num
     return true;
 }
 
-bool readWavFile (const juce::File& file, juce::AudioBuffer<float>& out, double& sampleRate, juce::String& error)
+std::unique_ptr<juce::AudioFormatReader> openWavFile (const juce::File& file, juce::String& error)
 {
     juce::WavAudioFormat wav;
     std::unique_ptr<juce::AudioFormatReader> reader;
@@ -93,16 +137,25 @@ bool readWavFile (const juce::File& file, juce::AudioBuffer<float>& out, double&
 
     if (reader == nullptr)
     {
-        error = "cannot read WAV file " + file.getFullPathName();
-        return false;
+        error = "cannot read WAV file " + file.getFullPathName() + ": " + whyNotReadable (file);
+        return nullptr;
     }
 
     if (reader->numChannels < 1 || reader->numChannels > 2 || reader->lengthInSamples <= 0
         || reader->lengthInSamples > std::numeric_limits<int>::max())
     {
         error = "WAV file must be mono or stereo and not empty: " + file.getFullPathName();
-        return false;
+        return nullptr;
     }
+
+    return reader;
+}
+
+bool readWavFile (const juce::File& file, juce::AudioBuffer<float>& out, double& sampleRate, juce::String& error)
+{
+    const auto reader = openWavFile (file, error);
+    if (reader == nullptr)
+        return false;
 
     out.setSize ((int) reader->numChannels, (int) reader->lengthInSamples);
     reader->read (&out, 0, (int) reader->lengthInSamples, 0, true, true);
@@ -110,11 +163,10 @@ bool readWavFile (const juce::File& file, juce::AudioBuffer<float>& out, double&
     return true;
 }
 
-bool writeWavFile (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate,
-                   juce::String& error, int bitsPerSample)
+orvane::StreamWriter wavWriter (const juce::AudioBuffer<float>& audio, double sampleRate, int bitsPerSample)
 {
-    // A render that cannot be finished never replaces the previous one.
-    const auto result = orvane::replaceFileContents (file, [&] (std::unique_ptr<juce::OutputStream> stream) {
+    return [&audio, sampleRate, bitsPerSample] (std::unique_ptr<juce::OutputStream> stream)
+    {
         juce::WavAudioFormat wav;
         std::unique_ptr<juce::AudioFormatWriter> writer (
             wav.createWriterFor (stream.get(), sampleRate, (unsigned int) audio.getNumChannels(), bitsPerSample, {}, 0));
@@ -124,11 +176,6 @@ bool writeWavFile (const juce::File& file, const juce::AudioBuffer<float>& audio
 
         stream.release(); // now owned by the writer, which completes the header when it goes
         return writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
-    });
-
-    if (result.failed())
-        error = result.getErrorMessage();
-
-    return result.wasOk();
+    };
 }
 } // namespace orvanehost

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <juce_audio_basics/juce_audio_basics.h>
+#include "state/FileReplacement.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
 #include <juce_core/juce_core.h>
 
 namespace orvanehost
@@ -11,8 +13,12 @@ namespace orvanehost
 bool generateSignal (const juce::String& description, double sampleRate, int numChannels, juce::int64 numSamples,
                      float amplitude, juce::AudioBuffer<float>& out, juce::String& error);
 
+// A mono or stereo WAV file with samples, ready to read; or null, and the error says why
+// not (missing, a folder, not a WAV file, a format JUCE cannot read, too many channels).
+std::unique_ptr<juce::AudioFormatReader> openWavFile (const juce::File& file, juce::String& error);
 bool readWavFile (const juce::File& file, juce::AudioBuffer<float>& out, double& sampleRate, juce::String& error);
+
+// Writes audio as a WAV file into a stream; the audio must outlive the writer.
 // bitsPerSample: 32 (float), 24 or 16 (integer, no dither).
-bool writeWavFile (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate,
-                   juce::String& error, int bitsPerSample = 32);
+orvane::StreamWriter wavWriter (const juce::AudioBuffer<float>& audio, double sampleRate, int bitsPerSample = 32);
 } // namespace orvanehost

@@ -7,6 +7,10 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RenderJob.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SignalSource.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PluginStateBytes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ChoiceArgument.cpp
+    # What a run writes: its places checked first, its files put in place together at the end.
+    ${CMAKE_CURRENT_LIST_DIR}/OutputPlaces.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RunOutputs.cpp
     # Rendering as people use it: progress, summary, batches, LV2 presets.
     ${CMAKE_CURRENT_LIST_DIR}/RenderTask.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RenderSummary.cpp
@@ -29,6 +33,9 @@ list(APPEND ORVANE_SOURCES
     ${PROJECT_SOURCE_DIR}/Source/shell/Parameters.cpp
     ${PROJECT_SOURCE_DIR}/Source/ui/ImportMessages.cpp)
 
+# `orvane-host --version` prints the project's version.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/HostCommandLine.cpp PROPERTIES
+    COMPILE_DEFINITIONS ORVANE_VERSION="${PROJECT_VERSION}")
 # LV2 presets name the plug-in they apply to.
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/Lv2PresetBundle.cpp PROPERTIES
     COMPILE_DEFINITIONS ORVANE_LV2_URI="${ORVANE_LV2_URI}")

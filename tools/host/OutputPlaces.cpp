@@ -1,0 +1,105 @@
+#include "OutputPlaces.h"
+
+#include "HostFailure.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orvanehost
+{
+namespace
+{
+[[noreturn]] void refuse (const juce::File& place, const juce::String& why)
+{
+    throw HostFailure { "cannot write " + place.getFullPathName() + ": " + why };
+}
+
+juce::String lastError() { return juce::String::fromUTF8 (std::strerror (errno)); }
+
+bool isRegularFile (const juce::File& file)
+{
+    struct stat info;
+    return ::stat (file.getFullPathName().toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode);
+}
+
+// The template of a probe in `folder`, hidden as the outputs' own temporary files are.
+std::string probeName (const juce::File& folder)
+{
+    return folder.getChildFile (".orvane-host-probe.XXXXXX").getFullPathName().toStdString();
+}
+
+// Makes and removes a file in an existing folder: false with errno when the folder refuses.
+bool folderTakesFiles (const juce::File& folder)
+{
+    auto name = probeName (folder);
+    const int fd = ::mkstemp (name.data());
+    if (fd < 0)
+        return false;
+    ::close (fd);
+    ::unlink (name.c_str());
+    return true;
+}
+
+// Makes and removes a folder in an existing folder.
+bool folderTakesFolders (const juce::File& folder)
+{
+    auto name = probeName (folder);
+    if (::mkdtemp (name.data()) == nullptr)
+        return false;
+    ::rmdir (name.c_str());
+    return true;
+}
+
+// The nearest folder above (or at) `place` that exists; refuses when that is not a folder.
+juce::File nearestExistingFolder (const juce::File& place, const juce::File& refused)
+{
+    auto folder = place;
+    while (! folder.exists() && folder.getParentDirectory() != folder)
+        folder = folder.getParentDirectory();
+
+    if (! folder.isDirectory())
+        refuse (refused, folder.getFullPathName() + " is not a folder");
+    return folder;
+}
+} // namespace
+
+void checkFilePlace (const juce::File& target)
+{
+    if (target.isDirectory())
+        refuse (target, "it is a folder");
+    if (target.exists() && ! isRegularFile (target))
+        refuse (target, "it is not a regular file");
+
+    const auto folder = target.getParentDirectory();
+    if (! folder.isDirectory())
+        refuse (target, "no folder " + folder.getFullPathName());
+    if (! folderTakesFiles (folder))
+        refuse (target, lastError());
+}
+
+void checkFolderPlace (const juce::File& folder)
+{
+    if (folder.exists() && ! folder.isDirectory())
+        refuse (folder, "it is not a folder");
+
+    if (folder.isDirectory() ? ! folderTakesFiles (folder)
+                             : ! folderTakesFolders (nearestExistingFolder (folder, folder)))
+        refuse (folder, lastError());
+}
+
+void checkBundlePlace (const juce::File& bundle)
+{
+    if (bundle.exists() && ! bundle.isDirectory())
+        refuse (bundle, "it is not a folder");
+
+    for (const auto& entry : juce::RangedDirectoryIterator (bundle, false, "*", juce::File::findFilesAndDirectories))
+        if (! entry.getFile().hasFileExtension ("ttl") || entry.isDirectory())
+            refuse (bundle, "it holds " + entry.getFile().getFileName() + ", more than an LV2 preset");
+
+    if (! folderTakesFolders (nearestExistingFolder (bundle.getParentDirectory(), bundle)))
+        refuse (bundle, lastError());
+}
+} // namespace orvanehost

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "state/FileReplacement.h"
+
+#include <functional>
+#include <vector>
+
+namespace orvanehost
+{
+// Every file and folder one run writes (renders, states, plots, presets), put in place
+// together at the end: until then each waits whole on the disk under a temporary name
+// beside its place, and a run that fails before commit() leaves none of them behind, nor
+// the folders made for them. What was there before stays as it was.
+class RunOutputs
+{
+public:
+    RunOutputs() = default;
+    ~RunOutputs();
+
+    // A folder the outputs go into, made now with its missing parents.
+    juce::Result makeFolder (const juce::File& folder);
+
+    // Writes a file's content beside its place; whenPlaced runs once it is there (a summary
+    // line). A failure says "cannot write PLACE: cause" and leaves nothing.
+    juce::Result addFile (const juce::File& target, const orvane::StreamWriter& write,
+                          std::function<void()> whenPlaced = {});
+
+    // Builds a folder whole beside its place: fill writes into the new, empty folder and
+    // returns the cause of a failure. An existing folder there is replaced whole.
+    using FolderFiller = std::function<juce::Result (const juce::File& folder)>;
+    juce::Result addFolder (const juce::File& target, const FolderFiller& fill, std::function<void()> whenPlaced = {});
+
+    // Puts everything in place in the order added, then runs what waited for it. Throws a
+    // HostFailure when a place refuses.
+    void commit();
+
+private:
+    struct Waiting
+    {
+        juce::File target, temporary;
+        bool isFolder = false;
+        std::function<void()> whenPlaced;
+    };
+
+    void place (const Waiting& output);
+
+    std::vector<Waiting> waiting;
+    juce::Array<juce::File> madeFolders; // outermost first
+    bool committed = false;
+
+    JUCE_DECLARE_NON_COPYABLE (RunOutputs)
+};
+} // namespace orvanehost
