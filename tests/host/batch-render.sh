@@ -26,6 +26,7 @@ done
 err=$("$host" render "$bundle" --input "$work/in/noise.wav" --input "$work/in/tone.wav" --output-dir "$work/in" 2>&1 >/dev/null)
 check "refuses to overwrite its inputs: $err" 'printf "%s" "$err" | grep -q "would overwrite the input"'
 err=$("$host" render "$bundle" --input "$work/in/noise.wav" --input "$work/in/none.wav" --output-dir "$work/o2" 2>&1 >/dev/null)
-check "refuses a missing input before rendering: $err" 'printf "%s" "$err" | grep -q "cannot read WAV" && [ ! -e "$work/o2/noise.wav" ]'
+check "refuses a missing input before rendering, making no folder: $err" \
+    '[ "$err" = "orvane-host: cannot read WAV file $work/in/none.wav: no such file; nothing rendered" ] && [ ! -e "$work/o2" ]'
 
 [ "$failures" -eq 0 ]

@@ -32,11 +32,27 @@ expect_error "not a bundle"        "not a loadable VST3"    info "$work"
 expect_error "unknown command"     "unknown command"        play "$bundle"
 expect_error "unknown parameter"   "unknown parameter id"   info "$bundle" --set nope=1
 expect_error "non-numeric value"   "bad value"              info "$bundle" --set x=abc
-expect_error "value out of range"  "out of range"           info "$bundle" --set x=1.5
-expect_error "choice out of range" "out of range"           info "$bundle" --set length=11
+expect_error "value out of range"  "out of range for 'x': 1.5 (-1 to 1)$" info "$bundle" --set x=1.5
+expect_error "switch out of range" "out of range for 'loop': 2 (0 or 1)$" info "$bundle" --set loop=2
+expect_error "choice out of range" "out of range for 'length': 11 (0 = 1 Beat, 1 = 2 Beats, 2 = 1 Bar, .*, 10 = Full Take)$" \
+    info "$bundle" --set length=11
+expect_error "unknown choice name" "unknown choice for 'triggerMode': 'soon' (0 = Now, 1 = Next Beat, 2 = Next Bar)$" \
+    info "$bundle" --set triggerMode=soon
+expect_error "name of several choices" "'bar' fits several choices of 'length': 1 Bar, 2 Bars, 4 Bars, 8 Bars, 16 Bars, 32 Bars, 64 Bars, 128 Bars" \
+    info "$bundle" --set length=bar
 expect_error "normalised too big"  "must be 0..1"           info "$bundle" --set-normalised x=2
-expect_error "unreadable WAV"      "cannot read WAV"        render "$bundle" --input "$work/bad.wav" --output "$work/o.wav"
-expect_error "missing WAV"         "cannot read WAV"        render "$bundle" --input "$work/none.wav" --output "$work/o.wav"
+# A WAV file refused says why.
+python3 -c "
+import struct, sys
+fmt = struct.pack('<HHIIHH', 2, 1, 8000, 4000, 256, 4) + struct.pack('<HH', 2, 2036)
+body = b'WAVE' + b'fmt ' + struct.pack('<I', len(fmt)) + fmt + b'data' + struct.pack('<I', 256) + bytes(256)
+open(sys.argv[1], 'wb').write(b'RIFF' + struct.pack('<I', len(body)) + body)" "$work/adpcm.wav"
+expect_error "not a WAV"           "cannot read WAV file $work/bad.wav: not a WAV file$" render "$bundle" --input "$work/bad.wav" --output "$work/o.wav"
+expect_error "missing WAV"         "cannot read WAV file $work/none.wav: no such file$" render "$bundle" --input "$work/none.wav" --output "$work/o.wav"
+expect_error "a folder as WAV"     "cannot read WAV file $work: it is a folder$" render "$bundle" --input "$work" --output "$work/o.wav"
+expect_error "unsupported WAV"     "cannot read WAV file $work/adpcm.wav: unsupported WAV format (format code 2, 4 bits)$" \
+    render "$bundle" --input "$work/adpcm.wav" --output "$work/o.wav"
+expect_error "level plot of a non-WAV" "cannot read WAV file $work/bad.wav: not a WAV file$" plot --render "$work/bad.wav" --output "$work/o.png"
 expect_error "missing output"      "needs --output"         render "$bundle" --signal noise
 expect_error "bad signal"          "unknown signal"         render "$bundle" --signal square --output "$work/o.wav"
 expect_error "bad rate"            "--rate"                 render "$bundle" --rate 100 --output "$work/o.wav"

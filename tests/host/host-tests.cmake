@@ -2,9 +2,11 @@
 # hosting library that already compiles JUCE.
 add_executable(orvane_host_tests
     host/main.cpp
+    host/ChoiceArgumentTest.cpp
     host/PathTimelineTest.cpp
     host/PlotImageTest.cpp
-    host/RenderReportTest.cpp)
+    host/RenderReportTest.cpp
+    host/RunOutputsTest.cpp)
 target_compile_definitions(orvane_host_tests PRIVATE ORVANE_LV2_URI="${ORVANE_LV2_URI}")
 target_link_libraries(orvane_host_tests PRIVATE orvane_hosting GTest::gtest)
 add_test(NAME host_tools COMMAND orvane_host_tests)
@@ -18,8 +20,12 @@ add_test(NAME host_readme_messages
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/readme-messages.sh $<TARGET_FILE:orvane-host> ${CMAKE_SOURCE_DIR}/README.md)
 
 # The program as people use it, against the real bundle.
-foreach(script render-feedback batch-render info-and-plots)
+foreach(script render-feedback batch-render info-and-plots output-places)
     string(REPLACE "-" "_" name "host_${script}")
     add_test(NAME ${name}
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/${script}.sh $<TARGET_FILE:orvane-host> ${ORVANE_BUNDLE_DIR})
 endforeach()
+
+# The version the project declares.
+add_test(NAME host_version COMMAND orvane-host --version)
+set_tests_properties(host_version PROPERTIES PASS_REGULAR_EXPRESSION "^orvane-host ${PROJECT_VERSION}\n$")

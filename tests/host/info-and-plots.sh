@@ -21,6 +21,47 @@ assert (x["min"], x["max"], x["default"]) == (-1, 1, 0), x
 assert info["latencySamples"] == 0
 PY'
 
+# Choices by name as well as by index, case aside; words of one choice only stand for it.
+while read -r expected setting; do
+    value=$("$host" info "$bundle" --json --set "$setting" | /usr/bin/python3 -c "
+import json, sys
+id = sys.argv[1]
+print(next(round(p['value']) for p in json.load(sys.stdin)['parameters'] if p['id'] == id))" "${setting%%=*}")
+    check "--set '$setting' gives $expected" '[ "$value" = "$expected" ]'
+done <<'CASES'
+4  length=4 Bars
+4  length=4 bars
+4  length=4 bar
+3  length=3
+10 length=full
+0  triggerMode=NOW
+1  triggerMode=next beat
+2  triggerMode=bar
+1  drawMode=live
+1  hrtfProfile=kemar
+5  hrtfProfile=HUTUBS - Large
+CASES
+
+# info prepares the plug-in as a render does: the latency it reports is the render's, at
+# every rate, from the settings or a state; nothing binaural, no latency.
+"$host" info "$bundle" --motion 1 --set binauralHQ=1 --save-state "$work/hq.state" >/dev/null
+while read -r rate options; do
+    rendered=$("$host" render "$bundle" --motion 1 $options --rate "$rate" --signal noise --seconds 0.2 --output "$work/l.wav" \
+               | sed -E 's/.*latency ([0-9]+) samples.*/\1/')
+    listed=$("$host" info "$bundle" --motion 1 $options --rate "$rate" | sed -nE 's/^latency: ([0-9]+) samples$/\1/p')
+    json=$("$host" info "$bundle" --motion 1 $options --rate "$rate" --json | /usr/bin/python3 -c "import json, sys; print(json.load(sys.stdin)['latencySamples'])")
+    case "$options" in *binauralHQ=1*|*hq.state*) wanted='[ "$listed" -gt 0 ]' ;; *) wanted='[ "$listed" -eq 0 ]' ;; esac
+    check "info's latency at $rate Hz with '$options': $listed, the render's $rendered, JSON $json" \
+        '[ "$listed" = "$rendered" ] && [ "$json" = "$rendered" ] && eval "$wanted"'
+done <<CASES
+44100 --set binauralHQ=1
+48000 --set binauralHQ=1
+96000 --set binauralHQ=1
+48000 --load-state $work/hq.state
+48000 --set binauralHQ=0
+96000 --block 64
+CASES
+
 is_png() { [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ]; }
 
 out=$("$host" plot "$bundle" --path "$path" --set length=4 --set smoothOn=1 --output "$work/path.png")

@@ -7,8 +7,9 @@ host="$1" bundle="$2" path="$3" difference="$4"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-xvfb-run -a -s "-screen 0 1920x1200x24" "$host" screenshot "$bundle" --size 1421x960 --path "$path" --output "$work/big.png"
+said=$(xvfb-run -a -s "-screen 0 1920x1200x24" "$host" screenshot "$bundle" --size 1421x960 --path "$path" --output "$work/big.png")
 file "$work/big.png" | grep -q "PNG image data, 1421 x 960" || { file "$work/big.png"; exit 1; }
+[ "$said" = "screenshot 1421x960 -> $work/big.png" ] || { echo "screenshot said: $said"; exit 1; }
 
 # One X server for all pictures at 100 %, a screen no larger than the window. The same
 # settings give the same picture but for a few antialiased pixels, so what opened is what
