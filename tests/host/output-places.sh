@@ -8,7 +8,7 @@ host=$1 bundle=$2
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 path=$(dirname "$0")/../../scripts/demo/circle-path.json
 
-mkdir -p "$work/in" "$work/out" "$work/locked" "$work/plugin.lv2"
+mkdir -p "$work/in" "$work/out/short.wav" "$work/locked" "$work/plugin.lv2"
 "$host" render "$bundle" --signal noise --seconds 0.5 --set pathOn=0 --output "$work/in/short.wav" >/dev/null
 "$host" render "$bundle" --signal noise --seconds 3 --set pathOn=0 --output "$work/in/long.wav" >/dev/null
 printf 'not a wav file' > "$work/in/bad.wav"
@@ -45,6 +45,8 @@ refused "batch into a folder under a file" "cannot write $work/a-file/stems: $wo
     "${h[@]}" render "$bundle" --input "$work/in/short.wav" --input "$work/in/long.wav" --output-dir "$work/a-file/stems"
 refused "batch into a read-only folder" "cannot write $work/locked/stems: Permission denied" \
     "${h[@]}" render "$bundle" --input "$work/in/short.wav" --input "$work/in/long.wav" --output-dir "$work/locked/stems"
+refused "batch onto a folder named like an output" "cannot write $work/out/short.wav: it is a folder" \
+    "${h[@]}" render "$bundle" --input "$work/in/short.wav" --input "$work/in/long.wav" --output-dir "$work/out"
 refused "plot into a read-only folder" "cannot write $work/locked/p.png: Permission denied" \
     "${h[@]}" plot "$bundle" --path "$path" --output "$work/locked/p.png" --save-state "$work/out/s-7.state"
 refused "screenshot into a missing folder, before the window" "cannot write $work/none/w.png: no folder" \
@@ -67,7 +69,7 @@ refused "batch on a full disk names what did not fit" \
 awk 'BEGIN { for (i = 0; i < 4000; ++i) printf "%.4f %.4f 0 %.2f\n", (i % 200) / 200 - 0.5, (i * 7 % 200) / 200 - 0.5, i * 0.01 }' \
     > "$work/in/long-path.txt"
 refused "a render that fits with a state that does not leaves neither" "cannot write $work/out/big.state: File too large" \
-    full 250 "$host" render "$bundle" --input "$work/in/short.wav" --output "$work/out/short.wav" \
+    full 250 "$host" render "$bundle" --input "$work/in/short.wav" --output "$work/out/fits.wav" \
     --path "$work/in/long-path.txt" --save-state "$work/out/big.state"
 refused "preset bundle on a full disk, with the reason" "cannot write $work/out/My.lv2: File too large" \
     full 1 "$host" info "$bundle" --path "$path" --save-lv2-preset "$work/out/My.lv2"

@@ -1,6 +1,7 @@
 #include "BatchRender.h"
 
 #include "HostFailure.h"
+#include "OutputPlaces.h"
 #include "RenderTask.h"
 #include "SignalSource.h"
 #include "TerminalProgress.h"
@@ -68,6 +69,8 @@ void checkOutputNames (const BatchRequest& request)
             throw HostFailure { "the output would overwrite the input " + input.getFullPathName() };
         if (names.contains (input.getFileName()))
             throw HostFailure { "two inputs are named " + input.getFileName() + ": their outputs would collide" };
+        if (request.outputDirectory.isDirectory())
+            checkFilePlace (request.outputDirectory.getChildFile (input.getFileName()));
         names.add (input.getFileName());
     }
 }
