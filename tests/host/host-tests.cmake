@@ -23,3 +23,7 @@ foreach(script render-feedback batch-render info-and-plots)
     add_test(NAME ${name}
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/${script}.sh $<TARGET_FILE:orvane-host> ${ORVANE_BUNDLE_DIR})
 endforeach()
+
+# Damaged, cut or foreign state files are refused before anything is written.
+add_test(NAME host_refuses_unreadable_states
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/unreadable-states.sh $<TARGET_FILE:orvane-host> ${ORVANE_BUNDLE_DIR})

@@ -12,6 +12,7 @@
 #include "RenderTask.h"
 #include "SignalSource.h"
 #include "SofaStateImport.h"
+#include "StateFileCheck.h"
 #include "TerminalProgress.h"
 #include "state/FileReplacement.h"
 #include "ui/ImportMessages.h"
@@ -409,10 +410,7 @@ void render (HostedPlugin& plugin, const Options& o)
 
 void loadStateFile (HostedPlugin& plugin, const juce::File& file)
 {
-    juce::MemoryBlock bytes;
-    if (! file.existsAsFile() || ! file.loadFileAsData (bytes) || bytes.isEmpty())
-        throw Failure { "cannot read state file " + file.getFullPathName() };
-    plugin.setPluginState (bytes);
+    plugin.setPluginState (readStateFile (file));
 }
 
 void saveStateFile (HostedPlugin& plugin, const juce::File& file)

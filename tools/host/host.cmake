@@ -7,6 +7,7 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RenderJob.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SignalSource.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PluginStateBytes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StateFileCheck.cpp
     # Rendering as people use it: progress, summary, batches, LV2 presets.
     ${CMAKE_CURRENT_LIST_DIR}/RenderTask.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RenderSummary.cpp
