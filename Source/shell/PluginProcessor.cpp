@@ -36,6 +36,7 @@ OrvaneAudioProcessor::OrvaneAudioProcessor()
     namespace ids = orvane::ParamIds;
     positionParameters = { parameterState.getParameter (ids::x), parameterState.getParameter (ids::y),
                            parameterState.getParameter (ids::z) };
+    contentWhenCreated = userContent();
     startTimer (latencyTimerMs);
 }
 
@@ -123,12 +124,34 @@ void OrvaneAudioProcessor::changeProgramName (int, const juce::String&) {}
 
 void OrvaneAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
+    if (unreadHostState.isHeld() && unreadHostState.handBack (userContent(), &destData))
+        return;
+
     destData = orvane::PluginState::write (parameterState.copyState(), customHrtf.getStored(), *pathSnapshot.load());
 }
 
+// The host cannot be told that its state was refused: a refused state leaves the instance
+// as it was, and one given to an instance with nothing of the user's in it is kept.
 void OrvaneAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    restoreState (data, sizeInBytes);
+    if (restoreState (data, sizeInBytes) || sizeInBytes <= 0 || restoredSinceCreation.load())
+        return;
+
+    if (auto content = userContent(); content == contentWhenCreated)
+        unreadHostState.keep (data, sizeInBytes, std::move (content));
+}
+
+bool OrvaneAudioProcessor::hasUnreadHostState()
+{
+    return unreadHostState.isHeld() && unreadHostState.handBack (userContent(), nullptr);
+}
+
+// The state without the window's settings: what the user has put into the instance.
+juce::MemoryBlock OrvaneAudioProcessor::userContent()
+{
+    auto values = parameterState.copyState();
+    values.removeAllProperties (nullptr);
+    return orvane::PluginState::write (values, customHrtf.getStored(), *pathSnapshot.load());
 }
 
 bool OrvaneAudioProcessor::restoreState (const void* data, int sizeInBytes)
@@ -143,6 +166,8 @@ bool OrvaneAudioProcessor::restoreState (const void* data, int sizeInBytes)
     restoreCustomHrtf (parts.customHrtf);
     parameterState.replaceState (parts.parameters);
     publishPath (std::make_shared<const MotionPath> (ps::pathFromTree (parts.path)));
+    restoredSinceCreation = true;
+    unreadHostState.forget();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "motion/MotionPlayback.h"
 #include "realtime/AtomicSharedSnapshot.h"
 #include "render/RenderStage.h"
+#include "state/UnreadHostState.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -56,6 +57,12 @@ public:
     // bytes hold no state (a damaged or foreign preset file).
     bool restoreState (const void* data, int sizeInBytes);
 
+    // A host gave this instance, before anything of the user's was in it, a state that
+    // could not be read: it runs on defaults and saves hand the host's bytes back
+    // unchanged, until the user changes something (a parameter, the path, the custom
+    // set, a restored state or preset).
+    bool hasUnreadHostState();
+
     void publishPath (PathPointer path);
     PathPointer getPublishedPath() const { return pathSnapshot.load(); }
 
@@ -89,6 +96,7 @@ private:
     orvane::RenderStage::BlockSettings renderSettings (bool nothingToPlay) const noexcept;
     void placeSource (int start, int count, const orvane::MotionPlayback::Sources& sources) noexcept;
     void restoreCustomHrtf (const juce::ValueTree& customTree);
+    juce::MemoryBlock userContent();
 
     static constexpr int positionChunk = 256;
 
@@ -102,6 +110,9 @@ private:
     orvane::MotionPlayback playback;
     orvane::RenderStage render;
     orvane::CustomHrtfSlot customHrtf;
+    juce::MemoryBlock contentWhenCreated;
+    std::atomic<bool> restoredSinceCreation { false };
+    orvane::UnreadHostState unreadHostState;
     std::array<orvane::MotionPoint, positionChunk> positions {};
     orvane::MotionPlayback::Sample lastSample;
 

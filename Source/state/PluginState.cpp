@@ -1,5 +1,6 @@
 #include "PluginState.h"
 
+#include "Crc32.h"
 #include "StateEnvelope.h"
 #include "StrictUtf8.h"
 #include "hrtf/RuntimeProfileFormat.h"
@@ -18,6 +19,7 @@ const juce::Identifier anchorPpqId { "anchorPpq" };
 const juce::Identifier xId { "x" }, yId { "y" }, zId { "z" }, beatId { "beat" };
 const juce::Identifier formatVersionId { "formatVersion" }, displayNameId { "displayName" };
 const juce::Identifier sourceSha256Id { "sourceSha256" }, runtimeDataId { "runtimeData" };
+const juce::Identifier runtimeCrc32Id { "runtimeCrc32" };
 constexpr int customHrtfFormatVersion = 1;
 
 // The state is three levels deep; far deeper input is hostile and would exhaust the
@@ -116,6 +118,17 @@ double textNumber (const juce::var& v)
     return negative ? -value : value;
 }
 
+juce::String crc32Text (const juce::MemoryBlock& bytes)
+{
+    return juce::String::toHexString ((juce::int64) orvane::crc32 (bytes.getData(), bytes.getSize())).paddedLeft ('0', 8);
+}
+
+// States written before the checksum existed have none and are taken as they are.
+bool matchesStoredChecksum (const juce::ValueTree& tree, const juce::MemoryBlock& bytes)
+{
+    return ! tree.hasProperty (runtimeCrc32Id) || tree.getProperty (runtimeCrc32Id).toString() == crc32Text (bytes);
+}
+
 double number (const juce::ValueTree& tree, const juce::Identifier& name) { return textNumber (tree.getProperty (name)); }
 
 // A coordinate beyond the float range cannot be stored as one: 0 as well.
@@ -169,6 +182,7 @@ juce::ValueTree customHrtfToTree (const ImportedSofaProfile& set)
     tree.setProperty (displayNameId, set.displayName, nullptr);
     tree.setProperty (sourceSha256Id, set.sourceSha256, nullptr);
     tree.setProperty (runtimeDataId, set.runtimeData, nullptr);
+    tree.setProperty (runtimeCrc32Id, crc32Text (set.runtimeData), nullptr);
     return tree;
 }
 
@@ -179,7 +193,8 @@ bool customHrtfFromTree (const juce::ValueTree& tree, ImportedSofaProfile& set)
 
     const auto* bytes = tree.getProperty (runtimeDataId).getBinaryData();
 
-    if (bytes == nullptr || ! validateRuntimeProfile ({ bytes->getData(), bytes->getSize() }))
+    if (bytes == nullptr || ! validateRuntimeProfile ({ bytes->getData(), bytes->getSize() })
+        || ! matchesStoredChecksum (tree, *bytes))
         return false;
 
     set.runtimeData = *bytes;

@@ -20,10 +20,12 @@ juce::ValueTree pathToTree (const MotionPath& path);
 // range) become 0, and coordinates are otherwise kept as stored.
 MotionPath pathFromTree (const juce::ValueTree& tree);
 
-// The CUSTOM_HRTF element for a custom set's profile bytes, display name and checksum.
+// The CUSTOM_HRTF element for a custom set's profile bytes, display name and checksum, and
+// the CRC-32 of the profile bytes ("runtimeCrc32", eight lower-case hex digits).
 juce::ValueTree customHrtfToTree (const ImportedSofaProfile& set);
 
-// Reads a CUSTOM_HRTF element; false unless it has format version 1 and valid profile bytes.
+// Reads a CUSTOM_HRTF element; false unless it has format version 1 and valid profile bytes
+// that match their CRC-32 when one is stored.
 bool customHrtfFromTree (const juce::ValueTree& tree, ImportedSofaProfile& set);
 
 // The STATE tree held in a state envelope, or an invalid tree if the bytes are not one.

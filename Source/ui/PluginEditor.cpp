@@ -72,6 +72,7 @@ OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (OrvaneAudioProcessor& p)
     refreshBinauralSplitButton();
     syncLiveWriteMode();
     refreshPresetMenu();
+    showUnreadStateNotice();
     updateTooltips();
     // Text boxes made before the style was set would keep JUCE's own look.
     sendLookAndFeelChange();
@@ -232,6 +233,25 @@ void OrvaneAudioProcessorEditor::applyDisplayScale()
 void OrvaneAudioProcessorEditor::timerCallback()
 {
     refreshBinauralSplitButton();
+    showUnreadStateNotice();
+}
+
+// Shown once the processor holds bytes it could not read; the hint line comes back with
+// the user's first change, unless another message (an import's) has replaced the notice.
+void OrvaneAudioProcessorEditor::showUnreadStateNotice()
+{
+    const bool unread = processor.hasUnreadHostState();
+
+    if (unread == unreadNoticeShown)
+        return;
+
+    unreadNoticeShown = unread;
+    const auto notice = shellTexts::unreadStateNotice();
+
+    if (unread)
+        hintLabel.setText (notice, juce::dontSendNotification);
+    else if (hintLabel.getText() == notice)
+        hintLabel.setText (shellTexts::hintLine(), juce::dontSendNotification);
 }
 
 void OrvaneAudioProcessorEditor::paint (juce::Graphics& g)

@@ -69,6 +69,7 @@ private:
     void loadUserPreset (size_t index);
     void showSavePresetDialog();
     void afterStateChange();
+    void showUnreadStateNotice();
     void showImportCompletion (const orvane::SofaImportOutcome& outcome);
 
     OrvaneAudioProcessor& processor;
@@ -96,6 +97,7 @@ private:
     std::unique_ptr<juce::FileChooser> presetChooser, sofaChooser;
     std::vector<juce::File> userPresetFiles;
     bool applyingDisplayScale = false;
+    bool unreadNoticeShown = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvaneAudioProcessorEditor)
 };

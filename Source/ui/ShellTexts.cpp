@@ -7,6 +7,12 @@ juce::String hintLine()
     return juce::String::fromUTF8 ("D : DRAW LOCK    •    PATH : DURÉE    •    LIVE : GESTE CHRONOMÉTRÉ    •    DAW : AUTOMATION");
 }
 
+juce::String unreadStateNotice()
+{
+    return juce::String::fromUTF8 ("L'état enregistré est illisible : réglages par défaut. Il reste tel quel dans le projet "
+                                   "jusqu'à votre première modification.");
+}
+
 juce::String sourceCaption (bool playsOwnPath)
 {
     return playsOwnPath ? "SOURCE: PATH" : "SOURCE: DAW";

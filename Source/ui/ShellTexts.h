@@ -8,6 +8,10 @@ namespace shellTexts
 // The hint line at the bottom: the canvas's keys and the three ways of playing a path.
 juce::String hintLine();
 
+// Replaces the hint line while the instance runs on defaults beside a host state it could
+// not read and still hands back.
+juce::String unreadStateNotice();
+
 // The source button's caption: the plug-in's own path, or the host's X, Y and Z automation.
 juce::String sourceCaption (bool playsOwnPath);
 

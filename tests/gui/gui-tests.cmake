@@ -10,6 +10,7 @@ list(APPEND ORVANE_GUI_TESTS
     gui/LookAndFeelTest.cpp
     gui/TooltipTextsTest.cpp
     gui/ImportMessagesTest.cpp
+    gui/EditorUnreadStateTest.cpp
     gui/WindowSnapshotTest.cpp
     gui/EmbeddedImagesTest.cpp
     gui/XKeyboard.cpp

@@ -16,6 +16,7 @@
 #include "RunOutputs.h"
 #include "SignalSource.h"
 #include "SofaStateImport.h"
+#include "StateFileCheck.h"
 #include "TerminalProgress.h"
 #include "ui/ImportMessages.h"
 
@@ -468,10 +469,7 @@ void prepareAsRender (HostedPlugin& plugin, const Options& o)
 
 void loadStateFile (HostedPlugin& plugin, const juce::File& file)
 {
-    juce::MemoryBlock bytes;
-    if (! file.existsAsFile() || ! file.loadFileAsData (bytes) || bytes.isEmpty())
-        throw Failure { "cannot read state file " + file.getFullPathName() };
-    plugin.setPluginState (bytes);
+    plugin.setPluginState (readStateFile (file));
 }
 
 void saveStateFile (HostedPlugin& plugin, const juce::File& file, RunOutputs& outputs)

@@ -7,6 +7,7 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RenderJob.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SignalSource.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PluginStateBytes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StateFileCheck.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ChoiceArgument.cpp
     # What a run writes: its places checked first, its files put in place together at the end.
     ${CMAKE_CURRENT_LIST_DIR}/OutputPlaces.cpp
