@@ -4,9 +4,16 @@
 #   cmake --install build --prefix /usr      /usr/lib/vst3, /usr/lib/lv2 and /usr/bin (so does the .deb)
 #
 # Any prefix other than the user's ~/.local gets the system layout below it.
+#
+# The default prefix is the installing user's ~/.local, read from HOME when installing: a
+# build configured as root (or by anyone) installs into the home of whoever installs it.
 
-if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
-    set(CMAKE_INSTALL_PREFIX "$ENV{HOME}/.local" CACHE PATH "Install prefix: ~/.local installs for this user" FORCE)
+# A build configured before then holds the configuring user's home as its default.
+get_property(orvane_prefix_help CACHE CMAKE_INSTALL_PREFIX PROPERTY HELPSTRING)
+if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT OR orvane_prefix_help STREQUAL "Install prefix: ~/.local installs for this user")
+    # A string, not a path: CMake would expand the tilde at configure time.
+    set(CMAKE_INSTALL_PREFIX "~/.local" CACHE STRING
+        "Install prefix: ~/.local installs for the user who installs (read when installing)" FORCE)
 endif()
 
 # The bundle folders as JUCE builds them.
@@ -15,6 +22,9 @@ set(ORVANE_LV2_BUNDLE "$<GENEX_EVAL:$<TARGET_PROPERTY:Orvane_LV2,JUCE_PLUGIN_ART
 
 # The destination is decided when installing, so that --prefix chooses the layout.
 install(CODE [[
+    if(CMAKE_INSTALL_PREFIX STREQUAL "~/.local")
+        set(CMAKE_INSTALL_PREFIX "$ENV{HOME}/.local")
+    endif()
     if(CMAKE_INSTALL_PREFIX STREQUAL "$ENV{HOME}/.local")
         set(orvane_vst3_dir "$ENV{HOME}/.vst3")
         set(orvane_lv2_dir "$ENV{HOME}/.lv2")

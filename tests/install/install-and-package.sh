@@ -21,17 +21,61 @@ hosts_find_it() { # VST3_DIR LV2_DIR
         && { ! command -v lv2ls >/dev/null || [ "$(LV2_PATH="$2" lv2ls)" = "$uri" ]; }
 }
 
+# The installed programs started by name, as from a shell, in a folder of the user's:
+# each finds the SOFA reader beside itself, and so does the plug-in in its installed bundle.
+elsewhere="$work/elsewhere"
+mkdir -p "$elsewhere"
+/usr/bin/python3 "$(dirname "$0")/../fixtures/make-sofa-fixture.py" "$work/set.sofa" valid
+by_name() { # BIN_DIR PROGRAM ARGS...
+    local bin=$1
+    shift
+    (cd "$elsewhere" && PATH="$bin:/usr/bin:/bin" "$@" >/dev/null 2>"$work/by-name.err") \
+        || { sed 's/^/     /' "$work/by-name.err"; return 1; }
+}
+imports_by_name() { # BIN_DIR VST3_DIR
+    rm -f "$work/set.ovhrtf" "$work/import.wav"
+    by_name "$1" orvane-hrtf-convert "$work/set.sofa" "$work/set.ovhrtf" && [ -s "$work/set.ovhrtf" ] \
+        && by_name "$1" orvane-host render "$2/Orvane.vst3" --import-sofa "$work/set.sofa" --set binauralHQ=1 \
+               --set hrtfProfile=6 --signal impulse --seconds 0.2 --output "$work/import.wav" \
+        && [ -s "$work/import.wav" ]
+}
+
 # A user's install: the prefix ~/.local puts the plug-ins in ~/.vst3 and ~/.lv2.
 home="$work/home"
 HOME="$home" cmake --install "$build" --prefix "$home/.local" >/dev/null
 check "user install into ~/.vst3, ~/.lv2 and ~/.local/bin" 'has_layout "$home" /.vst3 /.lv2 /.local/bin'
 check "user install: hosts find it" 'hosts_find_it "$home/.vst3" "$home/.lv2"'
+check "user install: the programs started by name import a SOFA file" 'imports_by_name "$home/.local/bin" "$home/.vst3"'
+
+# Without --prefix, the user folders are those of whoever installs, not of whoever configured.
+if grep -q '^//Install prefix: ~/.local' "$build/CMakeCache.txt"; then
+    installer="$work/installer"
+    DESTDIR="$work/dest" HOME="$installer" cmake --install "$build" >/dev/null
+    check "the default prefix is the installing user's home" \
+        'has_layout "$work/dest" "$installer/.vst3" "$installer/.lv2" "$installer/.local/bin"'
+else
+    echo "skip the default prefix: this build was configured with its own prefix"
+fi
 
 # A system install, staged as packagers do.
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr --strip >/dev/null
 check "system install into /usr/lib/vst3, /usr/lib/lv2 and /usr/bin" 'has_layout "$work/stage" /usr/lib/vst3 /usr/lib/lv2 /usr/bin'
 check "system install: the desktop entry" '[ -f "$work/stage/usr/share/applications/orvane.desktop" ]'
 check "stripped modules still load" 'hosts_find_it "$work/stage/usr/lib/vst3" "$work/stage/usr/lib/lv2"'
+check "system install: the programs started by name import a SOFA file" 'imports_by_name "$work/stage/usr/bin" "$work/stage/usr/lib/vst3"'
+
+# A reader that crashes says its last words on its standard error; the user sees only
+# the program's refusal.
+mkdir -p "$work/crashing"
+cp "$work/stage/usr/bin/orvane-host" "$work/crashing/"
+printf '#!/bin/sh\necho "*** stack smashing detected ***: terminated" >&2\nkill -ABRT $$\n' \
+    >"$work/crashing/orvane-sofa-reader"
+chmod +x "$work/crashing/orvane-sofa-reader"
+(cd "$elsewhere" && "$work/crashing/orvane-host" render "$work/stage/usr/lib/vst3/Orvane.vst3" \
+    --import-sofa "$work/set.sofa" --signal impulse --seconds 0.2 --output "$work/crash.wav" 2>"$work/crash.err")
+crash_status=$?
+check "a crashing reader: one line, the refusal ($(tr '\n' '|' <"$work/crash.err" | head -c 150))" \
+    '[ "$crash_status" -ne 0 ] && [ "$(wc -l <"$work/crash.err")" -eq 1 ] && grep -q "sofa-damaged" "$work/crash.err"'
 
 # The package: its name, contents and declared dependencies.
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null 2>&1)
@@ -56,6 +100,7 @@ touch "$root/var/lib/dpkg/status"
 dpkg --root="$root" --force-depends --force-not-root -i "$deb" >/dev/null 2>&1
 check "dpkg -i places everything" 'has_layout "$root" /usr/lib/vst3 /usr/lib/lv2 /usr/bin'
 check "after dpkg -i hosts find it" 'hosts_find_it "$root/usr/lib/vst3" "$root/usr/lib/lv2"'
+check "after dpkg -i the programs started by name import a SOFA file" 'imports_by_name "$root/usr/bin" "$root/usr/lib/vst3"'
 dpkg --root="$root" --force-depends --force-not-root -r orvane >/dev/null 2>&1
 check "dpkg -r removes it" '[ ! -e "$root/usr/lib/vst3/Orvane.vst3" ] && [ ! -e "$root/usr/bin/orvane" ]'
 
