@@ -45,6 +45,29 @@ install(TARGETS orvane-host orvane-hrtf-convert orvane-sofa-reader RUNTIME DESTI
 # The Standalone app, under a command name that fits beside the others.
 install(PROGRAMS $<TARGET_FILE:Orvane_Standalone> DESTINATION bin RENAME orvane)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/../Resources/linux/orvane.desktop DESTINATION share/applications)
+foreach(size 16 24 32 48 64 128 256 512)
+    install(FILES ${CMAKE_CURRENT_LIST_DIR}/../Resources/linux/icons/orvane-${size}.png
+            DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME orvane.png)
+endforeach()
+
+# What a Debian system expects beside the programs: the copyright (with the factory HRTF
+# sets' attributions), the changelog and a manual page per program, compressed as Debian
+# does (gzip -9n: no name or time stamp, so a rebuild gives the same bytes).
+set(orvane_linux_docs "${PROJECT_BINARY_DIR}/linux")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/../Resources/linux/changelog.in ${orvane_linux_docs}/changelog @ONLY)
+set(orvane_compressed ${orvane_linux_docs}/changelog)
+foreach(program orvane orvane-host orvane-hrtf-convert orvane-sofa-reader)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/../Resources/linux/man/${program}.1 ${orvane_linux_docs}/${program}.1 @ONLY)
+    list(APPEND orvane_compressed ${orvane_linux_docs}/${program}.1)
+endforeach()
+foreach(document ${orvane_compressed})
+    execute_process(COMMAND gzip -9nf ${document} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/../Resources/linux/copyright ${orvane_linux_docs}/changelog.gz
+        DESTINATION share/doc/orvane)
+install(FILES ${orvane_linux_docs}/orvane.1.gz ${orvane_linux_docs}/orvane-host.1.gz
+              ${orvane_linux_docs}/orvane-hrtf-convert.1.gz ${orvane_linux_docs}/orvane-sofa-reader.1.gz
+        DESTINATION share/man/man1)
 
 # `--strip` (and the package) strips what install(TARGETS) does not reach.
 install(CODE "

@@ -85,13 +85,30 @@ contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
 for path in "./usr/lib/vst3/$vst3_module" "./usr/lib/vst3/$vst3_reader" ./usr/lib/lv2/Orvane.lv2/libOrvane.so \
             ./usr/lib/lv2/Orvane.lv2/manifest.ttl ./usr/lib/lv2/Orvane.lv2/orvane-sofa-reader ./usr/bin/orvane \
             ./usr/bin/orvane-host ./usr/bin/orvane-hrtf-convert ./usr/bin/orvane-sofa-reader \
-            ./usr/share/applications/orvane.desktop; do
+            ./usr/share/applications/orvane.desktop ./usr/share/icons/hicolor/48x48/apps/orvane.png \
+            ./usr/share/icons/hicolor/256x256/apps/orvane.png ./usr/share/doc/orvane/copyright \
+            ./usr/share/doc/orvane/changelog.gz ./usr/share/man/man1/orvane-host.1.gz; do
     check "package holds $path" 'grep -qx -- "$path" <<<"$contents"'
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 for dependency in libmysofa1 libasound2 libfreetype6 libx11-6 libstdc++6; do
     check "package depends on $dependency" 'grep -q "$dependency" <<<"$depends"'
 done
+repeated=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | sort | uniq -d | tr '\n' ' ')
+check "package names each dependency once${repeated:+ (twice: $repeated)}" '[ -z "$repeated" ]'
+check "package maintainer has an address: $(dpkg-deb -f "$deb" Maintainer)" \
+    'dpkg-deb -f "$deb" Maintainer | grep -qE "^[^<]+ <[^@> ]+@[^> ]+>$"'
+check "the desktop entry shows the icon" 'grep -qx "Icon=orvane" "$work/stage/usr/share/applications/orvane.desktop"'
+
+# Debian's package checker: no error (what it still says is printed).
+if command -v lintian >/dev/null; then
+    lintian --fail-on error "$deb" >"$work/lintian.txt" 2>&1
+    lintian_status=$?
+    grep -E '^[EWI]: ' "$work/lintian.txt" | sed 's/^/     /'
+    check "lintian finds no error in the package" '[ "$lintian_status" -eq 0 ]'
+else
+    echo "skip lintian: not installed (scripts/install-deps.sh installs it)"
+fi
 
 # dpkg into a scratch root (dependencies are the real system's), then removal.
 root="$work/root"
