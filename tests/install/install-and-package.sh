@@ -3,7 +3,7 @@
 # and a host finds them there: into a user's home, under /usr (through DESTDIR), and
 # from the .deb installed with dpkg into a scratch root.
 set -u
-build=$1 host=$2 uri=$3
+build=$1 host=$2 uri=$3 bundle_tests=$4
 . "$(dirname "$0")/../checks.sh"
 vst3_module=Orvane.vst3/Contents/x86_64-linux/Orvane.so
 vst3_reader=Orvane.vst3/Contents/x86_64-linux/orvane-sofa-reader
@@ -63,6 +63,43 @@ check "system install into /usr/lib/vst3, /usr/lib/lv2 and /usr/bin" 'has_layout
 check "system install: the desktop entry" '[ -f "$work/stage/usr/share/applications/orvane.desktop" ]'
 check "stripped modules still load" 'hosts_find_it "$work/stage/usr/lib/vst3" "$work/stage/usr/lib/lv2"'
 check "system install: the programs started by name import a SOFA file" 'imports_by_name "$work/stage/usr/bin" "$work/stage/usr/lib/vst3"'
+
+# The plug-in in its installed bundle imports from its window: the bundle tests' import
+# through the HRTF menu and the file dialog, with the staged bundle loaded instead.
+if command -v xvfb-run >/dev/null && [ -f /usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa ]; then
+    ORVANE_TEST_BUNDLE="$work/stage/usr/lib/vst3/Orvane.vst3" xvfb-run -a -s "-screen 0 1920x1200x24" \
+        "$bundle_tests" --gtest_filter=BundleEditorTest.MitKemarImportedThroughTheHrtfMenuBecomesTheCustomSet \
+        >"$work/window-import.log" 2>&1
+    check "system install: the plug-in imports a SOFA file from its window" \
+        'grep -q "^\[  PASSED  \] 1 test" "$work/window-import.log" || { tail -20 "$work/window-import.log"; false; }'
+else
+    echo "skip the import from the plug-in's window: needs xvfb-run and libmysofa1's MIT KEMAR file"
+fi
+
+# The Standalone app started by name, as its desktop entry does, imports from its window;
+# the reader it starts is the one beside it (strace sees the program it runs).
+if command -v xvfb-run >/dev/null && command -v strace >/dev/null \
+        && [ -f /usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa ]; then
+    mkdir -p "$work/app-home" "$work/app-folder"
+    cp /usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa "$work/app-folder/kemar.sofa"
+    # One trace file per process: a thread of the app cannot split the reader's line.
+    cat >"$work/app-session.sh" <<SESSION
+cd "$work/app-folder"
+PATH="$work/stage/usr/bin:/usr/bin:/bin" strace -ff -e trace=execve -o "$work/app.trace" orvane >"$work/app.log" 2>&1 &
+tracer=\$!
+/usr/bin/python3 "$(cd "$(dirname "$0")" && pwd)/standalone-import.py" 1184 800
+for i in \$(seq 300); do cat "$work"/app.trace.* | grep -q 'orvane-sofa-reader' && break; sleep 0.1; done
+kill \$(pgrep -P \$tracer)
+wait \$tracer
+SESSION
+    HOME="$work/app-home" timeout 180 xvfb-run -a -s "-screen 0 1920x1200x24" bash "$work/app-session.sh" \
+        >"$work/app-session.log" 2>&1
+    check "system install: the Standalone app started by name imports with the reader beside it" \
+        'cat "$work"/app.trace.* | grep -F "execve(\"$work/stage/usr/bin/orvane-sofa-reader\"" | grep -q " = 0$" \
+            || { cat "$work/app-session.log"; cat "$work"/app.trace.* | grep "orvane-sofa-reader"; false; }'
+else
+    echo "skip the Standalone app's import: needs xvfb-run, strace and libmysofa1's MIT KEMAR file"
+fi
 
 # A reader that crashes says its last words on its standard error; the user sees only
 # the program's refusal.

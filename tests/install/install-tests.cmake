@@ -1,7 +1,7 @@
 # Installing and packaging, into temporary folders only.
 add_test(NAME install_and_package
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/install-and-package.sh ${PROJECT_BINARY_DIR}
-            $<TARGET_FILE:orvane-host> ${ORVANE_LV2_URI})
+            $<TARGET_FILE:orvane-host> ${ORVANE_LV2_URI} $<TARGET_FILE:orvane_bundle_tests>)
 
 # A program started by name from another folder (as the Standalone app is, from its desktop
 # entry) finds the SOFA reader beside itself: the unit tests' binary, through PATH.
