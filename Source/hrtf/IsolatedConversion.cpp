@@ -4,7 +4,10 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <link.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -225,8 +228,9 @@ bool pipeAboveReaderDescriptor (int fds[2])
     return false;
 }
 
-// Starts the program with the pipe's write end as its result descriptor and its output
-// discarded; -1 when it cannot be started.
+// Starts the program with the pipe's write end as its result descriptor; -1 when it
+// cannot be started. What it prints, a crash's last words included, is not the user's:
+// its output and errors are discarded, the caller says what went wrong.
 pid_t spawnReader (const std::vector<std::string>& argv, int writeEnd)
 {
     std::vector<char*> args;
@@ -240,6 +244,7 @@ pid_t spawnReader (const std::vector<std::string>& argv, int writeEnd)
     posix_spawn_file_actions_init (&actions);
     posix_spawn_file_actions_adddup2 (&actions, writeEnd, conversionResultDescriptor);
     posix_spawn_file_actions_addopen (&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen (&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 
     // The host may block or catch signals; the reader starts with the defaults.
     posix_spawnattr_t attributes;
@@ -257,6 +262,30 @@ pid_t spawnReader (const std::vector<std::string>& argv, int writeEnd)
     posix_spawnattr_destroy (&attributes);
     posix_spawn_file_actions_destroy (&actions);
     return started == 0 ? child : -1;
+}
+
+// The binary that holds this code. A plug-in's module is named by the path its host
+// loaded it from. The program's own entry has no name, and the name it was started by
+// (a bare command found through PATH) says nothing of its folder: the kernel knows.
+juce::File binaryHoldingThisCode()
+{
+    Dl_info info {};
+    link_map* module = nullptr;
+
+    if (::dladdr1 ((void*) &binaryHoldingThisCode, &info, (void**) &module, RTLD_DL_LINKMAP) != 0
+        && module != nullptr && module->l_name != nullptr && module->l_name[0] != '\0')
+    {
+        const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (module->l_name);
+        return file.isSymbolicLink() ? file.getLinkedTarget() : file;
+    }
+
+    char path[PATH_MAX];
+    const auto length = ::readlink ("/proc/self/exe", path, sizeof (path) - 1);
+
+    if (length <= 0)
+        return juce::File::getSpecialLocation (juce::File::currentExecutableFile);
+
+    return juce::File (juce::String::fromUTF8 (path, (int) length));
 }
 } // namespace
 
@@ -319,7 +348,7 @@ SofaImportResult runConversionProcess (const std::vector<std::string>& argv, dou
 
 juce::File sofaReaderExecutable()
 {
-    return juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile ("orvane-sofa-reader");
+    return binaryHoldingThisCode().getSiblingFile ("orvane-sofa-reader");
 }
 
 SofaImportResult convertInReader (const juce::File& sofaFile, const ConversionOptions& options,

@@ -9,9 +9,11 @@ void BundleTest::SetUp()
     ASSERT_NE (plugin, nullptr) << error;
 }
 
+// The built bundle, or an installed copy named by ORVANE_TEST_BUNDLE (the install test).
 juce::File BundleTest::bundleFile()
 {
-    return juce::File (ORVANE_TEST_BUNDLE);
+    const auto installed = juce::SystemStats::getEnvironmentVariable ("ORVANE_TEST_BUNDLE", {});
+    return juce::File (installed.isNotEmpty() ? installed : juce::String (ORVANE_TEST_BUNDLE));
 }
 
 void BundleTest::setRaw (const char* id, double raw)
