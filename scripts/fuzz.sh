@@ -3,7 +3,9 @@
 # all at once, each from its committed corpus, going on after a finding; new inputs and
 # findings go to fuzz-out/TARGET/. A finding is reproduced with
 # build-asan/tests/fuzz_TARGET FILE, and kept as a regression case by copying it into
-# tests/fuzz/corpus/TARGET/.
+# tests/fuzz/corpus/TARGET/. The SOFA import's corpus starts with small SOFA files the
+# import accepts or refuses at each check (seed-*, written by
+# tests/fixtures/make-sofa-fixture.py --fuzz-seeds), so a run starts inside the conversion.
 #
 # usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (default 600 s, every target)
 set -euo pipefail
@@ -24,21 +26,12 @@ targets=("$@")
 for target in "${targets[@]}"; do
     out="fuzz-out/$target"
     mkdir -p "$out/corpus" "$out/findings"
-    seeds=(tests/fuzz/corpus/$target)
-    if [ "$target" = sofa_import ]; then
-        # Real SOFA files to start from, made as the import tests make them.
-        mkdir -p "$out/seeds"
-        for variant in valid one-receiver silent rate-1e9 rate-100 no-samples; do
-            [ -f "$out/seeds/$variant" ] || /usr/bin/python3 tests/fixtures/make-sofa-fixture.py "$out/seeds/$variant" "$variant"
-        done
-        seeds+=("$out/seeds")
-    fi
     # The preset target opens the window: it runs under Xvfb.
     display=()
     [ "$target" != preset_file ] || display=(xvfb-run -a -s "-screen 0 1920x1200x24")
     echo "fuzz: $target for $seconds s (log in $out/log)"
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan-suppressions.txt \
-        "${display[@]}" build-asan/tests/fuzz_$target "$out/corpus" "${seeds[@]}" \
+        "${display[@]}" build-asan/tests/fuzz_$target "$out/corpus" "tests/fuzz/corpus/$target" \
         -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="${max_len[$target]}" \
         -artifact_prefix="$out/findings/" > "$out/log" 2>&1 &
