@@ -15,6 +15,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <X11/Xlib.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <malloc.h>
@@ -133,6 +134,10 @@ private:
 
     void run()
     {
+        // Sixteen unpaced audio threads would starve the message thread on a machine with few
+        // cores (windows then take minutes to paint); at the lowest priority they still run
+        // beside it whenever it waits. On Linux the call applies to the calling thread only.
+        setpriority (PRIO_PROCESS, 0, 19);
         juce::AudioBuffer<float> buffer (2, maxBlock);
         juce::MidiBuffer midi;
         std::uniform_real_distribution<float> unit (0.0f, 1.0f);

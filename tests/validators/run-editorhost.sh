@@ -25,7 +25,15 @@ inside() {
   trap 'kill "$pid" 2>/dev/null || true; rm -f "$log"' EXIT
   # The plug-in's window sits two levels inside the host's "Editor" window.
   while [ -z "$window" ]; do
-    if ! kill -0 "$pid" 2>/dev/null || [ "$waited" -ge 600 ]; then
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid" && status=0 || status=$?
+      echo "editorhost: the host exited with status $status before the plug-in's window came up"; cat "$log"
+      # Now and then the host quits by itself, silently and with status 0, before it shows a
+      # window: not the failure looked for here (a host killed by an X error says so).
+      [ "$status" -eq 0 ] && [ ! -s "$log" ] && { rm -f "$log"; return 2; }
+      return 1
+    fi
+    if [ "$waited" -ge 600 ]; then
       echo "editorhost: the plug-in's window never came up"; cat "$log"; return 1
     fi
     window=$(xwininfo -name Editor -tree 2>/dev/null | awk '/^        +0x/ { print $1; exit }') || true
@@ -43,7 +51,11 @@ inside() {
   echo "editorhost: the plug-in's window stayed open without an X error"
 }
 if [ "$stage" = inside ]; then
-  inside
+  for attempt in 1 2 3 4 5; do
+    inside && exit 0 || status=$?
+    [ "$status" -eq 2 ] || exit 1
+  done
+  exit 1
 else
   xvfb-run -a -s "-screen 0 1920x1200x24" bash "$0" "$1" "$bundle" inside
 fi
