@@ -5,12 +5,8 @@
 set -u
 host=$1
 bundle=$2
-work=$(mktemp -d)
+. "$(dirname "$0")/../checks.sh"
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
-failures=0
-
-fail() { echo "FAIL $1"; failures=$((failures + 1)); }
-ok() { echo "ok   $1"; }
 
 render() { "$host" render "$bundle" --signal noise --seconds 1 --set pathOn=0 --set x=0.5 "$@"; }
 

@@ -6,12 +6,7 @@
 set -u
 host=$1
 bundle=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() { echo "FAIL $1"; failures=$((failures + 1)); }
-ok() { echo "ok   $1"; }
+. "$(dirname "$0")/../checks.sh"
 
 # The project: a path, X, smoothing and the mix changed.
 "$host" info "$bundle" --motion 7 --set x=0.5 --set smoothOn=1 --set smoothAmount=40 --set dryWet=70 \

@@ -17,7 +17,7 @@ WINDOW_DEADLINE = 60.0
 # arrow from the editor's top left corner, the dialog's one file from the dialog's.
 HRTF_MENU_ARROW = (824, 660)
 DIALOG_FIRST_FILE = (120, 94)
-XK_UP, XK_RETURN = 0xFF52, 0xFF0D
+XK_UP, XK_RETURN, XK_ESCAPE = 0xFF52, 0xFF0D, 0xFF1B
 IS_VIEWABLE = 2
 
 
@@ -104,6 +104,24 @@ def new_window_after(action, before, seconds=10.0):
     return wait_for(lambda: next((w for w in viewable_windows() if w not in before), None), seconds)
 
 
+def open_import_dialog(left, top):
+    """The HRTF menu opened and its last item, IMPORT SOFA..., chosen: the dialog, or None."""
+    before = viewable_windows()
+    menu = None
+    for _ in range(5):
+        menu = new_window_after(lambda: click(left + HRTF_MENU_ARROW[0], top + HRTF_MENU_ARROW[1]), before)
+        if menu:
+            break
+    if menu is None:
+        sys.exit("the HRTF menu did not open")
+    key(XK_UP)  # the last item
+    dialog = new_window_after(lambda: key(XK_RETURN), viewable_windows(), 5.0)
+    if dialog is None and menu in viewable_windows():
+        key(XK_ESCAPE)  # the keys were lost: close the menu, to open it again
+        wait_for(lambda: menu not in viewable_windows(), 5.0)
+    return dialog
+
+
 def main():
     editor_width, editor_height = int(sys.argv[1]), int(sys.argv[2])
     # The app's window is the first one on the screen that can hold the editor.
@@ -116,17 +134,13 @@ def main():
     border = (width - editor_width) // 2
     left, top = x + border, y + height - border - editor_height
 
-    before = viewable_windows()
-    menu = None
+    # A key or a click sent to a window just opened is now and then lost on a busy machine:
+    # each step is tried again until what it opens is on the screen.
+    dialog = None
     for _ in range(5):
-        menu = new_window_after(lambda: click(left + HRTF_MENU_ARROW[0], top + HRTF_MENU_ARROW[1]), before)
-        if menu:
+        dialog = open_import_dialog(left, top)
+        if dialog:
             break
-    if menu is None:
-        sys.exit("the HRTF menu did not open")
-    key(XK_UP)  # the last item, IMPORT SOFA...
-    time.sleep(0.05)
-    dialog = new_window_after(lambda: key(XK_RETURN), viewable_windows())
     if dialog is None:
         sys.exit("the file dialog did not open")
     dialog_left, dialog_top = viewable_windows()[dialog][:2]
