@@ -83,6 +83,23 @@ if [ -n "$converter" ]; then
     host=$converter
     expect_error "converter refusal" "^$work/bad.sofa: import refused (sofa-library-refused): libmysofa refuses the file: invalid SOFA format$" \
         "$work/bad.sofa" "$work/out.ovhrtf"
+    # Its output place is checked before the input is even read.
+    expect_error "converter output folder missing" "^cannot write $work/none/out.ovhrtf: no folder $work/none$" \
+        "$work/bad.sofa" "$work/none/out.ovhrtf"
+    expect_error "converter output is a folder" "^cannot write $work: it is a folder$" "$work/bad.sofa" "$work"
+    kemar=/usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa
+    if [ -f "$kemar" ]; then
+        # A full disk: the error line and no file, whole or partial, left behind.
+        total=$((total + 1))
+        err=$( (trap '' XFSZ; ulimit -f 64; "$converter" "$kemar" "$work/full.ovhrtf") 2>&1 >/dev/null); code=$?
+        if [ "$code" -eq 1 ] && [ "$(printf '%s\n' "$err" | grep -c .)" -eq 1 ] && printf '%s' "$err" | grep -q "File too large" \
+                && [ -z "$(find "$work" -name '*full*')" ]; then
+            echo "ok   converter on a full disk: $err"
+        else
+            echo "FAIL converter on a full disk: exit $code, stderr: $err, left: $(find "$work" -name '*full*')"
+            failures=$((failures + 1))
+        fi
+    fi
 fi
 
 echo "$((total - failures)) passed, $failures failed"

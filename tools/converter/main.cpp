@@ -1,5 +1,7 @@
 // orvane-hrtf-convert: converts a SOFA file into a runtime HRTF profile with the
 // plug-in's own import, optionally scaled to another head size.
+#include "HostFailure.h"
+#include "OutputPlaces.h"
 #include "hrtf/RuntimeProfileFormat.h"
 #include "hrtf/SofaImport.h"
 #include "state/FileReplacement.h"
@@ -126,6 +128,17 @@ int main (int argc, char* argv[])
     {
         std::cerr << usageText;
         return 2;
+    }
+
+    // A conversion takes seconds: an output it could not write is refused before it starts.
+    try
+    {
+        orvanehost::checkFilePlace (args->output);
+    }
+    catch (const orvanehost::HostFailure& refused)
+    {
+        std::cerr << refused.message << "\n";
+        return 1;
     }
 
     const auto result = orvane::convertSofaFile (args->input, args->options);
