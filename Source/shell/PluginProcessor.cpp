@@ -124,7 +124,7 @@ void OrvaneAudioProcessor::changeProgramName (int, const juce::String&) {}
 
 void OrvaneAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
-    if (unreadHostState.isHeld() && unreadHostState.handBack (userContent(), &destData))
+    if (hasUnreadHostState() && unreadHostState.copyTo (destData))
         return;
 
     destData = orvane::PluginState::write (parameterState.copyState(), customHrtf.getStored(), *pathSnapshot.load());
@@ -137,13 +137,22 @@ void OrvaneAudioProcessor::setStateInformation (const void* data, int sizeInByte
     if (restoreState (data, sizeInBytes) || sizeInBytes <= 0 || restoredSinceCreation.load())
         return;
 
-    if (auto content = userContent(); content == contentWhenCreated)
-        unreadHostState.keep (data, sizeInBytes, std::move (content));
+    if (userContent() == contentWhenCreated)
+        unreadHostState.keep (data, sizeInBytes);
 }
 
+// The unread bytes stay only while the content is the one the instance was created with;
+// the first difference lets them go for good.
 bool OrvaneAudioProcessor::hasUnreadHostState()
 {
-    return unreadHostState.isHeld() && unreadHostState.handBack (userContent(), nullptr);
+    if (! unreadHostState.isHeld())
+        return false;
+
+    if (userContent() == contentWhenCreated)
+        return true;
+
+    unreadHostState.forget();
+    return false;
 }
 
 // The state without the window's settings: what the user has put into the instance.

@@ -7,28 +7,23 @@
 
 namespace orvane
 {
-// State bytes a host gave that could not be read, kept for an instance that held nothing
-// of the user's yet: every save hands them back unchanged, so that a later version or a
-// repair can still read them, until the user's content differs from what it was when they
-// were kept. Any thread but the audio thread.
+// State bytes a host gave that could not be read, kept as they were so that saves can hand
+// them back unchanged (a later version or a repair may still read them). Whether they are
+// still to be handed back is the owner's decision. Any thread but the audio thread.
 class UnreadHostState
 {
 public:
-    // Keeps a copy of the bytes against the user's content of the moment.
-    void keep (const void* data, int sizeInBytes, juce::MemoryBlock content);
+    void keep (const void* data, int sizeInBytes);
     void forget();
 
     bool isHeld() const noexcept { return held.load(); }
 
-    // True while bytes are held and the content is still the one they were kept with; the
-    // bytes then go to destination when one is given. Other content lets them go for good.
-    bool handBack (const juce::MemoryBlock& currentContent, juce::MemoryBlock* destination);
+    // The kept bytes into destination; false, destination untouched, when none are kept.
+    bool copyTo (juce::MemoryBlock& destination);
 
 private:
-    void release();
-
     std::mutex mutex;
-    juce::MemoryBlock bytes, contentWhenKept;
+    juce::MemoryBlock bytes;
     std::atomic<bool> held { false };
 };
 } // namespace orvane
