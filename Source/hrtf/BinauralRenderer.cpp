@@ -150,6 +150,13 @@ void BinauralRenderer::renderBlock (int selected, const DirectionSource& directi
     const auto custom = sets.readCustomRealtime();
     const auto* set = sets.availableSet (selected, custom.get());
 
+    // A factory set still being built: the one in use goes on until it is ready.
+    if (set == nullptr && sets.isPending (selected))
+    {
+        selected = (int) currentProfileId;
+        set = sets.availableSet (selected, custom.get());
+    }
+
     if (set == nullptr)
     {
         std::fill (left, left + numSamples, 0.0f);
