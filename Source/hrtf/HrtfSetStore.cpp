@@ -28,10 +28,12 @@ bool HrtfSetStore::prepare (double sampleRate, const FactoryProfiles& factory, H
     // The sets held until now are let go only once the new ones are found, so that a
     // preparation again at the same rate keeps them.
     std::array<SharedPreparedSets::Set, embeddedHrtfProfileCount> found;
+    const auto bytes = readiness == Readiness::selectedFirst ? SharedPreparedSets::Bytes::livingWithTheProcess
+                                                             : SharedPreparedSets::Bytes::anyLifetime;
 
     for (size_t k = 0; k < found.size(); ++k)
     {
-        found[k] = shared.find (factory[k], sampleRate);
+        found[k] = shared.find (factory[k], sampleRate, bytes);
 
         if (found[k]->hasFailed() || ! (found[k]->getShape() == found[0]->getShape()))
         {

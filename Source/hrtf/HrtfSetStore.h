@@ -26,7 +26,9 @@ public:
     enum class Readiness
     {
         everySet,     // every factory set
-        selectedFirst // the selected one; the others follow on the process's background thread
+        // The selected one; the others follow on the process's background thread. The
+        // factory bytes must then live as long as the process (the compiled-in sets).
+        selectedFirst
     };
 
     explicit HrtfSetStore (SharedPreparedSets& process = SharedPreparedSets::ofProcess()) : shared (process) {}

@@ -64,9 +64,17 @@ public:
     SharedPreparedSets& operator= (const SharedPreparedSets&) = delete;
     ~SharedPreparedSets();
 
+    // What the bytes given to find are: bytes that stay as they are for as long as the
+    // process runs (the compiled-in sets) are read in full only the first time.
+    enum class Bytes
+    {
+        anyLifetime,
+        livingWithTheProcess
+    };
+
     // The set these bytes make at this rate: the one already held in the process, or a new
     // one, not yet built (and failed at once when its header cannot be used).
-    Set find (EmbeddedHrtfProfile bytes, double rate);
+    Set find (EmbeddedHrtfProfile bytes, double rate, Bytes kind = Bytes::anyLifetime);
 
     // Builds the set on this thread, or waits for the thread already building it.
     // True when it is built.
@@ -74,7 +82,7 @@ public:
 
     // Builds the sets one after the other on the process's background thread; one that
     // nobody holds any more by its turn is skipped. Their bytes must live as long as the
-    // process (the compiled-in sets).
+    // process (found as Bytes::livingWithTheProcess).
     void buildInBackground (const std::vector<Set>& sets);
 
     // Blocks until the background thread has nothing left to build.
@@ -89,6 +97,8 @@ public:
 private:
     using Key = std::tuple<size_t, std::uint64_t, double>;
 
+    std::uint64_t fingerprintOnce (EmbeddedHrtfProfile bytes, Bytes kind);
+
     void buildQueued();
     void buildNow (SharedPreparedSet& set);
 
@@ -96,6 +106,7 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     std::map<Key, std::weak_ptr<SharedPreparedSet>> sets;
+    std::map<std::pair<const void*, size_t>, std::uint64_t> lifelongFingerprints;
     std::deque<std::weak_ptr<SharedPreparedSet>> queue;
     std::thread worker;
     bool workerRunning = false;
