@@ -131,7 +131,11 @@ TEST (SharedPreparedSets, ASetStillBeingBuiltLeavesTheSetInUseUntilItIsReady)
     EXPECT_TRUE (lazy.isAvailableForAudio (fabian));
     EXPECT_EQ (lazy.getLatencySamples(), 96);
 
-    // Asked for FABIAN while it is built: the same as staying on the KU100.
+    // Asked for FABIAN while it is built: the same as staying on the KU100, through a
+    // reset too (binaural switched on), which must still clear the input history.
+    EXPECT_EQ (render (lazy, fabian, 0, 3000), render (ready, 0, 0, 3000));
+    lazy.reset (HrtfProfile::fabian, 90.0f, 0.0f);
+    ready.reset (HrtfProfile::sadieKu100, 90.0f, 0.0f);
     EXPECT_EQ (render (lazy, fabian, 0, 3000), render (ready, 0, 0, 3000));
 
     lazyProcess.buildWaiting();
