@@ -56,8 +56,8 @@ int CustomHrtfSlot::prepareEngine (double sampleRate, HrtfProfile selected, Hrtf
     if (! hrtfEngine.prepare (sampleRate, selected, OrvaneHrtfData::embeddedProfiles(), readiness))
         return 0;
 
-    if (! stored.runtimeData.isEmpty())
-        hrtfEngine.installCustomProfile (viewOf (stored.runtimeData));
+    if (! stored.isEmpty())
+        hrtfEngine.installCustomProfile (viewOf (*stored.runtimeData));
 
     return hrtfEngine.getLatencySamples();
 }
@@ -65,7 +65,12 @@ int CustomHrtfSlot::prepareEngine (double sampleRate, HrtfProfile selected, Hrtf
 ImportedSofaProfile CustomHrtfSlot::getStored() const
 {
     const std::lock_guard<std::mutex> lock (customHrtfMutex);
-    return stored;
+    ImportedSofaProfile set;
+
+    if (! stored.isEmpty())
+        set = { *stored.runtimeData, stored.displayName, stored.sourceSha256 };
+
+    return set;
 }
 
 bool CustomHrtfSlot::restore (ImportedSofaProfile set)
@@ -76,10 +81,12 @@ bool CustomHrtfSlot::restore (ImportedSofaProfile set)
 
 bool CustomHrtfSlot::install (ImportedSofaProfile& set)
 {
-    if (hrtfEngine.isReady() && ! hrtfEngine.installCustomProfile (viewOf (set.runtimeData)))
+    auto bytes = SharedProfileBytes::ofProcess().keep (std::move (set.runtimeData));
+
+    if (hrtfEngine.isReady() && ! hrtfEngine.installCustomProfile (viewOf (*bytes)))
         return false;
 
-    stored = std::move (set);
+    stored = { std::move (bytes), set.displayName, set.sourceSha256 };
     return true;
 }
 
@@ -93,13 +100,13 @@ void CustomHrtfSlot::clear()
 juce::String CustomHrtfSlot::getDisplayName() const
 {
     const std::lock_guard<std::mutex> lock (customHrtfMutex);
-    return stored.runtimeData.isEmpty() ? juce::String() : stored.displayName;
+    return stored.isEmpty() ? juce::String() : stored.displayName;
 }
 
 bool CustomHrtfSlot::hasStored() const
 {
     const std::lock_guard<std::mutex> lock (customHrtfMutex);
-    return ! stored.runtimeData.isEmpty();
+    return ! stored.isEmpty();
 }
 
 void CustomHrtfSlot::importAsync (const juce::File& file, ImportCompletion completion)

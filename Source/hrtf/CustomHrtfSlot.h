@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HrtfEngine.h"
+#include "SharedProfileBytes.h"
 #include "SofaImport.h"
 
 #include <juce_core/juce_core.h>
@@ -61,7 +62,17 @@ private:
     juce::ThreadPool importPool { 1 };
     std::shared_ptr<std::atomic<bool>> aliveFlag;
 
+    // The stored set: customRuntimeData (kept once per process), customDisplayName,
+    // customSourceSha256.
+    struct Stored
+    {
+        SharedProfileBytes::Bytes runtimeData;
+        juce::String displayName, sourceSha256;
+
+        bool isEmpty() const { return runtimeData == nullptr || runtimeData->isEmpty(); }
+    };
+
     mutable std::mutex customHrtfMutex;
-    ImportedSofaProfile stored; // customRuntimeData, customDisplayName, customSourceSha256
+    Stored stored;
 };
 } // namespace orvane

@@ -5,6 +5,7 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/HrtfEngine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProfilePreparation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SharedPreparedSets.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SharedProfileBytes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HrtfSetStore.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BinauralRenderer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BinauralKernels.cpp

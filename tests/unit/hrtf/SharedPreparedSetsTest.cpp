@@ -1,5 +1,6 @@
 #include "SyntheticHrtfProfile.h"
 #include "hrtf/HrtfEngine.h"
+#include "hrtf/SharedProfileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -167,5 +168,38 @@ TEST (SharedPreparedSets, BytesThatMakeNoSetAreRefusedWithoutBuilding)
     EXPECT_FALSE (process.build (*nan));
     EXPECT_TRUE (nan->hasFailed());
     EXPECT_EQ (nan->built(), nullptr);
+}
+} // namespace
+
+namespace
+{
+// The same imported set restored in many instances is kept once; bytes count as the same
+// only when they are, whatever their fingerprint.
+TEST (SharedProfileBytes, KeepsOneCopyOfTheSameBytesUntilTheLastHolderGoes)
+{
+    const auto block = [] (char fill, size_t size) {
+        juce::MemoryBlock b (size);
+        b.fillWith ((juce::uint8) fill);
+        return b;
+    };
+
+    auto& process = SharedProfileBytes::ofProcess();
+    auto first = process.keep (block ('a', 1000));
+    auto same = process.keep (block ('a', 1000));
+    const auto other = process.keep (block ('b', 1000));
+
+    EXPECT_EQ (first, same);
+    EXPECT_NE (first, other);
+    EXPECT_EQ (*other, block ('b', 1000));
+
+    std::weak_ptr<const juce::MemoryBlock> watched = first;
+    first.reset();
+    EXPECT_FALSE (watched.expired()); // `same` still holds it
+    auto again = process.keep (block ('a', 1000));
+    EXPECT_EQ (again, same);
+
+    same.reset();
+    again.reset();
+    EXPECT_TRUE (watched.expired());
 }
 } // namespace
