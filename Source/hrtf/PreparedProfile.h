@@ -12,8 +12,7 @@ namespace orvane
 struct PreparedProfile
 {
     UninitialisedVector<float> data;
-    bool valid = false;
-    // Unique for each set the engine prepares, so that a new set is noticed even when
+    // Unique for each set the process prepares, so that a new set is noticed even when
     // it lands at the address of a freed one.
     std::uint64_t identity = 0;
 };

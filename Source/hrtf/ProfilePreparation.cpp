@@ -73,7 +73,6 @@ bool decodeAndResample (EmbeddedHrtfProfile profile, double hostRate, PreparedPr
     for (size_t response = 0; response < (size_t) responsesPerSet; ++response)
         resampler.resample (source.data() + response * sourceTaps, out.data.data() + response * (size_t) shape.taps);
 
-    out.valid = true;
     tapCount = shape.taps;
     latency = shape.latency;
     return true;

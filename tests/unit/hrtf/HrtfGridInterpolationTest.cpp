@@ -86,7 +86,6 @@ TEST (HrtfGridInterpolationOfOtherLengths, IgnoresASetThatDoesNotMatchThePrepare
 
     PreparedProfile shorter;
     shorter.data.assign (RuntimeProfileFormat::bodyValueCount (100), 1.0f);
-    shorter.valid = true;
     engine.updateTarget (90.0f, 0.0f, shorter);
 
     EXPECT_EQ (engine.getTargetLeft(), before);
