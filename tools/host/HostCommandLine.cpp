@@ -89,7 +89,9 @@ Render options:
 A render longer than a second shows its progress on standard error when that is a
 terminal; every render ends with a summary line (length, rate, latency, peak and RMS
 per channel, speed as a multiple of real time); it says so when the sound passed through
-unchanged (no path or motion to play, a source at the centre, or all dry).
+unchanged (no path or motion to play, a source at the centre, or all dry). Renders stream
+from the input to the output file a block at a time: their memory does not grow with the
+length of the input.
 
 Every place a run writes to is checked before the work starts; its files are written
 beside their places and take them together at the end, so that a failed run leaves nothing
