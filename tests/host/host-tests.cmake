@@ -3,6 +3,8 @@
 add_executable(orvane_host_tests
     host/main.cpp
     host/ChoiceArgumentTest.cpp
+    host/GeneratedSignalTest.cpp
+    host/PassThroughCheckTest.cpp
     host/PathTimelineTest.cpp
     host/PlotImageTest.cpp
     host/RenderReportTest.cpp
