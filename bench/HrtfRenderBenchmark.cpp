@@ -64,7 +64,7 @@ void renderMovingSource (benchmark::State& state)
 
     HrtfSetStore sets;
 
-    if (! sets.prepare (rate, embedded))
+    if (! sets.prepare (rate, embedded, HrtfProfile::sadieKu100))
     {
         state.SkipWithError ("preparation failed");
         return;

@@ -86,12 +86,13 @@ void BinauralRenderer::prepare (double sampleRate, HrtfProfile selected)
 void BinauralRenderer::reset (HrtfProfile profile, float azimuth, float elevation) noexcept
 {
     const auto custom = sets.readCustomRealtime();
-    const auto* set = sets.availableSet ((int) profile, custom.get());
+    int chosen = (int) profile;
+    const auto* set = setToRender (chosen, custom.get());
 
     if (set == nullptr)
         return;
 
-    currentProfileId = profile;
+    currentProfileId = static_cast<HrtfProfile> (chosen);
     currentIdentity = set->identity;
 
     updateTarget (azimuth, elevation, *set);
@@ -148,7 +149,7 @@ void BinauralRenderer::renderBlock (int selected, const DirectionSource& directi
 {
     // Held for the whole run: a custom set replaced meanwhile stays alive until it ends.
     const auto custom = sets.readCustomRealtime();
-    const auto* set = sets.availableSet (selected, custom.get());
+    const auto* set = setToRender (selected, custom.get());
 
     if (set == nullptr)
     {
@@ -179,6 +180,15 @@ std::pair<float, float> BinauralRenderer::renderSample (int selected, float azim
     float left = 0.0f, right = 0.0f;
     renderBlock (selected, &azimuth, &elevation, &mono, &left, &right, 1);
     return { left, right };
+}
+
+const PreparedProfile* BinauralRenderer::setToRender (int& selected, const PreparedProfile* custom) const noexcept
+{
+    // A factory set still being built: the one in use goes on until it is ready.
+    if (sets.isPending (selected))
+        selected = (int) currentProfileId;
+
+    return sets.availableSet (selected, custom);
 }
 
 bool BinauralRenderer::advanceFilters (const PreparedProfile& set, int selected, const DirectionSource& directions,

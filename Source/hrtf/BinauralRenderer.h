@@ -62,6 +62,8 @@ public:
     const std::vector<float>& getTargetRight() const noexcept { return targetRight; }
 
 private:
+    // The set a choice index renders now (selected may become the set in use), or null.
+    const PreparedProfile* setToRender (int& selected, const PreparedProfile* custom) const noexcept;
     // The per-sample bookkeeping before the convolution; true when the filters take a ramp step.
     bool advanceFilters (const PreparedProfile& set, int selected, const DirectionSource& directions,
                          int index) noexcept;

@@ -46,14 +46,14 @@ CustomHrtfSlot::~CustomHrtfSlot()
     importPool.removeAllJobs (true, importStopTimeoutMs);
 }
 
-int CustomHrtfSlot::prepareEngine (double sampleRate, HrtfProfile selected)
+int CustomHrtfSlot::prepareEngine (double sampleRate, HrtfProfile selected, HrtfSetStore::Readiness readiness)
 {
     const FlagDuringScope duringPreparation (preparing);
     ++prepareGeneration;
 
     const std::lock_guard<std::mutex> lock (customHrtfMutex);
 
-    if (! hrtfEngine.prepare (sampleRate, selected, OrvaneHrtfData::embeddedProfiles()))
+    if (! hrtfEngine.prepare (sampleRate, selected, OrvaneHrtfData::embeddedProfiles(), readiness))
         return 0;
 
     if (! stored.runtimeData.isEmpty())

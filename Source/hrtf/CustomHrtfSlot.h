@@ -25,7 +25,7 @@ public:
 
     // Prepares the factory sets at the rate and installs the stored set again.
     // Returns the engine's latency, 0 when the rate cannot be prepared.
-    int prepareEngine (double sampleRate, HrtfProfile selected);
+    int prepareEngine (double sampleRate, HrtfProfile selected, HrtfSetStore::Readiness readiness);
 
     // The stored set, empty runtimeData when there is none.
     ImportedSofaProfile getStored() const;

@@ -2,9 +2,10 @@
 
 namespace orvane
 {
-bool HrtfEngine::prepare (double sampleRate, HrtfProfile selected, const HrtfSetStore::FactoryProfiles& factory)
+bool HrtfEngine::prepare (double sampleRate, HrtfProfile selected, const HrtfSetStore::FactoryProfiles& factory,
+                          HrtfSetStore::Readiness readiness)
 {
-    const bool prepared = sets.prepare (sampleRate, factory);
+    const bool prepared = sets.prepare (sampleRate, factory, selected, readiness);
     renderer.prepare (sampleRate, selected);
     return prepared;
 }

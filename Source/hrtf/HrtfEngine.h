@@ -19,7 +19,7 @@ class HrtfEngine
 public:
     using DirectionSource = BinauralRenderer::DirectionSource;
 
-    HrtfEngine() = default;
+    explicit HrtfEngine (SharedPreparedSets& shared = SharedPreparedSets::ofProcess()) : sets (shared) {}
     HrtfEngine (const HrtfEngine&) = delete;
     HrtfEngine& operator= (const HrtfEngine&) = delete;
 
@@ -32,12 +32,14 @@ public:
     static bool decodeAndResample (EmbeddedHrtfProfile profile, double hostRate, PreparedProfile& out, int& tapCount,
                                    int& latency)
     {
-        return HrtfSetStore::decodeAndResample (profile, hostRate, out, tapCount, latency);
+        UninitialisedVector<float> scratch;
+        return orvane::decodeAndResample (profile, hostRate, out, tapCount, latency, scratch);
     }
 
-    // Prepares the factory sets at sampleRate, drops every custom set and puts the
-    // renderer at rest on the selected set, facing front.
-    bool prepare (double sampleRate, HrtfProfile selected, const HrtfSetStore::FactoryProfiles& factory);
+    // Takes the factory sets at sampleRate, drops every custom set and puts the renderer
+    // at rest on the selected set, facing front.
+    bool prepare (double sampleRate, HrtfProfile selected, const HrtfSetStore::FactoryProfiles& factory,
+                  HrtfSetStore::Readiness readiness = HrtfSetStore::Readiness::everySet);
 
     bool installCustomProfile (EmbeddedHrtfProfile bytes) { return sets.installCustomProfile (bytes); }
     void clearCustomProfile() { sets.clearCustomProfile(); }
@@ -73,6 +75,7 @@ public:
     bool isReady() const noexcept { return sets.isReady(); }
     bool isAvailable (int profile) const { return sets.isAvailable (profile); }
     bool isAvailableForAudio (int profile) const noexcept { return sets.isAvailableForAudio (profile); }
+    bool isPending (int profile) const noexcept { return sets.isPending (profile); }
     int getTapCount() const noexcept { return sets.getTapCount(); }
     int getLatencySamples() const noexcept { return sets.getLatencySamples(); }
     double getPreparedSampleRate() const noexcept { return sets.getPreparedSampleRate(); }
@@ -80,7 +83,7 @@ public:
     const char* getSimdTargetName() const noexcept { return renderer.getSimdTargetName(); }
     HrtfProfile getCurrentProfile() const noexcept { return renderer.getCurrentProfile(); }
 
-    const PreparedProfile& getEmbeddedProfile (HrtfProfile profile) const noexcept
+    const PreparedProfile& getEmbeddedProfile (HrtfProfile profile) const
     {
         return sets.getEmbeddedProfile (profile);
     }

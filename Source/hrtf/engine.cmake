@@ -3,6 +3,8 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RuntimeProfileFormat.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Direction.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HrtfEngine.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ProfilePreparation.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SharedPreparedSets.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HrtfSetStore.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BinauralRenderer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BinauralKernels.cpp

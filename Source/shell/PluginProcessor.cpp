@@ -50,8 +50,13 @@ const juce::String OrvaneAudioProcessor::getName() const { return "Orvane"; }
 void OrvaneAudioProcessor::prepareToPlay (double sampleRate, int)
 {
     currentSampleRate = usableSampleRate (sampleRate, currentSampleRate);
+    // Playing live, only the selected set is built before the first block; a change to
+    // another in the moments after starts once it is built. An offline render must not
+    // depend on how fast that is.
+    const auto readiness = isNonRealtime() ? orvane::HrtfSetStore::Readiness::everySet
+                                           : orvane::HrtfSetStore::Readiness::selectedFirst;
     const int binauralLatency =
-        customHrtf.prepareEngine (currentSampleRate, (orvane::HrtfProfile) parameters.hrtfProfile());
+        customHrtf.prepareEngine (currentSampleRate, (orvane::HrtfProfile) parameters.hrtfProfile(), readiness);
 
     const bool nothingToPlay = hasNothingToPlay (parameters.pathOn(), *pathSnapshot.load());
     render.prepare (currentSampleRate, binauralLatency, renderSettings (nothingToPlay));

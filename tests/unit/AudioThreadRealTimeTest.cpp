@@ -186,6 +186,34 @@ TEST (AudioThreadRealTime, NeverAllocatesFreesOrLocksWhilePathsAndCustomSetsAreR
     EXPECT_GT (counts.loudest, 0.1f); // the custom sets were heard
 }
 
+// Instances created, prepared at the rate in use and at others, and destroyed on another
+// thread share and free sets meanwhile; the audio thread of the one playing sees none of it.
+TEST (AudioThreadRealTime, NeverAllocatesFreesOrLocksWhileOtherInstancesComeAndGo)
+{
+    PlayingProcessor p;
+    p.setRaw ("binauralHQ", 1);
+    p.setRaw ("length", 0);
+    p.block (0.0);
+
+    int instances = 0;
+    const auto counts = processWhile (p, [&]
+    {
+        for (const double rate : { 48000.0, 96000.0, 44100.0, 192000.0, 48000.0, 88200.0 })
+        {
+            auto other = std::make_unique<OrvaneAudioProcessor>();
+            other->prepareToPlay (rate, 512);
+            other.reset();
+            ++instances;
+        }
+    });
+
+    EXPECT_EQ (instances, 6);
+    EXPECT_EQ (counts.allocations, 0u);
+    EXPECT_EQ (counts.frees, 0u);
+    EXPECT_EQ (counts.locks, 0u);
+    EXPECT_GT (counts.loudest, 0.1f);
+}
+
 // Replaced custom sets are released as soon as no block can hold them.
 TEST (AudioThreadRealTime, MemoryStaysFlatOverManyCustomSetLoads)
 {

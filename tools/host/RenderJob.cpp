@@ -29,6 +29,7 @@ bool RenderJob::prepare (int numInputChannels, juce::String& error)
     auto& instance = plugin.instance();
     instance.setPlayHead (&hostTransport);
     instance.setRateAndBufferSizeDetails (settings.sampleRate, settings.blockSize);
+    instance.setNonRealtime (true);
     const int latencyBefore = instance.getLatencySamples();
     instance.prepareToPlay (settings.sampleRate, settings.blockSize);
     blockBuffer.setSize (2, settings.blockSize);

@@ -100,7 +100,7 @@ void expectTheReferenceOnEverySimdTarget (double rate, const Scenario& scenario)
     embedded[2] = second.view();
 
     HrtfSetStore sets;
-    ASSERT_TRUE (sets.prepare (rate, embedded));
+    ASSERT_TRUE (sets.prepare (rate, embedded, HrtfProfile::sadieKu100));
     test::ReferenceBinauralRenderer reference (sets);
     reference.prepare (rate, HrtfProfile::sadieKu100);
     const auto expected = scenario.render (reference);

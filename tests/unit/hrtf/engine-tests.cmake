@@ -4,6 +4,7 @@ list(APPEND ORVANE_UNIT_TESTS
     unit/hrtf/HrtfPreparationTest.cpp
     unit/hrtf/FactoryHrtfSetsTest.cpp
     unit/hrtf/HrtfCustomProfileTest.cpp
+    unit/hrtf/SharedPreparedSetsTest.cpp
     unit/hrtf/HrtfGridInterpolationTest.cpp
     unit/hrtf/HrtfExactLerpTest.cpp
     unit/hrtf/BinauralRendererTest.cpp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hrtf/SharedPreparedSets.h"
 #include "shell/PluginProcessor.h"
 
 // A play head that reports what a test sets: position, 120 bpm, 4/4, playing or not.
@@ -28,6 +29,8 @@ struct PlayingProcessor
     {
         processor.setPlayHead (&head);
         processor.prepareToPlay (rate, blockSize);
+        // As a host would, some time after loading: every set is ready when playing starts.
+        orvane::SharedPreparedSets::ofProcess().waitForBackground();
         publish ({ { -1.0f, 0.0f, 0.0f, 0.0 }, { 1.0f, 0.0f, 0.0f, 1.0 } });
     }
 
