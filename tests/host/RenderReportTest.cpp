@@ -28,6 +28,36 @@ TEST (RenderSummary, MeasuresEachChannelAndTheSpeed)
         "L peak -6.0 / RMS -6.0 dBFS, R peak -inf / RMS -inf dBFS, 4.00× real time"));
 }
 
+// A streamed render measures its output chunk by chunk: the figures are those of the whole.
+TEST (RenderSummary, MeasuredInBlocksAsWhole)
+{
+    juce::AudioBuffer<float> audio (2, 100000);
+    juce::Random random (9);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < audio.getNumSamples(); ++i)
+            audio.setSample (ch, i, (random.nextFloat() - 0.5f) * (ch + 1));
+
+    const auto whole = RenderSummary::measure (audio, 48000.0, 1.0);
+    RenderSummary::Meter meter (2);
+    juce::AudioBuffer<float> block (2, 16384);
+    for (int start = 0, n = 1; start < audio.getNumSamples(); start += n, n = std::min (16384, n * 3 + 1))
+    {
+        n = std::min (n, audio.getNumSamples() - start);
+        for (int ch = 0; ch < 2; ++ch)
+            block.copyFrom (ch, 0, audio, ch, start, n);
+        meter.add (block, n);
+    }
+    const auto streamed = meter.summary (48000.0, 1.0);
+
+    EXPECT_EQ (streamed.seconds, whole.seconds);
+    for (size_t ch = 0; ch < 2; ++ch)
+    {
+        EXPECT_EQ (streamed.channels[ch].peakDb, whole.channels[ch].peakDb);
+        EXPECT_EQ (streamed.channels[ch].rmsDb, whole.channels[ch].rmsDb);
+    }
+    EXPECT_EQ (streamed.describe(), whole.describe());
+}
+
 TEST (RenderSummary, WarnsOnlyWhereIntegerSamplesClip)
 {
     struct Case { float leftPeak, rightPeak; int bits; const char* warning; };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace orvanehost;
 
 namespace
@@ -101,4 +103,51 @@ TEST_F (RunOutputsTest, AFolderIsReplacedWholeOrNotAtAll)
     }
     EXPECT_EQ (namesIn (folder), juce::StringArray ({ "My.lv2", "My.lv2/manifest.ttl" }));
     EXPECT_EQ (bundle.getChildFile ("manifest.ttl").loadFileAsString(), "new");
+}
+
+// A batch writes its files on threads of their own, all at once, and the run takes them in
+// afterwards in its own order: they are placed and announced in that order, and a run that
+// fails first leaves none of them.
+TEST_F (RunOutputsTest, FilesWrittenOnOtherThreadsAreTakenInInTheRunsOrder)
+{
+    for (const bool commits : { true, false })
+    {
+        juce::StringArray said;
+        {
+            RunOutputs outputs;
+            juce::File written[3];
+            juce::Result results[3] = { juce::Result::ok(), juce::Result::ok(), juce::Result::ok() };
+            std::vector<std::thread> threads;
+            for (int i = 0; i < 3; ++i)
+                threads.emplace_back ([&, i] {
+                    results[i] = RunOutputs::writeBeside (folder.getChildFile (juce::String (i) + ".wav"), text ("take"), written[i]);
+                });
+            for (auto& t : threads)
+                t.join();
+
+            for (int i = 2; i >= 0; --i)
+            {
+                ASSERT_TRUE (results[i].wasOk()) << results[i].getErrorMessage();
+                outputs.adoptFile (folder.getChildFile (juce::String (i) + ".wav"), written[i], [&said, i] { said.add (juce::String (i)); });
+            }
+            EXPECT_EQ (namesIn (folder).size(), 3);
+            EXPECT_FALSE (folder.getChildFile ("0.wav").exists());
+            if (commits)
+                outputs.commit();
+        }
+
+        EXPECT_EQ (namesIn (folder), commits ? juce::StringArray ({ "0.wav", "1.wav", "2.wav" }) : juce::StringArray());
+        EXPECT_EQ (said, commits ? juce::StringArray ({ "2", "1", "0" }) : juce::StringArray());
+        folder.deleteRecursively();
+        folder.createDirectory();
+    }
+}
+
+TEST_F (RunOutputsTest, AFileWrittenElsewhereThatFailsLeavesNothingAndSaysWhere)
+{
+    juce::File written;
+    const auto result = RunOutputs::writeBeside (folder.getChildFile ("take.wav"),
+                                                 [] (std::unique_ptr<juce::OutputStream>) { return false; }, written);
+    EXPECT_EQ (result.getErrorMessage(), "cannot write " + folder.getChildFile ("take.wav").getFullPathName() + ": Input/output error");
+    EXPECT_TRUE (namesIn (folder).isEmpty());
 }

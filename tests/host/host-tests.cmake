@@ -3,6 +3,8 @@
 add_executable(orvane_host_tests
     host/main.cpp
     host/ChoiceArgumentTest.cpp
+    host/GeneratedSignalTest.cpp
+    host/PassThroughCheckTest.cpp
     host/PathTimelineTest.cpp
     host/PlotImageTest.cpp
     host/RenderReportTest.cpp
@@ -20,7 +22,7 @@ add_test(NAME host_readme_messages
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/readme-messages.sh $<TARGET_FILE:orvane-host> ${CMAKE_SOURCE_DIR}/README.md)
 
 # The program as people use it, against the real bundle.
-foreach(script render-feedback batch-render info-and-plots output-places unreadable-states)
+foreach(script render-feedback batch-render streaming-render info-and-plots output-places unreadable-states)
     string(REPLACE "-" "_" name "host_${script}")
     add_test(NAME ${name}
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/${script}.sh $<TARGET_FILE:orvane-host> ${ORVANE_BUNDLE_DIR})

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 namespace orvanehost
 {
@@ -22,6 +23,10 @@ struct FileRender
     std::unique_ptr<HostedPlugin> plugin;
     std::unique_ptr<RenderTask> task;
     std::atomic<double> done { 0.0 }; // seconds of audio rendered
+    juce::Result written = juce::Result::ok();
+    juce::File temporary; // the output beside its place, until the run's outputs take it
+
+    ~FileRender() { temporary.deleteFile(); }
 };
 
 double usedRate (const BatchRequest& request, const juce::AudioFormatReader& reader)
@@ -75,7 +80,7 @@ void checkOutputNames (const BatchRequest& request)
     }
 }
 
-// Message thread: reads the file, loads an instance with the batch's state and prepares it.
+// Message thread: opens the file, loads an instance with the batch's state and prepares it.
 std::unique_ptr<FileRender> prepareFile (const BatchRequest& request, const juce::File& input)
 {
     auto file = std::make_unique<FileRender>();
@@ -83,37 +88,40 @@ std::unique_ptr<FileRender> prepareFile (const BatchRequest& request, const juce
     file->output = request.outputDirectory.getChildFile (input.getFileName());
 
     juce::String error;
-    juce::AudioBuffer<float> audio;
-    double fileRate = 0.0;
-    if (! readWavFile (input, audio, fileRate, error))
+    auto reader = openWavFile (input, error);
+    if (reader == nullptr)
         throw HostFailure { error };
 
     auto settings = request.settings;
-    settings.sampleRate = request.sampleRate > 0.0 ? request.sampleRate : fileRate;
+    settings.sampleRate = usedRate (request, *reader);
 
     file->plugin = HostedPlugin::load (request.bundle, settings.sampleRate, settings.blockSize, error);
     if (file->plugin == nullptr)
         throw HostFailure { error };
     file->plugin->setPluginState (request.pluginState);
 
-    file->task = std::make_unique<RenderTask> (*file->plugin, std::move (audio), settings, request.compensateLatency);
+    file->task = std::make_unique<RenderTask> (*file->plugin, RenderInput::fromWavFile (std::move (reader)), settings,
+                                               request.compensateLatency);
     if (! file->task->prepare (error))
         throw HostFailure { error + " (" + input.getFileName() + ")" };
 
     return file;
 }
 
-void renderWave (std::vector<std::unique_ptr<FileRender>>& wave, TerminalProgress& progress, double& secondsBefore,
-                 double totalSeconds)
+// Each file streams into its output beside its place, on a thread of its own.
+void renderWave (std::vector<std::unique_ptr<FileRender>>& wave, int bitsPerSample, TerminalProgress& progress,
+                 double& secondsBefore, double totalSeconds)
 {
     std::vector<std::thread> threads;
     std::atomic<int> running { (int) wave.size() };
 
     for (auto& file : wave)
-        threads.emplace_back ([&file, &running]
+        threads.emplace_back ([&file, &running, bitsPerSample]
         {
             const double seconds = file->task->inputSeconds();
-            file->task->run ([&] (double fraction) { file->done = fraction * seconds; });
+            file->written = RunOutputs::writeBeside (file->output, [&] (std::unique_ptr<juce::OutputStream> stream) {
+                return file->task->run (std::move (stream), bitsPerSample, [&] (double fraction) { file->done = fraction * seconds; });
+            }, file->temporary);
             --running;
         });
 
@@ -134,29 +142,30 @@ void renderWave (std::vector<std::unique_ptr<FileRender>>& wave, TerminalProgres
         secondsBefore += file->task->inputSeconds();
 }
 
-// Each output waits beside its place; its summary is printed once it is there. Outputs
-// that do not fit are named in notWritten, and the first error kept.
-void writeWave (std::vector<std::unique_ptr<FileRender>>& wave, int bitsPerSample, RunOutputs& outputs,
+// The run's outputs take the written files in the inputs' order; their summaries are
+// printed once they are in place. Outputs that did not fit are named in notWritten, and
+// the first error kept.
+void adoptWave (std::vector<std::unique_ptr<FileRender>>& wave, int bitsPerSample, RunOutputs& outputs,
                 juce::StringArray& notWritten, juce::String& firstError)
 {
     for (auto& file : wave)
     {
-        const auto& summary = file->task->getSummary();
         const auto name = file->input.getFileName();
+        if (file->written.failed())
+        {
+            firstError = firstError.isEmpty() ? file->written.getErrorMessage() : firstError;
+            notWritten.add (name);
+            continue;
+        }
+
+        const auto& summary = file->task->getSummary();
         const auto line = name + ": " + summary.describe() + " -> " + file->output.getFullPathName();
         const auto warning = summary.clippingWarning (bitsPerSample);
-
-        const auto written = outputs.addFile (file->output, wavWriter (file->task->getOutput(), summary.sampleRate, bitsPerSample),
-                                              [line, name, warning] {
-                                                  std::cout << line << std::endl;
-                                                  if (warning.isNotEmpty())
-                                                      std::cerr << name << ": " << warning << std::endl;
-                                              });
-        if (written.failed())
-        {
-            firstError = firstError.isEmpty() ? written.getErrorMessage() : firstError;
-            notWritten.add (name);
-        }
+        outputs.adoptFile (file->output, std::exchange (file->temporary, {}), [line, name, warning] {
+            std::cout << line << std::endl;
+            if (warning.isNotEmpty())
+                std::cerr << name << ": " << warning << std::endl;
+        });
     }
 }
 } // namespace
@@ -179,11 +188,11 @@ void renderBatch (const BatchRequest& request, RunOutputs& outputs)
         for (int i = first; i < std::min (first + threads, request.inputs.size()); ++i)
             wave.push_back (prepareFile (request, request.inputs[i]));
 
-        renderWave (wave, progress, secondsDone, totalSeconds);
         if (first == 0)
             if (const auto made = outputs.makeFolder (request.outputDirectory); made.failed())
                 throw HostFailure { made.getErrorMessage() };
-        writeWave (wave, request.bitsPerSample, outputs, notWritten, firstError);
+        renderWave (wave, request.bitsPerSample, progress, secondsDone, totalSeconds);
+        adoptWave (wave, request.bitsPerSample, outputs, notWritten, firstError);
     }
 
     progress.finish();

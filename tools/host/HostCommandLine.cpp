@@ -4,6 +4,7 @@
 #include "ChoiceArgument.h"
 #include "EditorScreenshot.h"
 #include "FactoryMotionChoice.h"
+#include "GeneratedSignal.h"
 #include "HostFailure.h"
 #include "InfoJson.h"
 #include "Lv2PresetBundle.h"
@@ -12,6 +13,7 @@
 #include "PlotCommands.h"
 #include "PlotStyle.h"
 #include "PluginStateBytes.h"
+#include "RenderInput.h"
 #include "RenderTask.h"
 #include "RunOutputs.h"
 #include "SignalSource.h"
@@ -87,7 +89,9 @@ Render options:
 A render longer than a second shows its progress on standard error when that is a
 terminal; every render ends with a summary line (length, rate, latency, peak and RMS
 per channel, speed as a multiple of real time); it says so when the sound passed through
-unchanged (no path or motion to play, a source at the centre, or all dry).
+unchanged (no path or motion to play, a source at the centre, or all dry). Renders stream
+from the input to the output file a block at a time: their memory does not grow with the
+length of the input.
 
 Every place a run writes to is checked before the work starts; its files are written
 beside their places and take them together at the end, so that a failed run leaves nothing
@@ -415,7 +419,7 @@ void render (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
         throw Failure { "render needs --output FILE.wav", 2 };
 
     juce::String error;
-    juce::AudioBuffer<float> input;
+    std::unique_ptr<RenderInput> input;
     double rate = o.rate > 0.0 ? o.rate : 48000.0;
 
     if (o.input != juce::File())
@@ -423,19 +427,22 @@ void render (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
         if (o.signal.isNotEmpty())
             throw Failure { "give either --input or --signal, not both", 2 };
 
-        double fileRate = 0.0;
-        if (! readWavFile (o.input, input, fileRate, error))
+        auto reader = openWavFile (o.input, error);
+        if (reader == nullptr)
             throw Failure { error };
         if (o.rate <= 0.0)
-            rate = fileRate;
+            rate = reader->sampleRate;
         if (rate < 8000.0 || rate > 384000.0)
             throw Failure { "unsupported sample rate " + juce::String (rate) + " in " + o.input.getFullPathName() };
+        input = RenderInput::fromWavFile (std::move (reader));
     }
     else
     {
         const auto signal = o.signal.isNotEmpty() ? o.signal : juce::String ("sine:440");
-        if (! generateSignal (signal, rate, o.channels, (juce::int64) std::llround (o.seconds * rate), o.amplitude, input, error))
+        auto generated = GeneratedSignal::create (signal, rate, (juce::int64) std::llround (o.seconds * rate), o.amplitude, error);
+        if (generated == nullptr)
             throw Failure { error, 2 };
+        input = RenderInput::fromSignal (std::move (generated), o.channels);
     }
 
     RenderTask task (plugin, std::move (input), renderSettings (o, rate), o.compensateLatency);
@@ -443,19 +450,22 @@ void render (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
         throw Failure { error };
 
     TerminalProgress progress ("rendering " + o.output.getFileName(), task.inputSeconds());
-    task.run ([&] (double fraction) { progress.update (fraction); });
+    juce::File written;
+    const auto result = RunOutputs::writeBeside (o.output, [&] (std::unique_ptr<juce::OutputStream> stream) {
+        return task.run (std::move (stream), o.bits, [&] (double fraction) { progress.update (fraction); });
+    }, written);
     progress.finish();
+
+    if (result.failed())
+        throw Failure { result.getErrorMessage() };
 
     const auto line = task.getSummary().describe() + " -> " + o.output.getFullPathName();
     const auto warning = task.getSummary().clippingWarning (o.bits);
-    const auto written = outputs.addFile (o.output, wavWriter (task.getOutput(), rate, o.bits), [line, warning] {
+    outputs.adoptFile (o.output, written, [line, warning] {
         std::cout << line << "\n";
         if (warning.isNotEmpty())
             std::cerr << warning << "\n";
     });
-
-    if (written.failed())
-        throw Failure { written.getErrorMessage() };
 }
 
 // Prepared as a render would be, so that the latency is the one a host sees.

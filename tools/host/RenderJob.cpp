@@ -42,7 +42,8 @@ bool RenderJob::prepare (int numInputChannels, juce::String& error)
     return true;
 }
 
-void RenderJob::renderBlock (const juce::AudioBuffer<float>& input, int startSample, int numSamples)
+const juce::AudioBuffer<float>& RenderJob::renderBlock (const juce::AudioBuffer<float>& input, int startSample,
+                                                         int numSamples)
 {
     jassert (numSamples <= settings.blockSize);
     blockBuffer.setSize (2, numSamples, false, false, true);
@@ -54,6 +55,7 @@ void RenderJob::renderBlock (const juce::AudioBuffer<float>& input, int startSam
     midi.clear();
     plugin.instance().processBlock (blockBuffer, midi);
     hostTransport.advance (numSamples);
+    return blockBuffer;
 }
 
 void RenderJob::processBlock (const juce::AudioBuffer<float>& input, int startSample, int numSamples,

@@ -27,15 +27,16 @@ public:
     void processBlock (const juce::AudioBuffer<float>& input, int startSample, int numSamples,
                        juce::AudioBuffer<float>& output);
 
+    // Renders one block of at most blockSize samples and advances the transport; the two
+    // output channels stay in the returned buffer until the next block.
+    const juce::AudioBuffer<float>& renderBlock (const juce::AudioBuffer<float>& input, int startSample, int numSamples);
+
     // Renders the whole input, leaving out the first `dropped` output samples; progress
     // (0..1) is reported now and then.
     juce::AudioBuffer<float> renderAll (const juce::AudioBuffer<float>& input,
                                         const std::function<void (double)>& progress = {}, int dropped = 0);
 
 private:
-    // One block through the plug-in, its output left in blockBuffer.
-    void renderBlock (const juce::AudioBuffer<float>& input, int startSample, int numSamples);
-
     HostedPlugin& plugin;
     RenderSettings settings;
     HostTransport hostTransport;

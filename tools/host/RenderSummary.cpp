@@ -31,30 +31,47 @@ juce::String formatSpeed (double factor)
 }
 } // namespace
 
-RenderSummary RenderSummary::measure (const juce::AudioBuffer<float>& output, double sampleRate,
-                                      double renderWallSeconds)
+RenderSummary::Meter::Meter (int numChannels) : peaks ((size_t) numChannels), sumsOfSquares ((size_t) numChannels) {}
+
+void RenderSummary::Meter::add (const juce::AudioBuffer<float>& block, int numSamples)
 {
-    RenderSummary s;
-    const int n = output.getNumSamples();
-    s.sampleRate = sampleRate;
-    s.seconds = sampleRate > 0.0 ? n / sampleRate : 0.0;
-    s.realTimeFactor = renderWallSeconds > 0.0 ? s.seconds / renderWallSeconds : 0.0;
-
-    for (int ch = 0; ch < output.getNumChannels(); ++ch)
+    for (size_t ch = 0; ch < peaks.size(); ++ch)
     {
-        const float* data = output.getReadPointer (ch);
-        double peak = 0.0, sumOfSquares = 0.0;
+        const float* data = block.getReadPointer ((int) ch);
+        double peak = peaks[ch], sumOfSquares = sumsOfSquares[ch];
 
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < numSamples; ++i)
         {
             peak = std::max (peak, (double) std::abs (data[i]));
             sumOfSquares += (double) data[i] * data[i];
         }
 
-        s.channels.push_back ({ decibels (peak), decibels (n > 0 ? std::sqrt (sumOfSquares / n) : 0.0) });
+        peaks[ch] = peak;
+        sumsOfSquares[ch] = sumOfSquares;
     }
+    samples += numSamples;
+}
+
+RenderSummary RenderSummary::Meter::summary (double sampleRate, double renderWallSeconds) const
+{
+    RenderSummary s;
+    const auto n = (double) samples;
+    s.sampleRate = sampleRate;
+    s.seconds = sampleRate > 0.0 ? n / sampleRate : 0.0;
+    s.realTimeFactor = renderWallSeconds > 0.0 ? s.seconds / renderWallSeconds : 0.0;
+
+    for (size_t ch = 0; ch < peaks.size(); ++ch)
+        s.channels.push_back ({ decibels (peaks[ch]), decibels (samples > 0 ? std::sqrt (sumsOfSquares[ch] / n) : 0.0) });
 
     return s;
+}
+
+RenderSummary RenderSummary::measure (const juce::AudioBuffer<float>& output, double sampleRate,
+                                      double renderWallSeconds)
+{
+    Meter meter (output.getNumChannels());
+    meter.add (output, output.getNumSamples());
+    return meter.summary (sampleRate, renderWallSeconds);
 }
 
 juce::String RenderSummary::describe() const

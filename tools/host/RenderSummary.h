@@ -23,6 +23,20 @@ struct RenderSummary
     std::vector<Level> channels;
     double realTimeFactor = 0.0; // audio seconds rendered per second of wall time
 
+    // Peak and RMS per channel gathered block by block, each sample in turn: the same
+    // figures whatever the blocks.
+    class Meter
+    {
+    public:
+        explicit Meter (int numChannels);
+        void add (const juce::AudioBuffer<float>& block, int numSamples);
+        RenderSummary summary (double sampleRate, double renderWallSeconds) const;
+
+    private:
+        std::vector<double> peaks, sumsOfSquares;
+        juce::int64 samples = 0;
+    };
+
     static RenderSummary measure (const juce::AudioBuffer<float>& output, double sampleRate,
                                   double renderWallSeconds);
 

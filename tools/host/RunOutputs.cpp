@@ -69,14 +69,26 @@ juce::Result RunOutputs::makeFolder (const juce::File& folder)
     return juce::Result::ok();
 }
 
+juce::Result RunOutputs::writeBeside (const juce::File& target, const orvane::StreamWriter& write, juce::File& written)
+{
+    if (const auto result = orvane::writeBesideTarget (target, write, written); result.failed())
+        return cannotWrite (target, result.getErrorMessage());
+    return juce::Result::ok();
+}
+
+void RunOutputs::adoptFile (const juce::File& target, const juce::File& written, std::function<void()> whenPlaced)
+{
+    waiting.push_back ({ target, written, false, std::move (whenPlaced) });
+}
+
 juce::Result RunOutputs::addFile (const juce::File& target, const orvane::StreamWriter& write,
                                   std::function<void()> whenPlaced)
 {
-    juce::File temporary;
-    if (const auto written = orvane::writeBesideTarget (target, write, temporary); written.failed())
-        return cannotWrite (target, written.getErrorMessage());
+    juce::File written;
+    if (const auto result = writeBeside (target, write, written); result.failed())
+        return result;
 
-    waiting.push_back ({ target, temporary, false, std::move (whenPlaced) });
+    adoptFile (target, written, std::move (whenPlaced));
     return juce::Result::ok();
 }
 

@@ -25,6 +25,12 @@ public:
     juce::Result addFile (const juce::File& target, const orvane::StreamWriter& write,
                           std::function<void()> whenPlaced = {});
 
+    // addFile in two halves, for files written on other threads at once: writeBeside runs
+    // on any thread and leaves nothing when it fails; adoptFile, back on the run's thread,
+    // takes the written file in as addFile would have.
+    static juce::Result writeBeside (const juce::File& target, const orvane::StreamWriter& write, juce::File& written);
+    void adoptFile (const juce::File& target, const juce::File& written, std::function<void()> whenPlaced = {});
+
     // Builds a folder whole beside its place: fill writes into the new, empty folder and
     // returns the cause of a failure. An existing folder there is replaced whole.
     using FolderFiller = std::function<juce::Result (const juce::File& folder)>;

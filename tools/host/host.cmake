@@ -5,6 +5,7 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PathFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SofaStateImport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RenderJob.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GeneratedSignal.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SignalSource.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PluginStateBytes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StateFileCheck.cpp
@@ -12,8 +13,11 @@ list(APPEND ORVANE_SOURCES
     # What a run writes: its places checked first, its files put in place together at the end.
     ${CMAKE_CURRENT_LIST_DIR}/OutputPlaces.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RunOutputs.cpp
-    # Rendering as people use it: progress, summary, batches, LV2 presets.
+    # Rendering as people use it, streamed from its input to its file: progress, summary,
+    # batches, LV2 presets.
+    ${CMAKE_CURRENT_LIST_DIR}/RenderInput.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RenderTask.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PassThroughCheck.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RenderSummary.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TerminalProgress.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BatchRender.cpp
