@@ -1,11 +1,13 @@
-// orvane_instances RATE COUNT [--binaural 0|1] [--window]
+// orvane_instances RATE COUNT [--binaural 0|1] [--window] [--hold]
 // COUNT plug-in instances in this process, created one after the other as a host opening a
 // project does: each constructed, given BINAURAL HQ (on unless --binaural 0) and a moving
 // path, prepared at RATE in blocks of 512 and given its first block. Prints one JSON line:
 // the time to first block of the first instance and of the later ones, and the memory the
 // process holds before any instance, with the first one settled, with all of them settled
 // and once they are all deleted. With --window each instance's window is also opened and
-// closed before the last measure (this needs an X display, e.g. xvfb-run).
+// closed before the last measure (this needs an X display, e.g. xvfb-run). With --hold the
+// process ends with every instance alive, so that a heap profiler (heaptrack) lists what
+// they hold as never freed, by call site.
 // One configuration per process: whatever instances share in a process is paid once here.
 #include "PlayingHead.h"
 #include "ProcessMemory.h"
@@ -17,6 +19,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -38,7 +41,7 @@ struct Options
 {
     double rate = 48000.0;
     int count = 1;
-    bool binaural = true, window = false;
+    bool binaural = true, window = false, hold = false;
 };
 
 bool parse (int argc, char* argv[], Options& options)
@@ -53,6 +56,8 @@ bool parse (int argc, char* argv[], Options& options)
             options.binaural = std::atoi (argv[++i]) != 0;
         else if (std::strcmp (argv[i], "--window") == 0)
             options.window = true;
+        else if (std::strcmp (argv[i], "--hold") == 0)
+            options.hold = true;
         else
             return false;
     }
@@ -71,17 +76,18 @@ std::shared_ptr<const orvane::MotionPath> circlePath()
     return std::make_shared<const orvane::MotionPath> (circle);
 }
 
-// One instance on a host's track: its transport outlives it.
+// One instance on a host's track, with a path of its own as a restored project gives it;
+// its transport outlives it.
 class Track
 {
 public:
-    Track (const Options& options, const std::shared_ptr<const orvane::MotionPath>& path)
+    explicit Track (const Options& options)
         : processor (std::make_unique<OrvaneAudioProcessor>()), rate (options.rate)
     {
         processor->setPlayHead (&head);
         processor->getParameterState().getParameter ("binauralHQ")->setValueNotifyingHost (options.binaural ? 1.0f : 0.0f);
         processor->getParameterState().getParameter ("length")->setValueNotifyingHost (0.0f);
-        processor->publishPath (path);
+        processor->publishPath (circlePath());
         processor->prepareToPlay (rate, blockSize);
     }
 
@@ -158,7 +164,7 @@ int main (int argc, char* argv[])
     Options options;
     if (! parse (argc, argv, options))
     {
-        std::fprintf (stderr, "usage: orvane_instances RATE COUNT [--binaural 0|1] [--window]\n");
+        std::fprintf (stderr, "usage: orvane_instances RATE COUNT [--binaural 0|1] [--window] [--hold]\n");
         return 2;
     }
     if (options.window)
@@ -169,7 +175,6 @@ int main (int argc, char* argv[])
     }
     const juce::ScopedJuceInitialiser_GUI framework;
 
-    const auto path = circlePath();
     const auto input = noiseBlock();
     std::vector<std::unique_ptr<Track>> tracks;
     std::vector<double> firstBlockMs;
@@ -181,7 +186,7 @@ int main (int argc, char* argv[])
     for (int i = 0; i < options.count; ++i)
     {
         const auto start = Clock::now();
-        tracks.push_back (std::make_unique<Track> (options, path));
+        tracks.push_back (std::make_unique<Track> (options));
         tracks.back()->playBlock (input);
         firstBlockMs.push_back (millisecondsSince (start));
 
@@ -203,9 +208,13 @@ int main (int argc, char* argv[])
     }
 
     const double peak = bench::ProcessMemory::peakResidentBytes();
-    tracks.clear();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
-    deleted = bench::ProcessMemory::now();
+    const int threads = bench::ProcessMemory::threadCount();
+    if (! options.hold)
+    {
+        tracks.clear();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+        deleted = bench::ProcessMemory::now();
+    }
 
     double laterMs = 0.0, laterMaxMs = 0.0;
     for (size_t i = 1; i < firstBlockMs.size(); ++i)
@@ -224,7 +233,15 @@ int main (int argc, char* argv[])
     printMemory ("all", all);
     if (options.window)
         printMemory ("windowsClosed", windowsClosed);
-    printMemory ("deleted", deleted);
-    std::printf ("\"peakResident\": %.0f}\n", peak);
+    if (! options.hold)
+        printMemory ("deleted", deleted);
+    std::printf ("\"peakResident\": %.0f, \"threads\": %d}\n", peak, threads);
+
+    if (options.hold)
+    {
+        // Ends with the instances still alive, JUCE included, without running a destructor.
+        std::fflush (stdout);
+        std::_Exit (0);
+    }
     return 0;
 }

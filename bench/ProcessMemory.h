@@ -24,21 +24,27 @@ struct ProcessMemory
     }
 
     // The highest resident size the process reached (VmHWM), in bytes.
-    static double peakResidentBytes()
+    static double peakResidentBytes() { return statusField ("VmHWM:") * 1024.0; }
+
+    // Each thread holds a stack (and may hold an allocator arena of its own).
+    static int threadCount() { return (int) statusField ("Threads:"); }
+
+private:
+    // A number from /proc/self/status, 0 if it is not there.
+    static double statusField (const char* name)
     {
-        double kib = 0.0;
+        double value = 0.0;
         if (auto* f = std::fopen ("/proc/self/status", "r"))
         {
             char line[256];
             while (std::fgets (line, sizeof line, f) != nullptr)
-                if (std::strncmp (line, "VmHWM:", 6) == 0)
-                    kib = std::atof (line + 6);
+                if (std::strncmp (line, name, std::strlen (name)) == 0)
+                    value = std::atof (line + std::strlen (name));
             std::fclose (f);
         }
-        return kib * 1024.0;
+        return value;
     }
 
-private:
     static long residentPages()
     {
         long pages = 0, resident = 0;

@@ -164,7 +164,7 @@ def held(m, what):
 for binaural in (1, 0):
     print(f"\nmany instances, BINAURAL HQ {'on' if binaural else 'off'}, median of {runs} processes each")
     print("                   first block, ms      heap in use, MiB            resident, MiB")
-    print("  rate     count   first    later     held   each further       total   each further")
+    print("  rate     count   first    later     held   each further       total   each further   threads")
     for rate in rates:
         one = None
         for count in counts:
@@ -175,7 +175,7 @@ for binaural in (1, 0):
             later = "" if count == 1 else f"{m['laterBlockMs']:7.2f}"
             print(f"  {rate / 1000:5.0f} kHz {count:4d} {m['firstBlockMs']:7.2f}  {later:>7}  "
                   f"{held(m, 'heap'):8.1f}   {further('heap'):>10}      {m['all']['resident'] / MiB:8.1f}   "
-                  f"{further('resident'):>10}")
+                  f"{further('resident'):>10}   {m['threads']:7.0f}")
         left = (m["deleted"]["heap"] - m["before"]["heap"]) / 1024
         print(f"  {'':9} 64 instances hold {(m['all']['heap'] - one['all']['heap']) / MiB:.1f} MiB of heap more "
               f"than one; {left:.0f} KiB left once all are deleted")
