@@ -239,9 +239,9 @@ int main (int argc, char* argv[])
 
     if (options.hold)
     {
-        // Ends with the instances still alive, JUCE included, without running a destructor.
+        // The instances stay alive: exit runs the atexit handlers (a profiler's) but no destructor of main's.
         std::fflush (stdout);
-        std::_Exit (0);
+        std::exit (0);
     }
     return 0;
 }
