@@ -151,9 +151,65 @@ double settle (std::vector<std::unique_ptr<Track>>& tracks, const juce::AudioBuf
     return readyMs;
 }
 
-void printMemory (const char* name, const bench::ProcessMemory& m, const char* end = ", ")
+// What one run measured.
+struct Measures
 {
-    std::printf ("\"%s\": {\"heap\": %.0f, \"resident\": %.0f}%s", name, m.heapBytes, m.residentBytes, end);
+    std::vector<double> firstBlockMs;
+    double firstReadyMs = 0.0, allReadyMs = 0.0, peakResident = 0.0;
+    int threads = 0;
+    bench::ProcessMemory before, first, all, windowsClosed, deleted;
+};
+
+void printMemory (const char* name, const bench::ProcessMemory& m)
+{
+    std::printf ("\"%s\": {\"heap\": %.0f, \"resident\": %.0f}, ", name, m.heapBytes, m.residentBytes);
+}
+
+void printJson (const Options& options, const Measures& m)
+{
+    double laterMs = 0.0, laterMaxMs = 0.0;
+    for (size_t i = 1; i < m.firstBlockMs.size(); ++i)
+    {
+        laterMs += m.firstBlockMs[i] / (double) (m.firstBlockMs.size() - 1);
+        laterMaxMs = std::max (laterMaxMs, m.firstBlockMs[i]);
+    }
+
+    std::printf ("{\"rate\": %.0f, \"count\": %d, \"binaural\": %d, \"window\": %d, ", options.rate, options.count,
+                 options.binaural ? 1 : 0, options.window ? 1 : 0);
+    std::printf ("\"firstBlockMs\": %.3f, \"laterBlockMs\": %.3f, \"laterBlockMaxMs\": %.3f, ", m.firstBlockMs[0],
+                 laterMs, laterMaxMs);
+    std::printf ("\"firstReadyMs\": %.1f, \"allReadyMs\": %.1f, ", m.firstReadyMs, m.allReadyMs);
+    printMemory ("before", m.before);
+    printMemory ("first", m.first);
+    printMemory ("all", m.all);
+    if (options.window)
+        printMemory ("windowsClosed", m.windowsClosed);
+    if (! options.hold)
+        printMemory ("deleted", m.deleted);
+    std::printf ("\"peakResident\": %.0f, \"threads\": %d}\n", m.peakResident, m.threads);
+    std::fflush (stdout);
+}
+
+// The tracks created one after the other, each timed to its first block; the first one
+// settles and is measured alone before the others come.
+void createTracks (const Options& options, const juce::AudioBuffer<float>& input,
+                   std::vector<std::unique_ptr<Track>>& tracks, Measures& m)
+{
+    for (int i = 0; i < options.count; ++i)
+    {
+        const auto start = Clock::now();
+        tracks.push_back (std::make_unique<Track> (options));
+        tracks.back()->playBlock (input);
+        m.firstBlockMs.push_back (millisecondsSince (start));
+
+        if (i == 0)
+        {
+            m.firstReadyMs = settle (tracks, input, options.binaural);
+            m.first = bench::ProcessMemory::now();
+        }
+    }
+    m.allReadyMs = settle (tracks, input, options.binaural);
+    m.all = bench::ProcessMemory::now();
 }
 
 int ignoreXError (Display*, XErrorEvent*) { return 0; }
@@ -177,71 +233,31 @@ int main (int argc, char* argv[])
 
     const auto input = noiseBlock();
     std::vector<std::unique_ptr<Track>> tracks;
-    std::vector<double> firstBlockMs;
-
-    const auto before = bench::ProcessMemory::now();
-    bench::ProcessMemory first, all, windowsClosed, deleted;
-    double firstReadyMs = 0.0, allReadyMs = 0.0;
-
-    for (int i = 0; i < options.count; ++i)
-    {
-        const auto start = Clock::now();
-        tracks.push_back (std::make_unique<Track> (options));
-        tracks.back()->playBlock (input);
-        firstBlockMs.push_back (millisecondsSince (start));
-
-        if (i == 0)
-        {
-            firstReadyMs = settle (tracks, input, options.binaural);
-            first = bench::ProcessMemory::now();
-        }
-    }
-    allReadyMs = settle (tracks, input, options.binaural);
-    all = bench::ProcessMemory::now();
+    Measures m;
+    m.before = bench::ProcessMemory::now();
+    createTracks (options, input, tracks, m);
 
     if (options.window)
     {
         for (auto& t : tracks)
             t->openAndCloseWindow();
         settle (tracks, input, options.binaural);
-        windowsClosed = bench::ProcessMemory::now();
+        m.windowsClosed = bench::ProcessMemory::now();
     }
 
-    const double peak = bench::ProcessMemory::peakResidentBytes();
-    const int threads = bench::ProcessMemory::threadCount();
-    if (! options.hold)
-    {
-        tracks.clear();
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
-        deleted = bench::ProcessMemory::now();
-    }
-
-    double laterMs = 0.0, laterMaxMs = 0.0;
-    for (size_t i = 1; i < firstBlockMs.size(); ++i)
-    {
-        laterMs += firstBlockMs[i] / (double) (firstBlockMs.size() - 1);
-        laterMaxMs = std::max (laterMaxMs, firstBlockMs[i]);
-    }
-
-    std::printf ("{\"rate\": %.0f, \"count\": %d, \"binaural\": %d, \"window\": %d, ", options.rate, options.count,
-                 options.binaural ? 1 : 0, options.window ? 1 : 0);
-    std::printf ("\"firstBlockMs\": %.3f, \"laterBlockMs\": %.3f, \"laterBlockMaxMs\": %.3f, ", firstBlockMs[0], laterMs,
-                 laterMaxMs);
-    std::printf ("\"firstReadyMs\": %.1f, \"allReadyMs\": %.1f, ", firstReadyMs, allReadyMs);
-    printMemory ("before", before);
-    printMemory ("first", first);
-    printMemory ("all", all);
-    if (options.window)
-        printMemory ("windowsClosed", windowsClosed);
-    if (! options.hold)
-        printMemory ("deleted", deleted);
-    std::printf ("\"peakResident\": %.0f, \"threads\": %d}\n", peak, threads);
+    m.peakResident = bench::ProcessMemory::peakResidentBytes();
+    m.threads = bench::ProcessMemory::threadCount();
 
     if (options.hold)
     {
+        printJson (options, m);
         // The instances stay alive: exit runs the atexit handlers (a profiler's) but no destructor of main's.
-        std::fflush (stdout);
         std::exit (0);
     }
+
+    tracks.clear();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
+    m.deleted = bench::ProcessMemory::now();
+    printJson (options, m);
     return 0;
 }
