@@ -5,20 +5,39 @@
 # sofalizer on the same generated file. Each figure is the min and median of several runs,
 # on one core (the last one, or BENCH_CPU) so that both programs get the same; the converter,
 # which resamples on several threads, is timed both on every core and on that one.
-#   scripts/bench.sh [RUNS]      (default 5)
+# Then many instances in one process (1, 16 and 64 at 48, 96 and 192 kHz, BINAURAL HQ on
+# and off, each configuration in a fresh process): time to first block and the memory held.
+#   scripts/bench.sh [RUNS] [--instances-only] [--stress SECONDS] [--ardour]
+#     RUNS               runs per figure (default 5)
+#     --instances-only   only the many-instance figures
+#     --stress SECONDS   also the stress program's settled heap (tests/stress, under Xvfb)
+#     --ardour           also 32 tracks of BINAURAL HQ in headless Ardour 7 at 96 kHz
+#                        (scripts/ardour-many-tracks.sh: its peak memory and export time)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 
-runs="${1:-5}"
+runs=5 instances_only=0 stress_seconds="" ardour=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --instances-only) instances_only=1 ;;
+    --stress) stress_seconds=$2; shift ;;
+    --ardour) ardour=1 ;;
+    [0-9]*) runs=$1 ;;
+    *) echo "usage: scripts/bench.sh [RUNS] [--instances-only] [--stress SECONDS] [--ardour]" >&2; exit 2 ;;
+  esac
+  shift
+done
 build=$ORVANE_BUILD
 kemar=/usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa
 
-command -v ffmpeg >/dev/null || bash scripts/install-deps.sh --with-benchmarks >/dev/null
-
-if [ ! -x "$build/bench/orvane_benchmarks" ] || [ ! -x "$build/orvane-host" ]; then
-  bash scripts/build.sh >/dev/null
+if [ "$instances_only" -eq 0 ]; then
+  command -v ffmpeg >/dev/null || bash scripts/install-deps.sh --with-benchmarks >/dev/null
 fi
+
+for program in bench/orvane_benchmarks bench/orvane_instances tests/orvane_stress orvane-host; do
+  [ -x "$build/$program" ] || { bash scripts/build.sh >/dev/null; break; }
+done
 
 cpu="${BENCH_CPU:-$(( $(nproc) - 1 ))}"
 pin=()
@@ -27,8 +46,12 @@ command -v taskset >/dev/null && pin=(taskset -c "$cpu")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-echo "bench: $(lscpu | sed -n 's/^Model name: *//p'), $runs runs per figure, ${pin[*]:-not pinned}"
+echo "bench: $(lscpu | sed -n 's/^Model name: *//p'), $runs runs per figure, ${pin[*]:-not pinned}," \
+     "$(grep -o -w -E 'avx512f|avx2|sse4_1' /proc/cpuinfo | sort -u | tr '\n' ' ')"
 
+# The renderer, processBlock, the preparation and the converter, and orvane-host against
+# ffmpeg's sofalizer.
+side_by_side() {
 "${pin[@]}" "$build/bench/orvane_benchmarks" --benchmark_repetitions="$runs" --benchmark_min_time=0.5 \
     --benchmark_format=json --benchmark_out="$work/bench.json" --benchmark_out_format=json >/dev/null
 
@@ -108,3 +131,65 @@ print(f"  {'ffmpeg -filter_threads 1 sofalizer=type=freq (static)':<52} {min(tim
 ratio = statistics.median(times["ffmpeg"]) / statistics.median(times["orvane"])
 print(f"  {'orvane-host speed relative to ffmpeg (median)':<52} {ratio:6.2f}x")
 EOF
+}
+
+# Many instances in one process, each configuration in a fresh process so that what the
+# instances of a process share is paid once per configuration, as in a host.
+many_instances() {
+python3 - "$build/bench/orvane_instances" "$runs" "${pin[@]}" <<'EOF'
+import json, statistics, subprocess, sys
+
+program, runs, pin = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
+rates, counts = (48000, 96000, 192000), (1, 16, 64)
+MiB = 1048576.0
+
+def median_of(rows):
+    """The median of every figure over the runs."""
+    first = rows[0]
+    if isinstance(first, dict):
+        return {k: median_of([r[k] for r in rows]) for k in first}
+    return statistics.median(rows)
+
+def measure(rate, count, binaural):
+    rows = []
+    for _ in range(runs):
+        out = subprocess.run(pin + [program, str(rate), str(count), "--binaural", str(binaural)],
+                             check=True, capture_output=True, text=True).stdout
+        rows.append(json.loads(out.strip().splitlines()[-1]))
+    return median_of(rows)
+
+def held(m, what):
+    return (m["all"][what] - m["before"][what]) / MiB
+
+for binaural in (1, 0):
+    print(f"\nmany instances, BINAURAL HQ {'on' if binaural else 'off'}, median of {runs} processes each")
+    print("                   first block, ms      heap in use, MiB            resident, MiB")
+    print("  rate     count   first    later     held   each further       total   each further   threads")
+    for rate in rates:
+        one = None
+        for count in counts:
+            m = measure(rate, count, binaural)
+            one = one or m
+            further = lambda what: "" if count == 1 else \
+                f"{(m['all'][what] - one['all'][what]) / (count - 1) / MiB:10.2f}"
+            later = "" if count == 1 else f"{m['laterBlockMs']:7.2f}"
+            print(f"  {rate / 1000:5.0f} kHz {count:4d} {m['firstBlockMs']:7.2f}  {later:>7}  "
+                  f"{held(m, 'heap'):8.1f}   {further('heap'):>10}      {m['all']['resident'] / MiB:8.1f}   "
+                  f"{further('resident'):>10}   {m['threads']:7.0f}")
+        left = (m["deleted"]["heap"] - m["before"]["heap"]) / 1024
+        print(f"  {'':9} 64 instances hold {(m['all']['heap'] - one['all']['heap']) / MiB:.1f} MiB of heap more "
+              f"than one; {left:.0f} KiB left once all are deleted")
+EOF
+}
+
+# The stress program's heap with its sixteen instances settled (prepared at 48 kHz, no window).
+stress_heap() {
+  echo -e "\nstress program, $stress_seconds s (tests/stress, sixteen instances settled at 48 kHz)"
+  xvfb-run -a -s "-screen 0 1920x1200x24" "$build/tests/orvane_stress" "$stress_seconds" | grep -E "settled|ok|FAIL" \
+      | sed 's/^/  /'
+}
+
+if [ "$instances_only" -eq 0 ]; then side_by_side; fi
+many_instances
+if [ -n "$stress_seconds" ]; then stress_heap; fi
+if [ "$ardour" -eq 1 ]; then echo; bash scripts/ardour-many-tracks.sh; fi
