@@ -43,7 +43,8 @@ CustomHrtfSlot::~CustomHrtfSlot()
 {
     // Completions already posted to the message thread see that the slot is gone.
     aliveFlag->store (false);
-    importPool.removeAllJobs (true, importStopTimeoutMs);
+    if (importPool != nullptr)
+        importPool->removeAllJobs (true, importStopTimeoutMs);
 }
 
 int CustomHrtfSlot::prepareEngine (double sampleRate, HrtfProfile selected, HrtfSetStore::Readiness readiness)
@@ -134,7 +135,10 @@ void CustomHrtfSlot::importAsync (const juce::File& file, ImportCompletion compl
             sofaImportInProgress = false;
     });
 
-    importPool.addJob (job.release(), true);
+    if (importPool == nullptr)
+        importPool = std::make_unique<juce::ThreadPool> (1);
+
+    importPool->addJob (job.release(), true);
 }
 
 void CustomHrtfSlot::completeImport (SofaImportResult result, std::uint64_t generation,

@@ -59,7 +59,8 @@ private:
     std::atomic<std::uint64_t> prepareGeneration { 0 };
     std::atomic<bool> sofaImportInProgress { false };
 
-    juce::ThreadPool importPool { 1 };
+    // Made at the first import: most instances never import, and a thread each adds up.
+    std::unique_ptr<juce::ThreadPool> importPool;
     std::shared_ptr<std::atomic<bool>> aliveFlag;
 
     // The stored set: customRuntimeData (kept once per process), customDisplayName,
