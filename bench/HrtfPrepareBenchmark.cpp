@@ -22,6 +22,24 @@ void prepareFactorySets (benchmark::State& state)
     }
 }
 
+// What the first instance at a rate spends before its first block when playing live: the
+// selected set, the others left to the background.
+void prepareSelectedSet (benchmark::State& state)
+{
+    const auto rate = (double) state.range (0);
+    const auto embedded = OrvaneHrtfData::embeddedProfiles();
+
+    for (auto _ : state)
+    {
+        orvane::SharedPreparedSets process (orvane::SharedPreparedSets::Background::whenAsked);
+        orvane::HrtfEngine engine (process);
+        if (! engine.prepare (rate, orvane::HrtfProfile::sadieKu100, embedded,
+                              orvane::HrtfSetStore::Readiness::selectedFirst))
+            state.SkipWithError ("preparation failed");
+        benchmark::DoNotOptimize (engine.getTapCount());
+    }
+}
+
 // A host that prepares again at the rate it already runs at (a restart of its engine).
 void repeatedPrepareToPlay (benchmark::State& state)
 {
@@ -39,4 +57,5 @@ void repeatedPrepareToPlay (benchmark::State& state)
 } // namespace
 
 BENCHMARK (prepareFactorySets)->Arg (48000)->Arg (192000)->Unit (benchmark::kMillisecond);
+BENCHMARK (prepareSelectedSet)->Arg (48000)->Arg (192000)->Unit (benchmark::kMillisecond);
 BENCHMARK (repeatedPrepareToPlay)->Arg (192000)->Unit (benchmark::kMillisecond);

@@ -18,24 +18,12 @@ SharedPreparedSets::~SharedPreparedSets()
         worker.join();
 }
 
-std::uint64_t SharedPreparedSets::fingerprintOnce (EmbeddedHrtfProfile bytes, Bytes kind)
-{
-    if (kind == Bytes::anyLifetime)
-        return fingerprintOf (bytes);
-
-    const std::pair<const void*, size_t> where { bytes.data, bytes.size };
-    const auto known = lifelongFingerprints.find (where);
-
-    if (known != lifelongFingerprints.end())
-        return known->second;
-
-    return lifelongFingerprints[where] = fingerprintOf (bytes);
-}
-
 SharedPreparedSets::Set SharedPreparedSets::find (EmbeddedHrtfProfile bytes, double rate, Bytes kind)
 {
+    const auto identity = kind == Bytes::livingWithTheProcess ? (std::uint64_t) reinterpret_cast<std::uintptr_t> (bytes.data)
+                                                               : fingerprintOf (bytes);
+    const Key key { kind, bytes.size, identity, rate };
     const std::lock_guard<std::mutex> lock (mutex);
-    const Key key { bytes.size, fingerprintOnce (bytes, kind), rate };
 
     for (auto it = sets.begin(); it != sets.end();)
         it = it->second.expired() ? sets.erase (it) : std::next (it);

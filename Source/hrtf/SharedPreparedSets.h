@@ -64,8 +64,8 @@ public:
     SharedPreparedSets& operator= (const SharedPreparedSets&) = delete;
     ~SharedPreparedSets();
 
-    // What the bytes given to find are: bytes that stay as they are for as long as the
-    // process runs (the compiled-in sets) are read in full only the first time.
+    // What the bytes given to find are: bytes that stay where and as they are for as long
+    // as the process runs (the compiled-in sets) are known by their address, not read.
     enum class Bytes
     {
         anyLifetime,
@@ -95,9 +95,8 @@ public:
     size_t countHeld();
 
 private:
-    using Key = std::tuple<size_t, std::uint64_t, double>;
-
-    std::uint64_t fingerprintOnce (EmbeddedHrtfProfile bytes, Bytes kind);
+    // The kind of bytes, their size, their address or fingerprint, and the rate.
+    using Key = std::tuple<Bytes, size_t, std::uint64_t, double>;
 
     void buildQueued();
     void buildNow (SharedPreparedSet& set);
@@ -106,7 +105,6 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     std::map<Key, std::weak_ptr<SharedPreparedSet>> sets;
-    std::map<std::pair<const void*, size_t>, std::uint64_t> lifelongFingerprints;
     std::deque<std::weak_ptr<SharedPreparedSet>> queue;
     std::thread worker;
     bool workerRunning = false;
