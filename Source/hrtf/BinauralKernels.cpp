@@ -64,6 +64,8 @@ struct FilterPass
         {
             Vec l = hn::LoadU (d, left + k), r = hn::LoadU (d, right + k);
             Vec sl, sr;
+            keepInRegister (l);
+            keepInRegister (r);
 
             if constexpr (ramp)
             {
@@ -76,7 +78,8 @@ struct FilterPass
             #pragma GCC unroll 8
             for (size_t j = 0; j < samples; ++j)
             {
-                const Vec h = hn::LoadU (d, first - j + k);
+                Vec h = hn::LoadU (d, first - j + k);
+                keepInRegister (h);
 
                 if constexpr (ramp)
                 {
@@ -176,61 +179,100 @@ inline Vec exactLerpLanes (Tag d, Vec p, Vec q, float t)
     return hn::IfThenElse (straddles, acrossZero, sameSign);
 }
 
-// target = exactLerp (p, q, t), tap by tap.
-void lerpTaps (const float* p, const float* q, float t, size_t n, float* target)
+// The same for 0 <= t < 1, the only fractions a grid cell has, in fewer operations: v lies
+// on p's side of q, so bounding it by q is clamping it between p and q.
+struct FractionLerp
 {
-    const Tag d;
-    const size_t lanes = hn::Lanes (d);
-    size_t k = 0;
+    FractionLerp (Tag d, float t) : vt (hn::Set (d, t)), rest (hn::Set (d, 1.0f - t)), zero (hn::Zero (d)) {}
 
-    for (; k + lanes <= n; k += lanes)
-        hn::StoreU (exactLerpLanes (d, hn::LoadU (d, p + k), hn::LoadU (d, q + k), t), d, target + k);
-
-    for (; k < n; ++k)
-        target[k] = exactLerp (p[k], q[k], t);
-}
-
-// exactLerp (p, q, 0) is p, so a direction on a row or a column of the grid takes one
-// interpolation instead of three: the common case of a source in the horizontal plane.
-void interpolate (const float* lowA, const float* lowB, const float* highA, const float* highB, float columnFraction,
-                  float rowFraction, int taps, float* target)
-{
-    const Tag d;
-    const size_t n = (size_t) taps;
-    const size_t lanes = hn::Lanes (d);
-    size_t k = 0;
-
-    if (rowFraction == 0.0f)
-        return lerpTaps (lowA, lowB, columnFraction, n, target);
-
-    if (columnFraction == 0.0f)
-        return lerpTaps (lowA, highA, rowFraction, n, target);
-
-    for (; k + lanes <= n; k += lanes)
+    Vec operator() (Vec p, Vec q) const
     {
-        const Vec low = exactLerpLanes (d, hn::LoadU (d, lowA + k), hn::LoadU (d, lowB + k), columnFraction);
-        const Vec high = exactLerpLanes (d, hn::LoadU (d, highA + k), hn::LoadU (d, highB + k), columnFraction);
-        hn::StoreU (exactLerpLanes (d, low, high, rowFraction), d, target + k);
+        const Vec acrossZero = hn::Add (hn::Mul (vt, q), hn::Mul (rest, p));
+        const Vec v = hn::Add (p, hn::Mul (vt, hn::Sub (q, p)));
+        const Vec low = hn::Min (p, q), high = hn::Max (p, q);
+        const auto straddles = hn::And (hn::Le (low, zero), hn::Ge (high, zero));
+        return hn::IfThenElse (straddles, acrossZero, hn::Min (hn::Max (v, low), high));
     }
 
-    for (; k < n; ++k)
-        target[k] = exactLerp (exactLerp (lowA[k], lowB[k], columnFraction),
-                               exactLerp (highA[k], highB[k], columnFraction), rowFraction);
-}
+    Vec vt, rest, zero;
+};
 
-void divideSteps (const float* target, const float* current, float divisor, int taps, float* step)
+struct AnyLerp
+{
+    AnyLerp (Tag d, float t) : d (d), t (t) {}
+    Vec operator() (Vec p, Vec q) const { return exactLerpLanes (d, p, q, t); }
+
+    Tag d;
+    float t;
+};
+
+bool isFraction (float t) { return t >= 0.0f && t < 1.0f; }
+
+// The four corners of a grid cell, and what the interpolation between them aims at.
+struct Cell
+{
+    const float *lowA, *lowB, *highA, *highB;
+    float columnFraction, rowFraction;
+};
+
+// target = the interpolation of the cell at each tap; with current, also step = (target -
+// current) / divisor, computed in the same pass.
+template <typename ColumnLerp, typename RowLerp>
+void aimTaps (const Cell& c, ColumnLerp column, RowLerp row, size_t n, float* target, const float* current,
+              float divisor, float* step)
 {
     const Tag d;
-    const size_t n = (size_t) taps;
     const size_t lanes = hn::Lanes (d);
     const Vec by = hn::Set (d, divisor);
     size_t k = 0;
 
-    for (; k + lanes <= n; k += lanes)
-        hn::StoreU (hn::Div (hn::Sub (hn::LoadU (d, target + k), hn::LoadU (d, current + k)), by), d, step + k);
+    const auto aim = [&] (Vec v, size_t at) {
+        hn::StoreU (v, d, target + at);
+
+        if (current != nullptr)
+            hn::StoreU (hn::Div (hn::Sub (v, hn::LoadU (d, current + at)), by), d, step + at);
+    };
+
+    if (c.rowFraction == 0.0f)
+        for (; k + lanes <= n; k += lanes)
+            aim (column (hn::LoadU (d, c.lowA + k), hn::LoadU (d, c.lowB + k)), k);
+    else if (c.columnFraction == 0.0f)
+        for (; k + lanes <= n; k += lanes)
+            aim (row (hn::LoadU (d, c.lowA + k), hn::LoadU (d, c.highA + k)), k);
+    else
+        for (; k + lanes <= n; k += lanes)
+            aim (row (column (hn::LoadU (d, c.lowA + k), hn::LoadU (d, c.lowB + k)),
+                      column (hn::LoadU (d, c.highA + k), hn::LoadU (d, c.highB + k))),
+                 k);
 
     for (; k < n; ++k)
-        step[k] = (target[k] - current[k]) / divisor;
+    {
+        target[k] = exactLerp (exactLerp (c.lowA[k], c.lowB[k], c.columnFraction),
+                               exactLerp (c.highA[k], c.highB[k], c.columnFraction), c.rowFraction);
+
+        if (current != nullptr)
+            step[k] = (target[k] - current[k]) / divisor;
+    }
+}
+
+// exactLerp (p, q, 0) is p, so a direction on a row or a column of the grid takes one
+// interpolation instead of three: the common case of a source in the horizontal plane.
+void aim (const Cell& c, int taps, float* target, const float* current, float divisor, float* step)
+{
+    const Tag d;
+    const auto n = (size_t) taps;
+
+    if (isFraction (c.columnFraction) && isFraction (c.rowFraction))
+        aimTaps (c, FractionLerp (d, c.columnFraction), FractionLerp (d, c.rowFraction), n, target, current, divisor,
+                 step);
+    else
+        aimTaps (c, AnyLerp (d, c.columnFraction), AnyLerp (d, c.rowFraction), n, target, current, divisor, step);
+}
+
+void interpolate (const float* lowA, const float* lowB, const float* highA, const float* highB, float columnFraction,
+                  float rowFraction, int taps, float* target, const float* current, float divisor, float* step)
+{
+    aim ({ lowA, lowB, highA, highB, columnFraction, rowFraction }, taps, target, current, divisor, step);
 }
 
 const char* targetName() { return hwy::TargetName (HWY_TARGET); }
@@ -251,7 +293,6 @@ HWY_EXPORT (convolve2);
 HWY_EXPORT (convolve3);
 HWY_EXPORT (convolve4);
 HWY_EXPORT (interpolate);
-HWY_EXPORT (divideSteps);
 HWY_EXPORT (targetName);
 
 BinauralKernels BinauralKernels::forThisProcessor()
@@ -269,7 +310,6 @@ BinauralKernels BinauralKernels::forThisProcessor()
     k.convolve[3] = &HWY_DYNAMIC_DISPATCH (convolve3);
     k.convolve[4] = &HWY_DYNAMIC_DISPATCH (convolve4);
     k.interpolate = &HWY_DYNAMIC_DISPATCH (interpolate);
-    k.divideSteps = &HWY_DYNAMIC_DISPATCH (divideSteps);
     k.targetName = HWY_DYNAMIC_DISPATCH (targetName)();
     return k;
 }

@@ -26,12 +26,11 @@ struct BinauralKernels
     Convolve convolve[maxGroup + 1] {};
 
     // target = exactLerp (exactLerp (lowA, lowB, columnFraction), exactLerp (highA, highB,
-    // columnFraction), rowFraction), tap by tap.
+    // columnFraction), rowFraction), tap by tap; unless current is null, also step = (target -
+    // current) / divisor in the same pass.
     void (*interpolate) (const float* lowA, const float* lowB, const float* highA, const float* highB,
-                         float columnFraction, float rowFraction, int taps, float* target);
-
-    // step = (target - current) / divisor, tap by tap.
-    void (*divideSteps) (const float* target, const float* current, float divisor, int taps, float* step);
+                         float columnFraction, float rowFraction, int taps, float* target, const float* current,
+                         float divisor, float* step);
 
     // The instruction set these kernels were compiled for, e.g. "AVX2".
     const char* targetName = "";

@@ -111,19 +111,33 @@ void BinauralRenderer::reset (HrtfProfile profile, float azimuth, float elevatio
 
 void BinauralRenderer::updateTarget (float azimuth, float elevation, const PreparedProfile& profile) noexcept
 {
-    // A set of another length (or none) would be read out of bounds.
-    if (tapCount < 1 || profile.data.size() != RuntimeProfileFormat::bodyValueCount ((size_t) tapCount))
+    aimFilters (azimuth, elevation, profile, 0);
+}
+
+void BinauralRenderer::aimFilters (float azimuth, float elevation, const PreparedProfile& set, int rampSamples) noexcept
+{
+    // A set of another length (or none) would be read out of bounds: the target stays, and
+    // the steps, if any, aim at it.
+    const bool fits = tapCount >= 1 && set.data.size() == RuntimeProfileFormat::bodyValueCount ((size_t) tapCount);
+
+    if (! fits && rampSamples == 0)
         return;
 
-    const auto cell = gridCellAround (azimuth, elevation);
+    const auto cell = fits ? gridCellAround (azimuth, elevation) : GridCell {};
 
     for (int ear = 0; ear < 2; ++ear)
-        kernels.interpolate (responseAt (profile, cell.lowerRow, cell.column, ear, tapCount),
-                             responseAt (profile, cell.lowerRow, cell.nextColumn, ear, tapCount),
-                             responseAt (profile, cell.upperRow, cell.column, ear, tapCount),
-                             responseAt (profile, cell.upperRow, cell.nextColumn, ear, tapCount),
-                             cell.columnFraction, cell.rowFraction, tapCount,
-                             (ear == 0 ? targetLeft : targetRight).data());
+    {
+        float* target = (ear == 0 ? targetLeft : targetRight).data();
+        const auto corner = [&] (int row, int column) {
+            return fits ? responseAt (set, row, column, ear, tapCount) : target;
+        };
+
+        kernels.interpolate (corner (cell.lowerRow, cell.column), corner (cell.lowerRow, cell.nextColumn),
+                             corner (cell.upperRow, cell.column), corner (cell.upperRow, cell.nextColumn),
+                             cell.columnFraction, cell.rowFraction, tapCount, target,
+                             rampSamples > 0 ? (ear == 0 ? currentLeft : currentRight).data() : nullptr,
+                             (float) rampSamples, (ear == 0 ? stepLeft : stepRight).data());
+    }
 }
 
 void BinauralRenderer::renderBlock (int selected, const float* azimuths, const float* elevations, const float* mono,
@@ -230,13 +244,10 @@ void BinauralRenderer::checkDirection (float azimuth, float elevation, const Pre
 
     lastAzimuth = azimuth;
     lastElevation = elevation;
-    updateTarget (azimuth, elevation, set);
 
     // During a set change the steps aim at the end of the transition, so it ends on time.
     rampSamplesLeft = std::max (1, profileChangeSamplesLeft > 0 ? profileChangeSamplesLeft : updateInterval);
-    const auto n = (float) rampSamplesLeft;
-    kernels.divideSteps (targetLeft.data(), currentLeft.data(), n, tapCount, stepLeft.data());
-    kernels.divideSteps (targetRight.data(), currentRight.data(), n, tapCount, stepRight.data());
+    aimFilters (azimuth, elevation, set, rampSamplesLeft);
 }
 
 int BinauralRenderer::samplesTogether (int remaining, bool ramping) const noexcept

@@ -66,6 +66,8 @@ private:
     bool advanceFilters (const PreparedProfile& set, int selected, const DirectionSource& directions,
                          int index) noexcept;
     void checkDirection (float azimuth, float elevation, const PreparedProfile& set) noexcept;
+    // The target filters for a direction and, over rampSamples (0: none), the steps towards them.
+    void aimFilters (float azimuth, float elevation, const PreparedProfile& set, int rampSamples) noexcept;
     // How many samples from this one on can share one pass over the filters (1 to groupSize).
     int samplesTogether (int remaining, bool ramping) const noexcept;
     void pushInput (float mono) noexcept;
