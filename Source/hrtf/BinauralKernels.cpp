@@ -10,6 +10,7 @@
 #include "hrtf/BinauralKernels.h"
 #include "hrtf/ExactLerp.h"
 
+#include <cmath>
 #include <type_traits>
 
 HWY_BEFORE_NAMESPACE();
@@ -223,14 +224,22 @@ void aimTaps (const Cell& c, ColumnLerp column, RowLerp row, size_t n, float* ta
 {
     const Tag d;
     const size_t lanes = hn::Lanes (d);
-    const Vec by = hn::Set (d, divisor);
     size_t k = 0;
+
+    // Dividing by a power of two and multiplying by its inverse round the same exact value,
+    // and a multiplication costs a fraction of a division: the ramps of 32, 64 or 128 samples.
+    int exponent = 0;
+    const bool powerOfTwo = divisor > 0.0f && std::frexp (divisor, &exponent) == 0.5f;
+    const Vec by = hn::Set (d, powerOfTwo ? 1.0f / divisor : divisor);
 
     const auto aim = [&] (Vec v, size_t at) {
         hn::StoreU (v, d, target + at);
 
-        if (current != nullptr)
-            hn::StoreU (hn::Div (hn::Sub (v, hn::LoadU (d, current + at)), by), d, step + at);
+        if (current == nullptr)
+            return;
+
+        const Vec difference = hn::Sub (v, hn::LoadU (d, current + at));
+        hn::StoreU (powerOfTwo ? hn::Mul (difference, by) : hn::Div (difference, by), d, step + at);
     };
 
     if (c.rowFraction == 0.0f)
