@@ -52,16 +52,23 @@ void DryDelay::process (float* left, float* right, int numSamples) noexcept
     float* bufferLeft = buffer[0].data();
     float* bufferRight = buffer[1].data();
 
-    for (int i = 0; i < numSamples; ++i)
+    // In runs over which neither position wraps around.
+    for (int i = 0; i < numSamples;)
     {
-        bufferLeft[writePos] = left[i];
-        bufferRight[writePos] = right[i];
-
         // latency < n: one turn back at most.
         const int readPos = writePos >= latency ? writePos - latency : writePos - latency + n;
-        left[i] = bufferLeft[readPos];
-        right[i] = bufferRight[readPos];
-        writePos = writePos + 1 == n ? 0 : writePos + 1;
+        const int count = std::min (numSamples - i, n - std::max (writePos, readPos));
+
+        for (int k = 0; k < count; ++k)
+        {
+            bufferLeft[writePos + k] = left[i + k];
+            bufferRight[writePos + k] = right[i + k];
+            left[i + k] = bufferLeft[readPos + k];
+            right[i + k] = bufferRight[readPos + k];
+        }
+
+        i += count;
+        writePos = writePos + count == n ? 0 : writePos + count;
     }
 }
 } // namespace orvane

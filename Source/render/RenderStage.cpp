@@ -115,9 +115,13 @@ void RenderStage::process (const MotionPoint* positions, float* left, float* rig
         if (binaural)
             renderBinaural (p, l, r, monoInput, n);
 
-        // The stereo filters run in every mode, so they are settled whenever stereo takes over.
-        spatialiser.process (p, l, monoInput ? nullptr : r, stereoLeft.data(), stereoRight.data(), stereoLevel.data(),
-                             n);
+        // The stereo filters run in every mode, so they are settled whenever stereo takes over;
+        // binaural uses only the level.
+        if (binaural)
+            spatialiser.follow (p, l, monoInput ? nullptr : r, stereoLevel.data(), n);
+        else
+            spatialiser.process (p, l, monoInput ? nullptr : r, stereoLeft.data(), stereoRight.data(),
+                                 stereoLevel.data(), n);
 
         if (wetMix.isSteady() && ! (binaural && passEverything))
         {

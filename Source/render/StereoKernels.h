@@ -32,6 +32,9 @@ struct StereoKernels
     // presence low-pass weighted by presence and height), for one side (0 left, 1 right).
     void (*colour) (Run& run, int side, int numSamples);
 
+    // Only what the filters and the level need: the back coefficient and the level.
+    void (*filterCoefficients) (Run& run, int numSamples, float sampleRate);
+
     // The best versions for this processor, resolved off the audio thread.
     static StereoKernels forThisProcessor();
 };

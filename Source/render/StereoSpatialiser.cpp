@@ -67,28 +67,40 @@ void StereoSpatialiser::process (const MotionPoint* positions, const float* inLe
     for (int start = 0; start < numSamples; start += StereoKernels::capacity)
     {
         const int n = std::min (StereoKernels::capacity, numSamples - start);
-
-        for (int i = 0; i < n; ++i)
-        {
-            run.x[i] = clampUnit (positions[start + i].x);
-            run.y[i] = clampUnit (positions[start + i].y);
-            run.z[i] = clampUnit (positions[start + i].z);
-        }
-
+        prepareRun (positions + start, inLeft + start, inRight != nullptr ? inRight + start : nullptr, n);
         kernels.coefficients (run, n, sampleRate);
-
-        for (int i = 0; i < n; ++i)
-        {
-            run.input[0][i] = inLeft[start + i];
-            run.input[1][i] = inRight != nullptr ? inRight[start + i] : inLeft[start + i];
-        }
-
         runFilters (n);
         kernels.colour (run, 0, n);
         kernels.colour (run, 1, n);
         std::copy (run.wet[0], run.wet[0] + n, wetLeft + start);
         std::copy (run.wet[1], run.wet[1] + n, wetRight + start);
         std::copy (run.level, run.level + n, level + start);
+    }
+}
+
+void StereoSpatialiser::follow (const MotionPoint* positions, const float* inLeft, const float* inRight, float* level,
+                                int numSamples) noexcept
+{
+    for (int start = 0; start < numSamples; start += StereoKernels::capacity)
+    {
+        const int n = std::min (StereoKernels::capacity, numSamples - start);
+        prepareRun (positions + start, inLeft + start, inRight != nullptr ? inRight + start : nullptr, n);
+        kernels.filterCoefficients (run, n, sampleRate);
+        runFilters (n);
+        std::copy (run.level, run.level + n, level + start);
+    }
+}
+
+void StereoSpatialiser::prepareRun (const MotionPoint* positions, const float* inLeft, const float* inRight,
+                                    int numSamples) noexcept
+{
+    for (int i = 0; i < numSamples; ++i)
+    {
+        run.x[i] = clampUnit (positions[i].x);
+        run.y[i] = clampUnit (positions[i].y);
+        run.z[i] = clampUnit (positions[i].z);
+        run.input[0][i] = inLeft[i];
+        run.input[1][i] = inRight != nullptr ? inRight[i] : inLeft[i];
     }
 }
 } // namespace orvane

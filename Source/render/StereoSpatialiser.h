@@ -32,6 +32,11 @@ public:
     void process (const MotionPoint* positions, const float* inLeft, const float* inRight, float* wetLeft,
                   float* wetRight, float* level, int numSamples) noexcept;
 
+    // The same run when only the level is used: the filters follow the input, so that they
+    // are settled whenever the stereo output is used again.
+    void follow (const MotionPoint* positions, const float* inLeft, const float* inRight, float* level,
+                 int numSamples) noexcept;
+
 private:
     struct Side
     {
@@ -39,6 +44,7 @@ private:
         float presenceLowpass = 0.0f;
     };
 
+    void prepareRun (const MotionPoint* positions, const float* inLeft, const float* inRight, int numSamples) noexcept;
     void runFilters (int numSamples) noexcept;
 
     static constexpr double defaultSampleRate = 44100.0;
