@@ -6,69 +6,49 @@ namespace orvane
 {
 void DryDelay::prepare (int latencySamples)
 {
-    latency = std::max (0, latencySamples);
-    const size_t size = (size_t) std::max (1, latency) + 1;
+    const auto size = (size_t) std::max (0, latencySamples);
 
-    for (auto& channel : buffer)
-        channel.resize (size);
+    for (auto& channel : channels)
+    {
+        channel.held.resize (size);
+        channel.spare.resize (size);
+    }
 
     clear();
 }
 
 void DryDelay::clear() noexcept
 {
-    for (auto& channel : buffer)
-        std::fill (channel.begin(), channel.end(), 0.0f);
-
-    writePos = 0;
-}
-
-void DryDelay::process (float& left, float& right) noexcept
-{
-    const int n = (int) buffer[0].size();
-
-    if (n == 0)
-        return;
-
-    buffer[0][(size_t) writePos] = left;
-    buffer[1][(size_t) writePos] = right;
-
-    int readPos = writePos - latency;
-    while (readPos < 0)
-        readPos += n;
-
-    left = buffer[0][(size_t) readPos];
-    right = buffer[1][(size_t) readPos];
-    writePos = (writePos + 1) % n;
+    for (auto& channel : channels)
+        std::fill (channel.held.begin(), channel.held.end(), 0.0f);
 }
 
 void DryDelay::process (float* left, float* right, int numSamples) noexcept
 {
-    const int n = (int) buffer[0].size();
+    channels[0].delay (left, numSamples);
+    channels[1].delay (right, numSamples);
+}
 
-    if (n == 0)
+// Whole runs are copied: the run moves later by the latency and the held samples fill its start.
+void DryDelay::Channel::delay (float* samples, int numSamples) noexcept
+{
+    const int latency = (int) held.size();
+
+    if (latency == 0 || numSamples <= 0)
         return;
 
-    float* bufferLeft = buffer[0].data();
-    float* bufferRight = buffer[1].data();
-
-    // In runs over which neither position wraps around.
-    for (int i = 0; i < numSamples;)
+    if (numSamples >= latency)
     {
-        // latency < n: one turn back at most.
-        const int readPos = writePos >= latency ? writePos - latency : writePos - latency + n;
-        const int count = std::min (numSamples - i, n - std::max (writePos, readPos));
-
-        for (int k = 0; k < count; ++k)
-        {
-            bufferLeft[writePos + k] = left[i + k];
-            bufferRight[writePos + k] = right[i + k];
-            left[i + k] = bufferLeft[readPos + k];
-            right[i + k] = bufferRight[readPos + k];
-        }
-
-        i += count;
-        writePos = writePos + count == n ? 0 : writePos + count;
+        std::copy (samples + numSamples - latency, samples + numSamples, spare.begin());
+        std::copy_backward (samples, samples + numSamples - latency, samples + numSamples);
+        std::copy (held.begin(), held.end(), samples);
+        held.swap (spare);
+        return;
     }
+
+    std::copy (samples, samples + numSamples, spare.begin());
+    std::copy (held.begin(), held.begin() + numSamples, samples);
+    std::copy (held.begin() + numSamples, held.end(), held.begin());
+    std::copy (spare.begin(), spare.begin() + numSamples, held.end() - numSamples);
 }
 } // namespace orvane

@@ -9,19 +9,21 @@ namespace orvane
 class DryDelay
 {
 public:
-    // Two channels of max(1, latency) + 1 samples, reallocated only when the size changes.
+    // Holds latencySamples per channel (twice, to swap), reallocated only when the size changes.
     void prepare (int latencySamples);
     void clear() noexcept;
 
-    // Writes the pair and returns the pair written latencySamples earlier.
-    void process (float& left, float& right) noexcept;
-
-    // The same for a run of pairs, in place.
+    // Replaces a run of pairs, in place, by the pairs that came latencySamples earlier.
     void process (float* left, float* right, int numSamples) noexcept;
 
 private:
-    std::vector<float> buffer[2];
-    int latency = 0;
-    int writePos = 0;
+    struct Channel
+    {
+        std::vector<float> held, spare; // the last latency inputs, oldest first
+
+        void delay (float* samples, int numSamples) noexcept;
+    };
+
+    Channel channels[2];
 };
 } // namespace orvane

@@ -115,6 +115,14 @@ void colour (StereoKernels::Run& run, int side, int numSamples)
         hn::StoreU (hn::Mul (hn::LoadU (d, gain + i), coloured), d, run.wet[side] + i);
     }
 }
+void levels (StereoKernels::Run& run, int numSamples)
+{
+    const Tag d;
+    const size_t lanes = hn::Lanes (d);
+
+    for (size_t i = 0; i < (size_t) numSamples; i += lanes)
+        hn::StoreU (levelOf (d, backOf (d, hn::LoadU (d, run.y + i)), hn::LoadU (d, run.z + i)), d, run.level + i);
+}
 } // namespace HWY_NAMESPACE
 } // namespace orvane
 HWY_AFTER_NAMESPACE();
@@ -125,12 +133,13 @@ namespace orvane
 HWY_EXPORT (coefficients);
 HWY_EXPORT (colour);
 HWY_EXPORT (filterCoefficients);
+HWY_EXPORT (levels);
 
 StereoKernels StereoKernels::forThisProcessor()
 {
     hwy::GetChosenTarget().Update (hwy::SupportedTargets());
     return { &HWY_DYNAMIC_DISPATCH (coefficients), &HWY_DYNAMIC_DISPATCH (colour),
-             &HWY_DYNAMIC_DISPATCH (filterCoefficients) };
+             &HWY_DYNAMIC_DISPATCH (filterCoefficients), &HWY_DYNAMIC_DISPATCH (levels) };
 }
 } // namespace orvane
 #endif

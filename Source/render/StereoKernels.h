@@ -35,6 +35,9 @@ struct StereoKernels
     // Only what the filters and the level need: the back coefficient and the level.
     void (*filterCoefficients) (Run& run, int numSamples, float sampleRate);
 
+    // Only the level.
+    void (*levels) (Run& run, int numSamples);
+
     // The best versions for this processor, resolved off the audio thread.
     static StereoKernels forThisProcessor();
 };

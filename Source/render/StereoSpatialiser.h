@@ -32,10 +32,11 @@ public:
     void process (const MotionPoint* positions, const float* inLeft, const float* inRight, float* wetLeft,
                   float* wetRight, float* level, int numSamples) noexcept;
 
-    // The same run when only the level is used: the filters follow the input, so that they
-    // are settled whenever the stereo output is used again.
+    // The same run when only the level is used: the filters follow the input, so that they are
+    // settled, to the float's precision, whenever the stereo output is used again after the
+    // samplesAfter samples that follow this run (the rest of the caller's run).
     void follow (const MotionPoint* positions, const float* inLeft, const float* inRight, float* level,
-                 int numSamples) noexcept;
+                 int numSamples, int samplesAfter) noexcept;
 
 private:
     struct Side
@@ -45,12 +46,13 @@ private:
     };
 
     void prepareRun (const MotionPoint* positions, const float* inLeft, const float* inRight, int numSamples) noexcept;
-    void runFilters (int numSamples) noexcept;
+    void runFilters (int from, int to) noexcept;
 
     static constexpr double defaultSampleRate = 44100.0;
 
     float sampleRate = (float) defaultSampleRate;
     float presenceCoefficient = 0.0f;
+    int settleSamples = 0;
     Side sides[2];
     StereoKernels kernels {};
     StereoKernels::Run run; // what the kernels and filters work on, a run at a time
