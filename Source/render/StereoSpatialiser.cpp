@@ -82,8 +82,13 @@ void StereoSpatialiser::process (const MotionPoint* positions, const float* inLe
     for (int start = 0; start < numSamples; start += StereoKernels::capacity)
     {
         const int n = std::min (StereoKernels::capacity, numSamples - start);
-        prepareRun (positions + start, inLeft + start, inRight != nullptr ? inRight + start : nullptr, n);
+
+        for (int i = 0; i < n; ++i)
+            run.x[i] = clampUnit (positions[start + i].x);
+
+        placeDepthAndHeight (positions + start, n);
         kernels.coefficients (run, n, sampleRate);
+        feedInput (inLeft + start, inRight != nullptr ? inRight + start : nullptr, 0, n);
         runFilters (0, n);
         kernels.colour (run, 0, n);
         kernels.colour (run, 1, n);
@@ -104,11 +109,12 @@ void StereoSpatialiser::follow (const MotionPoint* positions, const float* inLef
     {
         const int n = std::min (StereoKernels::capacity, numSamples - start);
         const int from = std::clamp (filteredFrom - start, 0, n);
-        prepareRun (positions + start, inLeft + start, inRight != nullptr ? inRight + start : nullptr, n);
+        placeDepthAndHeight (positions + start, n);
 
         if (from < n)
         {
             kernels.filterCoefficients (run, n, sampleRate);
+            feedInput (inLeft + start, inRight != nullptr ? inRight + start : nullptr, from, n);
             runFilters (from, n);
         }
         else
@@ -120,14 +126,19 @@ void StereoSpatialiser::follow (const MotionPoint* positions, const float* inLef
     }
 }
 
-void StereoSpatialiser::prepareRun (const MotionPoint* positions, const float* inLeft, const float* inRight,
-                                    int numSamples) noexcept
+void StereoSpatialiser::placeDepthAndHeight (const MotionPoint* positions, int numSamples) noexcept
 {
     for (int i = 0; i < numSamples; ++i)
     {
-        run.x[i] = clampUnit (positions[i].x);
         run.y[i] = clampUnit (positions[i].y);
         run.z[i] = clampUnit (positions[i].z);
+    }
+}
+
+void StereoSpatialiser::feedInput (const float* inLeft, const float* inRight, int from, int to) noexcept
+{
+    for (int i = from; i < to; ++i)
+    {
         run.input[0][i] = inLeft[i];
         run.input[1][i] = inRight != nullptr ? inRight[i] : inLeft[i];
     }

@@ -45,7 +45,9 @@ private:
         float presenceLowpass = 0.0f;
     };
 
-    void prepareRun (const MotionPoint* positions, const float* inLeft, const float* inRight, int numSamples) noexcept;
+    // The run's clamped y and z (x only matters to the pan law), and its input from..to.
+    void placeDepthAndHeight (const MotionPoint* positions, int numSamples) noexcept;
+    void feedInput (const float* inLeft, const float* inRight, int from, int to) noexcept;
     void runFilters (int from, int to) noexcept;
 
     static constexpr double defaultSampleRate = 44100.0;
