@@ -79,6 +79,14 @@ void coefficients (StereoKernels::Run& run, int numSamples, float sampleRate)
     }
 }
 
+// A coordinate as it comes, clamped to -1..1; one that is not finite counts as the centre.
+Vec usableUnit (Tag d, const float* v)
+{
+    const auto raw = hn::LoadU (d, v);
+    const auto finite = hn::IfThenElseZero (hn::Le (hn::Abs (raw), hn::Set (d, hwy::HighestValue<float>())), raw);
+    return hn::Min (hn::Max (finite, hn::Set (d, -1.0f)), hn::Set (d, 1.0f));
+}
+
 void filterCoefficients (StereoKernels::Run& run, int numSamples, float sampleRate)
 {
     const Tag d;
@@ -87,8 +95,8 @@ void filterCoefficients (StereoKernels::Run& run, int numSamples, float sampleRa
 
     for (size_t i = 0; i < (size_t) numSamples; i += lanes)
     {
-        const auto z = hn::LoadU (d, run.z + i);
-        const auto back = backOf (d, hn::LoadU (d, run.y + i));
+        const auto z = usableUnit (d, run.z + i);
+        const auto back = backOf (d, usableUnit (d, run.y + i));
         hn::StoreU (backCoefficientOf (d, back, z, radiansPerHz), d, run.backCoefficient + i);
         hn::StoreU (levelOf (d, back, z), d, run.level + i);
     }
@@ -121,7 +129,7 @@ void levels (StereoKernels::Run& run, int numSamples)
     const size_t lanes = hn::Lanes (d);
 
     for (size_t i = 0; i < (size_t) numSamples; i += lanes)
-        hn::StoreU (levelOf (d, backOf (d, hn::LoadU (d, run.y + i)), hn::LoadU (d, run.z + i)), d, run.level + i);
+        hn::StoreU (levelOf (d, backOf (d, usableUnit (d, run.y + i)), usableUnit (d, run.z + i)), d, run.level + i);
 }
 } // namespace HWY_NAMESPACE
 } // namespace orvane

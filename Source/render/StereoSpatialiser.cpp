@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace orvane
 {
@@ -12,12 +11,8 @@ namespace
 {
 constexpr float twoPi = 6.283185307f;
 
-// std::clamp (v, -1, 1) without branches; a coordinate that is not finite counts as the centre.
-float clampUnit (float v)
-{
-    const float finite = std::abs (v) <= std::numeric_limits<float>::max() ? v : 0.0f;
-    return std::min (std::max (finite, -1.0f), 1.0f);
-}
+// std::clamp (v, -1, 1), NaN included, without branches.
+float clampUnit (float v) { return std::min (std::max (v, -1.0f), 1.0f); }
 
 // The filters started from a wrong state are within 2^-32 of its error after this long at
 // the lowest of their cut-offs, which the back low-pass and the presence low-pass share.
@@ -84,9 +79,12 @@ void StereoSpatialiser::process (const MotionPoint* positions, const float* inLe
         const int n = std::min (StereoKernels::capacity, numSamples - start);
 
         for (int i = 0; i < n; ++i)
+        {
             run.x[i] = clampUnit (positions[start + i].x);
+            run.y[i] = clampUnit (positions[start + i].y);
+            run.z[i] = clampUnit (positions[start + i].z);
+        }
 
-        placeDepthAndHeight (positions + start, n);
         kernels.coefficients (run, n, sampleRate);
         feedInput (inLeft + start, inRight != nullptr ? inRight + start : nullptr, 0, n);
         runFilters (0, n);
@@ -109,7 +107,7 @@ void StereoSpatialiser::follow (const MotionPoint* positions, const float* inLef
     {
         const int n = std::min (StereoKernels::capacity, numSamples - start);
         const int from = std::clamp (filteredFrom - start, 0, n);
-        placeDepthAndHeight (positions + start, n);
+        copyDepthAndHeight (positions + start, n);
 
         if (from < n)
         {
@@ -126,12 +124,12 @@ void StereoSpatialiser::follow (const MotionPoint* positions, const float* inLef
     }
 }
 
-void StereoSpatialiser::placeDepthAndHeight (const MotionPoint* positions, int numSamples) noexcept
+void StereoSpatialiser::copyDepthAndHeight (const MotionPoint* positions, int numSamples) noexcept
 {
     for (int i = 0; i < numSamples; ++i)
     {
-        run.y[i] = clampUnit (positions[i].y);
-        run.z[i] = clampUnit (positions[i].z);
+        run.y[i] = positions[i].y;
+        run.z[i] = positions[i].z;
     }
 }
 

@@ -45,8 +45,8 @@ private:
         float presenceLowpass = 0.0f;
     };
 
-    // The run's clamped y and z (x only matters to the pan law), and its input from..to.
-    void placeDepthAndHeight (const MotionPoint* positions, int numSamples) noexcept;
+    // The run's y and z as they come (x only matters to the pan law), and its input from..to.
+    void copyDepthAndHeight (const MotionPoint* positions, int numSamples) noexcept;
     void feedInput (const float* inLeft, const float* inRight, int from, int to) noexcept;
     void runFilters (int from, int to) noexcept;
 
