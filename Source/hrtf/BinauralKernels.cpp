@@ -138,27 +138,54 @@ struct FilterPass
     }
 };
 
-template <size_t samples>
-void rampAndConvolve (const float* first, float* left, float* right, const float* stepLeft, const float* stepRight,
-                      int taps, float* out)
+// The run's samples, oldest first, in groups of maxGroup and one group of the rest: sample s
+// sees the window newest + count - 1 - s.
+template <bool ramp, typename Filter>
+void filterRun (const float* newest, Filter* left, Filter* right, const float* stepLeft, const float* stepRight,
+                int taps, int count, float* outLeft, float* outRight)
 {
-    FilterPass<true, samples> { first, left, right, stepLeft, stepRight }.run (taps, out);
+    constexpr int group = BinauralKernels::maxGroup;
+    float out[2 * group];
+    int s = 0;
+
+    const auto emit = [&] (int n) {
+        for (int j = 0; j < n; ++j)
+        {
+            outLeft[s + j] = out[2 * j];
+            outRight[s + j] = out[2 * j + 1];
+        }
+
+        s += n;
+    };
+
+    for (; s + group <= count;)
+    {
+        FilterPass<ramp, group, Filter> { newest + count - 1 - s, left, right, stepLeft, stepRight }.run (taps, out);
+        emit (group);
+    }
+
+    const float* first = newest + count - 1 - s;
+
+    switch (count - s)
+    {
+        case 3: FilterPass<ramp, 3, Filter> { first, left, right, stepLeft, stepRight }.run (taps, out); return emit (3);
+        case 2: FilterPass<ramp, 2, Filter> { first, left, right, stepLeft, stepRight }.run (taps, out); return emit (2);
+        case 1: FilterPass<ramp, 1, Filter> { first, left, right, stepLeft, stepRight }.run (taps, out); return emit (1);
+        default: return;
+    }
 }
 
-template <size_t samples>
-void convolve (const float* first, const float* left, const float* right, int taps, float* out)
+void rampAndConvolve (const float* newest, float* left, float* right, const float* stepLeft, const float* stepRight,
+                      int taps, int count, float* outLeft, float* outRight)
 {
-    FilterPass<false, samples> { first, left, right, nullptr, nullptr }.run (taps, out);
+    filterRun<true, float> (newest, left, right, stepLeft, stepRight, taps, count, outLeft, outRight);
 }
 
-void rampAndConvolve1 (const float* f, float* l, float* r, const float* sl, const float* sr, int t, float* o) { rampAndConvolve<1> (f, l, r, sl, sr, t, o); }
-void rampAndConvolve2 (const float* f, float* l, float* r, const float* sl, const float* sr, int t, float* o) { rampAndConvolve<2> (f, l, r, sl, sr, t, o); }
-void rampAndConvolve3 (const float* f, float* l, float* r, const float* sl, const float* sr, int t, float* o) { rampAndConvolve<3> (f, l, r, sl, sr, t, o); }
-void rampAndConvolve4 (const float* f, float* l, float* r, const float* sl, const float* sr, int t, float* o) { rampAndConvolve<4> (f, l, r, sl, sr, t, o); }
-void convolve1 (const float* f, const float* l, const float* r, int t, float* o) { convolve<1> (f, l, r, t, o); }
-void convolve2 (const float* f, const float* l, const float* r, int t, float* o) { convolve<2> (f, l, r, t, o); }
-void convolve3 (const float* f, const float* l, const float* r, int t, float* o) { convolve<3> (f, l, r, t, o); }
-void convolve4 (const float* f, const float* l, const float* r, int t, float* o) { convolve<4> (f, l, r, t, o); }
+void convolve (const float* newest, const float* left, const float* right, int taps, int count, float* outLeft,
+               float* outRight)
+{
+    filterRun<false, const float> (newest, left, right, nullptr, nullptr, taps, count, outLeft, outRight);
+}
 
 // exactLerp without branches: both formulas are computed and the same tests select one.
 // The responses are finite, so hardware minimum and maximum may stand in for std::min and
@@ -292,15 +319,8 @@ HWY_AFTER_NAMESPACE();
 #if HWY_ONCE
 namespace orvane
 {
-// Highway exports plain functions, one a group size.
-HWY_EXPORT (rampAndConvolve1);
-HWY_EXPORT (rampAndConvolve2);
-HWY_EXPORT (rampAndConvolve3);
-HWY_EXPORT (rampAndConvolve4);
-HWY_EXPORT (convolve1);
-HWY_EXPORT (convolve2);
-HWY_EXPORT (convolve3);
-HWY_EXPORT (convolve4);
+HWY_EXPORT (rampAndConvolve);
+HWY_EXPORT (convolve);
 HWY_EXPORT (interpolate);
 HWY_EXPORT (targetName);
 
@@ -310,14 +330,8 @@ BinauralKernels BinauralKernels::forThisProcessor()
     hwy::GetChosenTarget().Update (hwy::SupportedTargets());
 
     BinauralKernels k;
-    k.rampAndConvolve[1] = &HWY_DYNAMIC_DISPATCH (rampAndConvolve1);
-    k.rampAndConvolve[2] = &HWY_DYNAMIC_DISPATCH (rampAndConvolve2);
-    k.rampAndConvolve[3] = &HWY_DYNAMIC_DISPATCH (rampAndConvolve3);
-    k.rampAndConvolve[4] = &HWY_DYNAMIC_DISPATCH (rampAndConvolve4);
-    k.convolve[1] = &HWY_DYNAMIC_DISPATCH (convolve1);
-    k.convolve[2] = &HWY_DYNAMIC_DISPATCH (convolve2);
-    k.convolve[3] = &HWY_DYNAMIC_DISPATCH (convolve3);
-    k.convolve[4] = &HWY_DYNAMIC_DISPATCH (convolve4);
+    k.rampAndConvolve = &HWY_DYNAMIC_DISPATCH (rampAndConvolve);
+    k.convolve = &HWY_DYNAMIC_DISPATCH (convolve);
     k.interpolate = &HWY_DYNAMIC_DISPATCH (interpolate);
     k.targetName = HWY_DYNAMIC_DISPATCH (targetName)();
     return k;

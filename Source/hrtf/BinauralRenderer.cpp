@@ -73,7 +73,7 @@ void BinauralRenderer::prepare (double sampleRate, HrtfProfile selected)
     for (auto* v : { &currentLeft, &currentRight, &targetLeft, &targetRight, &stepLeft, &stepRight })
         v->assign ((size_t) tapCount, 0.0f);
 
-    history.assign (2 * (size_t) tapCount + groupSize - 1, 0.0f);
+    history.assign (2 * (size_t) tapCount + maxRun, 0.0f);
     kernels = BinauralKernels::forThisProcessor();
 
     updateInterval = std::max (1, (int) std::lround (sampleRate / directionChecksPerSecond));
@@ -101,7 +101,7 @@ void BinauralRenderer::reset (HrtfProfile profile, float azimuth, float elevatio
     std::fill (stepLeft.begin(), stepLeft.end(), 0.0f);
     std::fill (stepRight.begin(), stepRight.end(), 0.0f);
     std::fill (history.begin(), history.end(), 0.0f);
-    historyWriteIndex = tapCount + 1;
+    historyWriteIndex = (int) history.size() - tapCount + 1;
     updateCountdown = updateInterval;
     rampSamplesLeft = 0;
     profileChangeSamplesLeft = 0;
@@ -175,14 +175,11 @@ void BinauralRenderer::renderBlock (int selected, const DirectionSource& directi
     {
         const bool ramping = advanceFilters (*set, selected, directions, i);
 
-        // Consecutive samples share one pass over the filters when nothing happens between
-        // them: no direction check and no end of a ramp.
+        // Consecutive samples share one run when nothing happens between them: no direction
+        // check and no end of a ramp.
         const int together = samplesTogether (numSamples - i, ramping);
-
-        for (int j = 1; j < together; ++j)
-            advanceFilters (*set, selected, directions, i + j);
-
-        convolveGroup (mono + i, together, ramping, left + i, right + i);
+        skipBookkeeping (together - 1);
+        convolveRun (mono + i, together, ramping, left + i, right + i);
         i += together;
     }
 }
@@ -254,7 +251,7 @@ int BinauralRenderer::samplesTogether (int remaining, bool ramping) const noexce
 {
     // After this sample, no direction check for updateCountdown - 1 samples and the ramp,
     // if any, goes on for rampSamplesLeft more.
-    int together = std::min ({ remaining, groupSize, updateCountdown });
+    int together = std::min ({ remaining, maxRun, updateCountdown });
 
     if (ramping)
         together = std::min (together, rampSamplesLeft + 1);
@@ -264,43 +261,40 @@ int BinauralRenderer::samplesTogether (int remaining, bool ramping) const noexce
     return std::max (1, together);
 }
 
-void BinauralRenderer::pushInput (float mono) noexcept
+// What advanceFilters does on samples that samplesTogether let through: neither a set change
+// nor a direction check happens, and a ramp under way does not end before them.
+void BinauralRenderer::skipBookkeeping (int samples) noexcept
 {
-    // Out of room in front: the samples the newest windows of a group need move to the back.
-    if (historyWriteIndex == 0)
+    updateCountdown -= samples;
+    rampSamplesLeft = std::max (0, rampSamplesLeft - samples);
+    profileChangeSamplesLeft = std::max (0, profileChangeSamplesLeft - samples);
+}
+
+void BinauralRenderer::pushInputs (const float* mono, int count) noexcept
+{
+    // Out of room in front: the samples the oldest window of the run needs move to the back.
+    if (historyWriteIndex < count)
     {
-        const int kept = tapCount + groupSize - 2;
-        std::copy_backward (history.begin(), history.begin() + kept, history.end());
-        historyWriteIndex = (int) history.size() - kept - 1;
-    }
-    else
-    {
-        --historyWriteIndex;
+        const int kept = tapCount - 1;
+        std::copy (history.begin() + historyWriteIndex, history.begin() + historyWriteIndex + kept,
+                   history.end() - kept);
+        historyWriteIndex = (int) history.size() - kept;
     }
 
-    history[(size_t) historyWriteIndex] = mono;
+    for (int j = 0; j < count; ++j)
+        history[(size_t) --historyWriteIndex] = mono[j];
 }
 
 // The filters take their ramp steps, if any, on the way into the convolution.
-void BinauralRenderer::convolveGroup (const float* mono, int count, bool ramping, float* left, float* right) noexcept
+void BinauralRenderer::convolveRun (const float* mono, int count, bool ramping, float* left, float* right) noexcept
 {
-    for (int j = 0; j < count; ++j)
-        pushInput (mono[j]);
-
-    const float* first = history.data() + historyWriteIndex + count - 1;
-    float* l = currentLeft.data();
-    float* r = currentRight.data();
-    float out[2 * groupSize];
+    pushInputs (mono, count);
+    const float* newest = history.data() + historyWriteIndex;
 
     if (ramping)
-        kernels.rampAndConvolve[count](first, l, r, stepLeft.data(), stepRight.data(), tapCount, out);
+        kernels.rampAndConvolve (newest, currentLeft.data(), currentRight.data(), stepLeft.data(), stepRight.data(),
+                                 tapCount, count, left, right);
     else
-        kernels.convolve[count](first, l, r, tapCount, out);
-
-    for (int j = 0; j < count; ++j)
-    {
-        left[j] = out[2 * j];
-        right[j] = out[2 * j + 1];
-    }
+        kernels.convolve (newest, currentLeft.data(), currentRight.data(), tapCount, count, left, right);
 }
 } // namespace orvane

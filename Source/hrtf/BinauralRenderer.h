@@ -68,19 +68,20 @@ private:
     void checkDirection (float azimuth, float elevation, const PreparedProfile& set) noexcept;
     // The target filters for a direction and, over rampSamples (0: none), the steps towards them.
     void aimFilters (float azimuth, float elevation, const PreparedProfile& set, int rampSamples) noexcept;
-    // How many samples from this one on can share one pass over the filters (1 to groupSize).
+    // How many samples from this one on can share one run of the kernels (1 to maxRun).
     int samplesTogether (int remaining, bool ramping) const noexcept;
-    void pushInput (float mono) noexcept;
-    void convolveGroup (const float* mono, int count, bool ramping, float* left, float* right) noexcept;
+    void skipBookkeeping (int samples) noexcept;
+    void pushInputs (const float* mono, int count) noexcept;
+    void convolveRun (const float* mono, int count, bool ramping, float* left, float* right) noexcept;
     int setChangeSamples() const noexcept;
 
     const HrtfSetStore& sets;
     BinauralKernels kernels;
 
     // The input, newest first from historyWriteIndex, which moves down one slot per sample:
-    // the last tapCount samples (and the groupSize - 1 before, for a group) are one contiguous
-    // window. 2 x tapCount + groupSize - 1 slots; at the front the newest samples are moved back.
-    static constexpr int groupSize = BinauralKernels::maxGroup;
+    // the last tapCount samples (and the maxRun - 1 before, for a run) are one contiguous
+    // window. 2 x tapCount + maxRun slots; at the front the newest samples are moved back.
+    static constexpr int maxRun = 64;
     std::vector<float> history;
     std::vector<float> currentLeft, currentRight;
     std::vector<float> targetLeft, targetRight;
