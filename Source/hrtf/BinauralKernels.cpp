@@ -207,8 +207,21 @@ inline Vec exactLerpLanes (Tag d, Vec p, Vec q, float t)
     return hn::IfThenElse (straddles, acrossZero, sameSign);
 }
 
-// The same for 0 <= t < 1, the only fractions a grid cell has, in fewer operations: v lies
-// on p's side of q, so bounding it by q is clamping it between p and q.
+// The lanes of yes where mask's sign bit is set, of no elsewhere.
+HWY_INLINE Vec ifSignBit (Vec mask, Vec yes, Vec no)
+{
+    const hn::RebindToSigned<Tag> di;
+    auto m = hn::BitCast (di, mask);
+#if HWY_TARGET == HWY_SSSE3
+    m = hn::BroadcastSignBit (m); // its select needs whole lanes
+#endif
+    return hn::BitCast (Tag(), hn::IfNegativeThenElse (m, hn::BitCast (di, yes), hn::BitCast (di, no)));
+}
+
+// The same for 0 <= t < 1, the only fractions a grid cell has, with most tests on sign bits
+// instead of comparisons. For p and q of one sign v lies on p's side of q or beyond it: it is
+// bounded by q exactly when v - q has the sign of q - p. The formula across zero is the one
+// where the signs differ or q is zero; p zero gives t q either way.
 struct FractionLerp
 {
     FractionLerp (Tag d, float t) : vt (hn::Set (d, t)), rest (hn::Set (d, 1.0f - t)), zero (hn::Zero (d)) {}
@@ -216,10 +229,11 @@ struct FractionLerp
     Vec operator() (Vec p, Vec q) const
     {
         const Vec acrossZero = hn::Add (hn::Mul (vt, q), hn::Mul (rest, p));
-        const Vec v = hn::Add (p, hn::Mul (vt, hn::Sub (q, p)));
-        const Vec low = hn::Min (p, q), high = hn::Max (p, q);
-        const auto straddles = hn::And (hn::Le (low, zero), hn::Ge (high, zero));
-        return hn::IfThenElse (straddles, acrossZero, hn::Min (hn::Max (v, low), high));
+        const Vec rise = hn::Sub (q, p);
+        const Vec v = hn::Add (p, hn::Mul (vt, rise));
+        const Vec bounded = ifSignBit (hn::Xor (hn::Sub (v, q), rise), v, q);
+        const Vec straddles = hn::Or (hn::Xor (p, q), hn::VecFromMask (Tag(), hn::Eq (q, zero)));
+        return ifSignBit (straddles, acrossZero, bounded);
     }
 
     Vec vt, rest, zero;
