@@ -10,6 +10,7 @@
 #include "hrtf/BinauralKernels.h"
 #include "hrtf/ExactLerp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -290,10 +291,24 @@ void aimTaps (const Cell& c, ColumnLerp column, RowLerp row, size_t n, float* ta
         for (; k + lanes <= n; k += lanes)
             aim (row (hn::LoadU (d, c.lowA + k), hn::LoadU (d, c.highA + k)), k);
     else
-        for (; k + lanes <= n; k += lanes)
-            aim (row (column (hn::LoadU (d, c.lowA + k), hn::LoadU (d, c.lowB + k)),
-                      column (hn::LoadU (d, c.highA + k), hn::LoadU (d, c.highB + k))),
-                 k);
+        // In blocks, the columns first: each pass's chain of dependent operations stays short
+        // enough for the processor to overlap many taps.
+        for (constexpr size_t block = 64; k + lanes <= n;)
+        {
+            HWY_ALIGN float low[block], high[block];
+            const size_t count = std::min (block, (n - k) / lanes * lanes);
+
+            for (size_t i = 0; i < count; i += lanes)
+            {
+                hn::Store (column (hn::LoadU (d, c.lowA + k + i), hn::LoadU (d, c.lowB + k + i)), d, low + i);
+                hn::Store (column (hn::LoadU (d, c.highA + k + i), hn::LoadU (d, c.highB + k + i)), d, high + i);
+            }
+
+            for (size_t i = 0; i < count; i += lanes)
+                aim (row (hn::Load (d, low + i), hn::Load (d, high + i)), k + i);
+
+            k += count;
+        }
 
     for (; k < n; ++k)
     {
