@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 
 namespace orvane
@@ -70,8 +71,20 @@ void BinauralRenderer::prepare (double sampleRate, HrtfProfile selected)
     if (! sets.isReady())
         return;
 
-    for (auto* v : { &currentLeft, &currentRight, &targetLeft, &targetRight, &stepLeft, &stepRight })
+    for (auto* v : { &currentLeft, &currentRight, &targetLeft, &targetRight })
         v->assign ((size_t) tapCount, 0.0f);
+
+    constexpr size_t lineFloats = 64 / sizeof (float);
+    const size_t stride = ((size_t) tapCount + lineFloats - 1) / lineFloats * lineFloats;
+    filterBlock.assign (4 * stride + lineFloats, 0.0f);
+    const auto misalignment = reinterpret_cast<std::uintptr_t> (filterBlock.data()) % 64 / sizeof (float);
+    float* aligned = filterBlock.data() + (lineFloats - misalignment) % lineFloats;
+
+    for (int ear = 0; ear < 2; ++ear)
+    {
+        current[ear] = aligned + (size_t) ear * stride;
+        step[ear] = aligned + (size_t) (2 + ear) * stride;
+    }
 
     history.assign (2 * (size_t) tapCount + maxRun, 0.0f);
     kernels = BinauralKernels::forThisProcessor();
@@ -95,11 +108,11 @@ void BinauralRenderer::reset (HrtfProfile profile, float azimuth, float elevatio
     currentIdentity = set->identity;
 
     updateTarget (azimuth, elevation, *set);
-    std::copy (targetLeft.begin(), targetLeft.end(), currentLeft.begin());
-    std::copy (targetRight.begin(), targetRight.end(), currentRight.begin());
-
-    std::fill (stepLeft.begin(), stepLeft.end(), 0.0f);
-    std::fill (stepRight.begin(), stepRight.end(), 0.0f);
+    std::copy (targetLeft.begin(), targetLeft.end(), current[0]);
+    std::copy (targetRight.begin(), targetRight.end(), current[1]);
+    publishCurrent();
+    std::fill (step[0], step[0] + tapCount, 0.0f);
+    std::fill (step[1], step[1] + tapCount, 0.0f);
     std::fill (history.begin(), history.end(), 0.0f);
     historyWriteIndex = (int) history.size() - tapCount + 1;
     updateCountdown = updateInterval;
@@ -135,8 +148,7 @@ void BinauralRenderer::aimFilters (float azimuth, float elevation, const Prepare
         kernels.interpolate (corner (cell.lowerRow, cell.column), corner (cell.lowerRow, cell.nextColumn),
                              corner (cell.upperRow, cell.column), corner (cell.upperRow, cell.nextColumn),
                              cell.columnFraction, cell.rowFraction, tapCount, target,
-                             rampSamples > 0 ? (ear == 0 ? currentLeft : currentRight).data() : nullptr,
-                             (float) rampSamples, (ear == 0 ? stepLeft : stepRight).data());
+                             rampSamples > 0 ? current[ear] : nullptr, (float) rampSamples, step[ear]);
     }
 }
 
@@ -171,6 +183,8 @@ void BinauralRenderer::renderBlock (int selected, const DirectionSource& directi
         return;
     }
 
+    bool moved = false;
+
     for (int i = 0; i < numSamples;)
     {
         const bool ramping = advanceFilters (*set, selected, directions, i);
@@ -180,8 +194,12 @@ void BinauralRenderer::renderBlock (int selected, const DirectionSource& directi
         const int together = samplesTogether (numSamples - i, ramping);
         skipBookkeeping (together - 1);
         convolveRun (mono + i, together, ramping, left + i, right + i);
+        moved = moved || ramping;
         i += together;
     }
+
+    if (moved)
+        publishCurrent();
 }
 
 std::pair<float, float> BinauralRenderer::renderSample (int selected, float azimuth, float elevation,
@@ -292,9 +310,14 @@ void BinauralRenderer::convolveRun (const float* mono, int count, bool ramping, 
     const float* newest = history.data() + historyWriteIndex;
 
     if (ramping)
-        kernels.rampAndConvolve (newest, currentLeft.data(), currentRight.data(), stepLeft.data(), stepRight.data(),
-                                 tapCount, count, left, right);
+        kernels.rampAndConvolve (newest, current[0], current[1], step[0], step[1], tapCount, count, left, right);
     else
-        kernels.convolve (newest, currentLeft.data(), currentRight.data(), tapCount, count, left, right);
+        kernels.convolve (newest, current[0], current[1], tapCount, count, left, right);
+}
+
+void BinauralRenderer::publishCurrent() noexcept
+{
+    std::copy (current[0], current[0] + tapCount, currentLeft.begin());
+    std::copy (current[1], current[1] + tapCount, currentRight.begin());
 }
 } // namespace orvane

@@ -56,6 +56,7 @@ public:
     const char* getSimdTargetName() const noexcept { return kernels.targetName; }
     HrtfProfile getCurrentProfile() const noexcept { return currentProfileId; }
 
+    // The current filters as the last call left them.
     const std::vector<float>& getCurrentLeft() const noexcept { return currentLeft; }
     const std::vector<float>& getCurrentRight() const noexcept { return currentRight; }
     const std::vector<float>& getTargetLeft() const noexcept { return targetLeft; }
@@ -74,6 +75,7 @@ private:
     void pushInputs (const float* mono, int count) noexcept;
     void convolveRun (const float* mono, int count, bool ramping, float* left, float* right) noexcept;
     int setChangeSamples() const noexcept;
+    void publishCurrent() noexcept;
 
     const HrtfSetStore& sets;
     BinauralKernels kernels;
@@ -85,7 +87,13 @@ private:
     std::vector<float> history;
     std::vector<float> currentLeft, currentRight;
     std::vector<float> targetLeft, targetRight;
-    std::vector<float> stepLeft, stepRight;
+
+    // The filters the kernels work on and their steps, left then right, each at a cache-line
+    // boundary of one block: the kernels' loads never straddle two lines. currentLeft and
+    // currentRight are copied from them whenever a call has moved them.
+    std::vector<float> filterBlock;
+    float* current[2] {};
+    float* step[2] {};
 
     // The store's tap count and latency when the renderer was prepared.
     int tapCount = 0;
