@@ -139,14 +139,14 @@ struct FilterPass
     }
 };
 
-// The run's samples, oldest first, in groups of maxGroup and one group of the rest: sample s
-// sees the window newest + count - 1 - s.
+// The run's samples, oldest first, in groups of maxGroup and one group of the rest (up to
+// maxGroup + 1): sample s sees the window newest + count - 1 - s.
 template <bool ramp, typename Filter>
 void filterRun (const float* newest, Filter* left, Filter* right, const float* stepLeft, const float* stepRight,
                 int taps, int count, float* outLeft, float* outRight)
 {
     constexpr int group = BinauralKernels::maxGroup;
-    float out[2 * group];
+    float out[2 * (group + 1)];
     int s = 0;
 
     const auto emit = [&] (int n) {
@@ -159,7 +159,8 @@ void filterRun (const float* newest, Filter* left, Filter* right, const float* s
         s += n;
     };
 
-    for (; s + group <= count;)
+    // A last sample alone would cost a whole pass: it joins the last group instead.
+    for (; s + group <= count && count - s != group + 1;)
     {
         FilterPass<ramp, group, Filter> { newest + count - 1 - s, left, right, stepLeft, stepRight }.run (taps, out);
         emit (group);
@@ -169,6 +170,9 @@ void filterRun (const float* newest, Filter* left, Filter* right, const float* s
 
     switch (count - s)
     {
+        case group + 1:
+            FilterPass<ramp, group + 1, Filter> { first, left, right, stepLeft, stepRight }.run (taps, out);
+            return emit (group + 1);
         case 3: FilterPass<ramp, 3, Filter> { first, left, right, stepLeft, stepRight }.run (taps, out); return emit (3);
         case 2: FilterPass<ramp, 2, Filter> { first, left, right, stepLeft, stepRight }.run (taps, out); return emit (2);
         case 1: FilterPass<ramp, 1, Filter> { first, left, right, stepLeft, stepRight }.run (taps, out); return emit (1);

@@ -10,7 +10,8 @@ namespace orvane
 // same for every sample, however many are rendered together).
 struct BinauralKernels
 {
-    // The most consecutive samples that share one pass over the filters.
+    // The consecutive samples that share one pass over the filters, one more for a run's
+    // last group rather than a pass for one sample.
     static constexpr int maxGroup = 4;
 
     // For a run of count consecutive samples, oldest first, into outLeft and outRight: the
