@@ -6,13 +6,8 @@ namespace orvane
 {
 void DryDelay::prepare (int latencySamples)
 {
-    const auto size = (size_t) std::max (0, latencySamples);
-
     for (auto& channel : channels)
-    {
-        channel.held.resize (size);
-        channel.spare.resize (size);
-    }
+        channel.held.resize ((size_t) std::max (0, latencySamples));
 
     clear();
 }
@@ -23,32 +18,32 @@ void DryDelay::clear() noexcept
         std::fill (channel.held.begin(), channel.held.end(), 0.0f);
 }
 
-void DryDelay::process (float* left, float* right, int numSamples) noexcept
+void DryDelay::process (const float* inLeft, const float* inRight, float* outLeft, float* outRight,
+                        int numSamples) noexcept
 {
-    channels[0].delay (left, numSamples);
-    channels[1].delay (right, numSamples);
+    channels[0].delay (inLeft, outLeft, numSamples);
+    channels[1].delay (inRight, outRight, numSamples);
 }
 
-// Whole runs are copied: the run moves later by the latency and the held samples fill its start.
-void DryDelay::Channel::delay (float* samples, int numSamples) noexcept
+// Whole runs are copied: the held samples, then the run without its last latency samples,
+// which are held in turn.
+void DryDelay::Channel::delay (const float* in, float* out, int numSamples) noexcept
 {
     const int latency = (int) held.size();
 
-    if (latency == 0 || numSamples <= 0)
+    if (numSamples <= 0)
         return;
 
     if (numSamples >= latency)
     {
-        std::copy (samples + numSamples - latency, samples + numSamples, spare.begin());
-        std::copy_backward (samples, samples + numSamples - latency, samples + numSamples);
-        std::copy (held.begin(), held.end(), samples);
-        held.swap (spare);
+        std::copy (held.begin(), held.end(), out);
+        std::copy (in, in + numSamples - latency, out + latency);
+        std::copy (in + numSamples - latency, in + numSamples, held.begin());
         return;
     }
 
-    std::copy (samples, samples + numSamples, spare.begin());
-    std::copy (held.begin(), held.begin() + numSamples, samples);
+    std::copy (held.begin(), held.begin() + numSamples, out);
     std::copy (held.begin() + numSamples, held.end(), held.begin());
-    std::copy (spare.begin(), spare.begin() + numSamples, held.end() - numSamples);
+    std::copy (in, in + numSamples, held.end() - numSamples);
 }
 } // namespace orvane

@@ -9,19 +9,20 @@ namespace orvane
 class DryDelay
 {
 public:
-    // Holds latencySamples per channel (twice, to swap), reallocated only when the size changes.
+    // Holds latencySamples per channel, reallocated only when the size changes.
     void prepare (int latencySamples);
     void clear() noexcept;
 
-    // Replaces a run of pairs, in place, by the pairs that came latencySamples earlier.
-    void process (float* left, float* right, int numSamples) noexcept;
+    // out = the pairs that came latencySamples before in's, for a run of pairs; in and out
+    // do not overlap, and both inputs may be one.
+    void process (const float* inLeft, const float* inRight, float* outLeft, float* outRight, int numSamples) noexcept;
 
 private:
     struct Channel
     {
-        std::vector<float> held, spare; // the last latency inputs, oldest first
+        std::vector<float> held; // the last latency inputs, oldest first
 
-        void delay (float* samples, int numSamples) noexcept;
+        void delay (const float* in, float* out, int numSamples) noexcept;
     };
 
     Channel channels[2];

@@ -159,13 +159,7 @@ void RenderStage::processBinaural (const MotionPoint* positions, float* left, fl
     // takes over; binaural uses only the level.
     spatialiser.follow (positions, left, monoInput ? nullptr : right, stereoLevel.data(), numSamples, samplesAfter);
 
-    for (int i = 0; i < numSamples; ++i)
-    {
-        dryLeft[(size_t) i] = left[i];
-        dryRight[(size_t) i] = monoInput ? left[i] : right[i];
-    }
-
-    dryDelay.process (dryLeft.data(), dryRight.data(), numSamples);
+    dryDelay.process (left, monoInput ? left : right, dryLeft.data(), dryRight.data(), numSamples);
 
     if (passEverything)
     {
