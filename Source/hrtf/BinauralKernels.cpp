@@ -224,7 +224,7 @@ HWY_INLINE Vec ifSignBit (Vec mask, Vec yes, Vec no)
 }
 
 // The same for 0 <= t < 1, the only fractions a grid cell has, with most tests on sign bits
-// instead of comparisons. For p and q of one sign v lies on p's side of q or beyond it: it is
+// instead of comparisons. For p and q of one sign, v lies between them or just beyond q: it is
 // bounded by q exactly when v - q has the sign of q - p. The formula across zero is the one
 // where the signs differ or q is zero; p zero gives t q either way.
 struct FractionLerp
