@@ -29,17 +29,17 @@ juce::MemoryBlock noiseProfile()
     return encodeRuntimeProfile (body);
 }
 
-// One second of a source circling the head once per second at 20 degrees elevation, with
-// its input: computed once, so that only the renderer is timed.
-struct MovingSource
+// One second of a source at 20 degrees elevation with its input, either circling the head
+// once per second or standing still: computed once, so that only the renderer is timed.
+struct Source
 {
-    explicit MovingSource (double rate)
+    Source (double rate, bool moving)
     {
         const auto n = (size_t) rate;
 
         for (size_t i = 0; i < n; ++i)
         {
-            const double turn = 2.0 * juce::MathConstants<double>::pi * (double) i / rate;
+            const double turn = moving ? 2.0 * juce::MathConstants<double>::pi * (double) i / rate : 0.6;
             const auto d = directionFromPosition ((float) -std::sin (turn), (float) -std::cos (turn), 0.364f);
             azimuths.push_back (d.azimuth);
             elevations.push_back (d.elevation);
@@ -50,10 +50,10 @@ struct MovingSource
     std::vector<float> azimuths, elevations, mono;
 };
 
-// Blocks of 512 samples, rendered 64 at a time as the render stage does, the filters
-// gliding between directions all the time.
+// Blocks of 512 samples, rendered 64 at a time as the render stage does: a moving source
+// keeps the filters gliding between directions all the time, a still one never.
 template <typename Renderer>
-void renderMovingSource (benchmark::State& state)
+void renderSource (benchmark::State& state, bool moving)
 {
     const auto rate = (double) state.range (0);
     constexpr int blockSize = 512, chunk = 64;
@@ -73,7 +73,7 @@ void renderMovingSource (benchmark::State& state)
     Renderer renderer (sets);
     renderer.prepare (rate, HrtfProfile::sadieKu100);
 
-    const MovingSource source (rate);
+    const Source source (rate, moving);
     const auto length = source.mono.size() - source.mono.size() % blockSize;
     renderer.reset (HrtfProfile::sadieKu100, source.azimuths[0], source.elevations[0]);
 
@@ -101,6 +101,18 @@ void renderMovingSource (benchmark::State& state)
         state.SetLabel (renderer.getSimdTargetName());
 }
 
+template <typename Renderer>
+void renderMovingSource (benchmark::State& state)
+{
+    renderSource<Renderer> (state, true);
+}
+
+template <typename Renderer>
+void renderStillSource (benchmark::State& state)
+{
+    renderSource<Renderer> (state, false);
+}
+
 void rates (benchmark::internal::Benchmark* b)
 {
     for (const int rate : { 44100, 48000, 96000, 192000, 384000 })
@@ -112,3 +124,4 @@ void rates (benchmark::internal::Benchmark* b)
 
 BENCHMARK_TEMPLATE (renderMovingSource, BinauralRenderer)->Apply (rates);
 BENCHMARK_TEMPLATE (renderMovingSource, test::ReferenceBinauralRenderer)->Apply (rates);
+BENCHMARK_TEMPLATE (renderStillSource, BinauralRenderer)->Apply (rates);

@@ -6,9 +6,9 @@
 
 namespace
 {
-// A full processBlock with the source moving on a circle once per beat: position, stereo
-// or binaural rendering and the mix, at 48 kHz in blocks of 512.
-void processBlockMoving (benchmark::State& state, bool binaural)
+// A full processBlock with the source moving on a circle once per beat, or standing still on
+// it: position, stereo or binaural rendering and the mix, at 48 kHz in blocks of 512.
+void processBlock (benchmark::State& state, bool binaural, bool moving)
 {
     const juce::ScopedJuceInitialiser_GUI juce;
     constexpr double rate = 48000.0;
@@ -26,7 +26,7 @@ void processBlockMoving (benchmark::State& state, bool binaural)
     orvane::MotionPath circle;
     for (int i = 0; i <= 32; ++i)
     {
-        const float a = juce::MathConstants<float>::twoPi * (float) i / 32.0f;
+        const float a = moving ? juce::MathConstants<float>::twoPi * (float) i / 32.0f : 0.6f;
         circle.points.push_back ({ -std::sin (a), -std::cos (a), 0.2f, (double) i });
     }
     circle.rebuildGeometry();
@@ -51,7 +51,10 @@ void processBlockMoving (benchmark::State& state, bool binaural)
 
     bench::countRealTime (state, blockSize, rate);
 }
+void processBlockMoving (benchmark::State& state, bool binaural) { processBlock (state, binaural, true); }
+void processBlockStill (benchmark::State& state, bool binaural) { processBlock (state, binaural, false); }
 } // namespace
 
 BENCHMARK_CAPTURE (processBlockMoving, stereo, false)->Unit (benchmark::kMicrosecond);
 BENCHMARK_CAPTURE (processBlockMoving, binaural, true)->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (processBlockStill, binaural, true)->Unit (benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures Orvane's performance side by side, in one run: every benchmark's ratio to real
-# time, the renderer's speed-up over the reference model at each rate, the preparation
+# time, the renderer's speed-up over the reference model at each rate, a still source's over
+# a moving one, what processBlock adds to the renderer in BINAURAL HQ, the preparation
 # times, the SOFA converter, and a 60 s binaural render with orvane-host against ffmpeg's
 # sofalizer on the same generated file. Each figure is the min and median of several runs,
 # on one core (the last one, or BENCH_CPU) so that both programs get the same; the converter,
@@ -94,6 +95,22 @@ for name, rows in by_name.items():
         lo = min(f / s for f, s in zip(fast, slow))
         med = statistics.median(fast) / statistics.median(slow)
         print(f"  {rate + ' Hz':<52} {lo:8.1f}x {med:8.1f}x")
+
+print("\nstill source's speed over a moving one (no ramp)        min      median")
+for name, rows in by_name.items():
+    if name.startswith("renderStillSource<BinauralRenderer>"):
+        rate = name.split("/")[1]
+        moving = sorted(r["xRealTime"] for r in by_name[f"renderMovingSource<BinauralRenderer>/{rate}"])
+        still = sorted(r["xRealTime"] for r in rows)
+        lo = min(s / m for s, m in zip(still, moving))
+        med = statistics.median(still) / statistics.median(moving)
+        print(f"  {rate + ' Hz':<52} {lo:8.2f}x {med:8.2f}x")
+
+renderer = [r["xRealTime"] for r in by_name.get("renderMovingSource<BinauralRenderer>/48000", [])]
+whole = [r["xRealTime"] for r in by_name.get("processBlockMoving/binaural", [])]
+if renderer and whole:
+    slower = statistics.median(renderer) / statistics.median(whole) - 1.0
+    print(f"\nprocessBlock in BINAURAL HQ over the renderer alone at 48 kHz (median): {100.0 * slower:+.0f} % time")
 
 print("\npreparation, wall time                                  min      median")
 for name, rows in by_name.items():

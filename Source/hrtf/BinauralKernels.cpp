@@ -10,6 +10,8 @@
 #include "hrtf/BinauralKernels.h"
 #include "hrtf/ExactLerp.h"
 
+#include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 HWY_BEFORE_NAMESPACE();
@@ -64,6 +66,8 @@ struct FilterPass
         {
             Vec l = hn::LoadU (d, left + k), r = hn::LoadU (d, right + k);
             Vec sl, sr;
+            keepInRegister (l);
+            keepInRegister (r);
 
             if constexpr (ramp)
             {
@@ -76,7 +80,8 @@ struct FilterPass
             #pragma GCC unroll 8
             for (size_t j = 0; j < samples; ++j)
             {
-                const Vec h = hn::LoadU (d, first - j + k);
+                Vec h = hn::LoadU (d, first - j + k);
+                keepInRegister (h);
 
                 if constexpr (ramp)
                 {
@@ -134,27 +139,58 @@ struct FilterPass
     }
 };
 
-template <size_t samples>
-void rampAndConvolve (const float* first, float* left, float* right, const float* stepLeft, const float* stepRight,
-                      int taps, float* out)
+// The run's samples, oldest first, in groups of maxGroup and one group of the rest (up to
+// maxGroup + 1): sample s sees the window newest + count - 1 - s.
+template <bool ramp, typename Filter>
+void filterRun (const float* newest, Filter* left, Filter* right, const float* stepLeft, const float* stepRight,
+                int taps, int count, float* outLeft, float* outRight)
 {
-    FilterPass<true, samples> { first, left, right, stepLeft, stepRight }.run (taps, out);
+    constexpr int group = BinauralKernels::maxGroup;
+    float out[2 * (group + 1)];
+    int s = 0;
+
+    const auto emit = [&] (int n) {
+        for (int j = 0; j < n; ++j)
+        {
+            outLeft[s + j] = out[2 * j];
+            outRight[s + j] = out[2 * j + 1];
+        }
+
+        s += n;
+    };
+
+    // A last sample alone would cost a whole pass: it joins the last group instead.
+    for (; s + group <= count && count - s != group + 1;)
+    {
+        FilterPass<ramp, group, Filter> { newest + count - 1 - s, left, right, stepLeft, stepRight }.run (taps, out);
+        emit (group);
+    }
+
+    const float* first = newest + count - 1 - s;
+
+    switch (count - s)
+    {
+        case group + 1:
+            FilterPass<ramp, group + 1, Filter> { first, left, right, stepLeft, stepRight }.run (taps, out);
+            return emit (group + 1);
+        case 3: FilterPass<ramp, 3, Filter> { first, left, right, stepLeft, stepRight }.run (taps, out); return emit (3);
+        case 2: FilterPass<ramp, 2, Filter> { first, left, right, stepLeft, stepRight }.run (taps, out); return emit (2);
+        case 1: FilterPass<ramp, 1, Filter> { first, left, right, stepLeft, stepRight }.run (taps, out); return emit (1);
+        default: return;
+    }
 }
 
-template <size_t samples>
-void convolve (const float* first, const float* left, const float* right, int taps, float* out)
+void rampAndConvolve (const float* newest, float* left, float* right, const float* stepLeft, const float* stepRight,
+                      int taps, int count, float* outLeft, float* outRight)
 {
-    FilterPass<false, samples> { first, left, right, nullptr, nullptr }.run (taps, out);
+    filterRun<true, float> (newest, left, right, stepLeft, stepRight, taps, count, outLeft, outRight);
 }
 
-void rampAndConvolve1 (const float* f, float* l, float* r, const float* sl, const float* sr, int t, float* o) { rampAndConvolve<1> (f, l, r, sl, sr, t, o); }
-void rampAndConvolve2 (const float* f, float* l, float* r, const float* sl, const float* sr, int t, float* o) { rampAndConvolve<2> (f, l, r, sl, sr, t, o); }
-void rampAndConvolve3 (const float* f, float* l, float* r, const float* sl, const float* sr, int t, float* o) { rampAndConvolve<3> (f, l, r, sl, sr, t, o); }
-void rampAndConvolve4 (const float* f, float* l, float* r, const float* sl, const float* sr, int t, float* o) { rampAndConvolve<4> (f, l, r, sl, sr, t, o); }
-void convolve1 (const float* f, const float* l, const float* r, int t, float* o) { convolve<1> (f, l, r, t, o); }
-void convolve2 (const float* f, const float* l, const float* r, int t, float* o) { convolve<2> (f, l, r, t, o); }
-void convolve3 (const float* f, const float* l, const float* r, int t, float* o) { convolve<3> (f, l, r, t, o); }
-void convolve4 (const float* f, const float* l, const float* r, int t, float* o) { convolve<4> (f, l, r, t, o); }
+void convolve (const float* newest, const float* left, const float* right, int taps, int count, float* outLeft,
+               float* outRight)
+{
+    filterRun<false, const float> (newest, left, right, nullptr, nullptr, taps, count, outLeft, outRight);
+}
 
 // exactLerp without branches: both formulas are computed and the same tests select one.
 // The responses are finite, so hardware minimum and maximum may stand in for std::min and
@@ -176,61 +212,136 @@ inline Vec exactLerpLanes (Tag d, Vec p, Vec q, float t)
     return hn::IfThenElse (straddles, acrossZero, sameSign);
 }
 
-// target = exactLerp (p, q, t), tap by tap.
-void lerpTaps (const float* p, const float* q, float t, size_t n, float* target)
+// The lanes of yes where mask's sign bit is set, of no elsewhere.
+HWY_INLINE Vec ifSignBit (Vec mask, Vec yes, Vec no)
+{
+    const hn::RebindToSigned<Tag> di;
+    auto m = hn::BitCast (di, mask);
+#if HWY_TARGET == HWY_SSSE3
+    m = hn::BroadcastSignBit (m); // its select needs whole lanes
+#endif
+    return hn::BitCast (Tag(), hn::IfNegativeThenElse (m, hn::BitCast (di, yes), hn::BitCast (di, no)));
+}
+
+// The same for 0 <= t < 1, the only fractions a grid cell has, with most tests on sign bits
+// instead of comparisons. For p and q of one sign, v lies between them or just beyond q: it is
+// bounded by q exactly when v - q has the sign of q - p. The formula across zero is the one
+// where the signs differ or q is zero; p zero gives t q either way.
+struct FractionLerp
+{
+    FractionLerp (Tag d, float t) : vt (hn::Set (d, t)), rest (hn::Set (d, 1.0f - t)), zero (hn::Zero (d)) {}
+
+    Vec operator() (Vec p, Vec q) const
+    {
+        const Vec acrossZero = hn::Add (hn::Mul (vt, q), hn::Mul (rest, p));
+        const Vec rise = hn::Sub (q, p);
+        const Vec v = hn::Add (p, hn::Mul (vt, rise));
+        const Vec bounded = ifSignBit (hn::Xor (hn::Sub (v, q), rise), v, q);
+        const Vec straddles = hn::Or (hn::Xor (p, q), hn::VecFromMask (Tag(), hn::Eq (q, zero)));
+        return ifSignBit (straddles, acrossZero, bounded);
+    }
+
+    Vec vt, rest, zero;
+};
+
+struct AnyLerp
+{
+    AnyLerp (Tag d, float t) : d (d), t (t) {}
+    Vec operator() (Vec p, Vec q) const { return exactLerpLanes (d, p, q, t); }
+
+    Tag d;
+    float t;
+};
+
+bool isFraction (float t) { return t >= 0.0f && t < 1.0f; }
+
+// The four corners of a grid cell, and what the interpolation between them aims at.
+struct Cell
+{
+    const float *lowA, *lowB, *highA, *highB;
+    float columnFraction, rowFraction;
+};
+
+// target = the interpolation of the cell at each tap; with current, also step = (target -
+// current) / divisor, computed in the same pass.
+template <typename ColumnLerp, typename RowLerp>
+void aimTaps (const Cell& c, ColumnLerp column, RowLerp row, size_t n, float* target, const float* current,
+              float divisor, float* step)
 {
     const Tag d;
     const size_t lanes = hn::Lanes (d);
     size_t k = 0;
 
-    for (; k + lanes <= n; k += lanes)
-        hn::StoreU (exactLerpLanes (d, hn::LoadU (d, p + k), hn::LoadU (d, q + k), t), d, target + k);
+    // Dividing by a power of two and multiplying by its inverse round the same exact value,
+    // and a multiplication costs a fraction of a division: the ramps of 32, 64 or 128 samples.
+    int exponent = 0;
+    const bool powerOfTwo = divisor > 0.0f && std::frexp (divisor, &exponent) == 0.5f;
+    const Vec by = hn::Set (d, powerOfTwo ? 1.0f / divisor : divisor);
+
+    const auto aim = [&] (Vec v, size_t at) {
+        hn::StoreU (v, d, target + at);
+
+        if (current == nullptr)
+            return;
+
+        const Vec difference = hn::Sub (v, hn::LoadU (d, current + at));
+        hn::StoreU (powerOfTwo ? hn::Mul (difference, by) : hn::Div (difference, by), d, step + at);
+    };
+
+    if (c.rowFraction == 0.0f)
+        for (; k + lanes <= n; k += lanes)
+            aim (column (hn::LoadU (d, c.lowA + k), hn::LoadU (d, c.lowB + k)), k);
+    else if (c.columnFraction == 0.0f)
+        for (; k + lanes <= n; k += lanes)
+            aim (row (hn::LoadU (d, c.lowA + k), hn::LoadU (d, c.highA + k)), k);
+    else
+        // In blocks, the columns first: each pass's chain of dependent operations stays short
+        // enough for the processor to overlap many taps.
+        for (constexpr size_t block = 64; k + lanes <= n;)
+        {
+            HWY_ALIGN float low[block], high[block];
+            const size_t count = std::min (block, (n - k) / lanes * lanes);
+
+            for (size_t i = 0; i < count; i += lanes)
+            {
+                hn::Store (column (hn::LoadU (d, c.lowA + k + i), hn::LoadU (d, c.lowB + k + i)), d, low + i);
+                hn::Store (column (hn::LoadU (d, c.highA + k + i), hn::LoadU (d, c.highB + k + i)), d, high + i);
+            }
+
+            for (size_t i = 0; i < count; i += lanes)
+                aim (row (hn::Load (d, low + i), hn::Load (d, high + i)), k + i);
+
+            k += count;
+        }
 
     for (; k < n; ++k)
-        target[k] = exactLerp (p[k], q[k], t);
+    {
+        target[k] = exactLerp (exactLerp (c.lowA[k], c.lowB[k], c.columnFraction),
+                               exactLerp (c.highA[k], c.highB[k], c.columnFraction), c.rowFraction);
+
+        if (current != nullptr)
+            step[k] = (target[k] - current[k]) / divisor;
+    }
 }
 
 // exactLerp (p, q, 0) is p, so a direction on a row or a column of the grid takes one
 // interpolation instead of three: the common case of a source in the horizontal plane.
-void interpolate (const float* lowA, const float* lowB, const float* highA, const float* highB, float columnFraction,
-                  float rowFraction, int taps, float* target)
+void aim (const Cell& c, int taps, float* target, const float* current, float divisor, float* step)
 {
     const Tag d;
-    const size_t n = (size_t) taps;
-    const size_t lanes = hn::Lanes (d);
-    size_t k = 0;
+    const auto n = (size_t) taps;
 
-    if (rowFraction == 0.0f)
-        return lerpTaps (lowA, lowB, columnFraction, n, target);
-
-    if (columnFraction == 0.0f)
-        return lerpTaps (lowA, highA, rowFraction, n, target);
-
-    for (; k + lanes <= n; k += lanes)
-    {
-        const Vec low = exactLerpLanes (d, hn::LoadU (d, lowA + k), hn::LoadU (d, lowB + k), columnFraction);
-        const Vec high = exactLerpLanes (d, hn::LoadU (d, highA + k), hn::LoadU (d, highB + k), columnFraction);
-        hn::StoreU (exactLerpLanes (d, low, high, rowFraction), d, target + k);
-    }
-
-    for (; k < n; ++k)
-        target[k] = exactLerp (exactLerp (lowA[k], lowB[k], columnFraction),
-                               exactLerp (highA[k], highB[k], columnFraction), rowFraction);
+    if (isFraction (c.columnFraction) && isFraction (c.rowFraction))
+        aimTaps (c, FractionLerp (d, c.columnFraction), FractionLerp (d, c.rowFraction), n, target, current, divisor,
+                 step);
+    else
+        aimTaps (c, AnyLerp (d, c.columnFraction), AnyLerp (d, c.rowFraction), n, target, current, divisor, step);
 }
 
-void divideSteps (const float* target, const float* current, float divisor, int taps, float* step)
+void interpolate (const float* lowA, const float* lowB, const float* highA, const float* highB, float columnFraction,
+                  float rowFraction, int taps, float* target, const float* current, float divisor, float* step)
 {
-    const Tag d;
-    const size_t n = (size_t) taps;
-    const size_t lanes = hn::Lanes (d);
-    const Vec by = hn::Set (d, divisor);
-    size_t k = 0;
-
-    for (; k + lanes <= n; k += lanes)
-        hn::StoreU (hn::Div (hn::Sub (hn::LoadU (d, target + k), hn::LoadU (d, current + k)), by), d, step + k);
-
-    for (; k < n; ++k)
-        step[k] = (target[k] - current[k]) / divisor;
+    aim ({ lowA, lowB, highA, highB, columnFraction, rowFraction }, taps, target, current, divisor, step);
 }
 
 const char* targetName() { return hwy::TargetName (HWY_TARGET); }
@@ -241,17 +352,9 @@ HWY_AFTER_NAMESPACE();
 #if HWY_ONCE
 namespace orvane
 {
-// Highway exports plain functions, one a group size.
-HWY_EXPORT (rampAndConvolve1);
-HWY_EXPORT (rampAndConvolve2);
-HWY_EXPORT (rampAndConvolve3);
-HWY_EXPORT (rampAndConvolve4);
-HWY_EXPORT (convolve1);
-HWY_EXPORT (convolve2);
-HWY_EXPORT (convolve3);
-HWY_EXPORT (convolve4);
+HWY_EXPORT (rampAndConvolve);
+HWY_EXPORT (convolve);
 HWY_EXPORT (interpolate);
-HWY_EXPORT (divideSteps);
 HWY_EXPORT (targetName);
 
 BinauralKernels BinauralKernels::forThisProcessor()
@@ -260,16 +363,9 @@ BinauralKernels BinauralKernels::forThisProcessor()
     hwy::GetChosenTarget().Update (hwy::SupportedTargets());
 
     BinauralKernels k;
-    k.rampAndConvolve[1] = &HWY_DYNAMIC_DISPATCH (rampAndConvolve1);
-    k.rampAndConvolve[2] = &HWY_DYNAMIC_DISPATCH (rampAndConvolve2);
-    k.rampAndConvolve[3] = &HWY_DYNAMIC_DISPATCH (rampAndConvolve3);
-    k.rampAndConvolve[4] = &HWY_DYNAMIC_DISPATCH (rampAndConvolve4);
-    k.convolve[1] = &HWY_DYNAMIC_DISPATCH (convolve1);
-    k.convolve[2] = &HWY_DYNAMIC_DISPATCH (convolve2);
-    k.convolve[3] = &HWY_DYNAMIC_DISPATCH (convolve3);
-    k.convolve[4] = &HWY_DYNAMIC_DISPATCH (convolve4);
+    k.rampAndConvolve = &HWY_DYNAMIC_DISPATCH (rampAndConvolve);
+    k.convolve = &HWY_DYNAMIC_DISPATCH (convolve);
     k.interpolate = &HWY_DYNAMIC_DISPATCH (interpolate);
-    k.divideSteps = &HWY_DYNAMIC_DISPATCH (divideSteps);
     k.targetName = HWY_DYNAMIC_DISPATCH (targetName)();
     return k;
 }

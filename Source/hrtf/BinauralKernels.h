@@ -10,28 +10,27 @@ namespace orvane
 // same for every sample, however many are rendered together).
 struct BinauralKernels
 {
-    // The most consecutive samples that share one pass over the filters.
+    // The consecutive samples that share one pass over the filters, one more for a run's
+    // last group rather than a pass for one sample.
     static constexpr int maxGroup = 4;
 
-    using RampAndConvolve = void (*) (const float* first, float* left, float* right, const float* stepLeft,
-                                      const float* stepRight, int taps, float* out);
-    using Convolve = void (*) (const float* first, const float* left, const float* right, int taps, float* out);
-
-    // For a group of n consecutive samples (index n, 1 to maxGroup), oldest first: out =
-    // { left 0, right 0, left 1, right 1, ... }, the inner products of the two filters with
-    // each sample's input window (window[k]: the input of k samples ago), the window of
-    // sample j being first - j. While ramping, left += stepLeft and right += stepRight tap
-    // by tap once per sample, each sample seeing the filters after its own step.
-    RampAndConvolve rampAndConvolve[maxGroup + 1] {};
-    Convolve convolve[maxGroup + 1] {};
+    // For a run of count consecutive samples, oldest first, into outLeft and outRight: the
+    // inner products of the two filters with each sample's input window (window[k]: the input
+    // of k samples ago), the window of the run's sample s being newest + count - 1 - s. The
+    // samples are taken maxGroup at a time, each pass over the filters serving a group. While
+    // ramping, left += stepLeft and right += stepRight tap by tap once per sample, each sample
+    // seeing the filters after its own step.
+    void (*rampAndConvolve) (const float* newest, float* left, float* right, const float* stepLeft,
+                             const float* stepRight, int taps, int count, float* outLeft, float* outRight);
+    void (*convolve) (const float* newest, const float* left, const float* right, int taps, int count,
+                      float* outLeft, float* outRight);
 
     // target = exactLerp (exactLerp (lowA, lowB, columnFraction), exactLerp (highA, highB,
-    // columnFraction), rowFraction), tap by tap.
+    // columnFraction), rowFraction), tap by tap; unless current is null, also step = (target -
+    // current) / divisor in the same pass.
     void (*interpolate) (const float* lowA, const float* lowB, const float* highA, const float* highB,
-                         float columnFraction, float rowFraction, int taps, float* target);
-
-    // step = (target - current) / divisor, tap by tap.
-    void (*divideSteps) (const float* target, const float* current, float divisor, int taps, float* step);
+                         float columnFraction, float rowFraction, int taps, float* target, const float* current,
+                         float divisor, float* step);
 
     // The instruction set these kernels were compiled for, e.g. "AVX2".
     const char* targetName = "";

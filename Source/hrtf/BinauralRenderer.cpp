@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 
 namespace orvane
@@ -70,10 +71,22 @@ void BinauralRenderer::prepare (double sampleRate, HrtfProfile selected)
     if (! sets.isReady())
         return;
 
-    for (auto* v : { &currentLeft, &currentRight, &targetLeft, &targetRight, &stepLeft, &stepRight })
+    for (auto* v : { &currentLeft, &currentRight, &targetLeft, &targetRight })
         v->assign ((size_t) tapCount, 0.0f);
 
-    history.assign (2 * (size_t) tapCount + groupSize - 1, 0.0f);
+    constexpr size_t lineFloats = 64 / sizeof (float);
+    const size_t stride = ((size_t) tapCount + lineFloats - 1) / lineFloats * lineFloats;
+    filterBlock.assign (4 * stride + lineFloats, 0.0f);
+    const auto misalignment = reinterpret_cast<std::uintptr_t> (filterBlock.data()) % 64 / sizeof (float);
+    float* aligned = filterBlock.data() + (lineFloats - misalignment) % lineFloats;
+
+    for (int ear = 0; ear < 2; ++ear)
+    {
+        current[ear] = aligned + (size_t) ear * stride;
+        step[ear] = aligned + (size_t) (2 + ear) * stride;
+    }
+
+    history.assign (2 * (size_t) tapCount + maxRun, 0.0f);
     kernels = BinauralKernels::forThisProcessor();
 
     updateInterval = std::max (1, (int) std::lround (sampleRate / directionChecksPerSecond));
@@ -96,13 +109,13 @@ void BinauralRenderer::reset (HrtfProfile profile, float azimuth, float elevatio
     currentIdentity = set->identity;
 
     updateTarget (azimuth, elevation, *set);
-    std::copy (targetLeft.begin(), targetLeft.end(), currentLeft.begin());
-    std::copy (targetRight.begin(), targetRight.end(), currentRight.begin());
-
-    std::fill (stepLeft.begin(), stepLeft.end(), 0.0f);
-    std::fill (stepRight.begin(), stepRight.end(), 0.0f);
+    std::copy (targetLeft.begin(), targetLeft.end(), current[0]);
+    std::copy (targetRight.begin(), targetRight.end(), current[1]);
+    publishCurrent();
+    std::fill (step[0], step[0] + tapCount, 0.0f);
+    std::fill (step[1], step[1] + tapCount, 0.0f);
     std::fill (history.begin(), history.end(), 0.0f);
-    historyWriteIndex = tapCount + 1;
+    historyWriteIndex = (int) history.size() - tapCount + 1;
     updateCountdown = updateInterval;
     rampSamplesLeft = 0;
     profileChangeSamplesLeft = 0;
@@ -112,19 +125,32 @@ void BinauralRenderer::reset (HrtfProfile profile, float azimuth, float elevatio
 
 void BinauralRenderer::updateTarget (float azimuth, float elevation, const PreparedProfile& profile) noexcept
 {
-    // A set of another length (or none) would be read out of bounds.
-    if (tapCount < 1 || profile.data.size() != RuntimeProfileFormat::bodyValueCount ((size_t) tapCount))
+    aimFilters (azimuth, elevation, profile, 0);
+}
+
+void BinauralRenderer::aimFilters (float azimuth, float elevation, const PreparedProfile& set, int rampSamples) noexcept
+{
+    // A set of another length (or none) would be read out of bounds: the target stays, and
+    // the steps, if any, aim at it.
+    const bool fits = tapCount >= 1 && set.data.size() == RuntimeProfileFormat::bodyValueCount ((size_t) tapCount);
+
+    if (! fits && rampSamples == 0)
         return;
 
-    const auto cell = gridCellAround (azimuth, elevation);
+    const auto cell = fits ? gridCellAround (azimuth, elevation) : GridCell {};
 
     for (int ear = 0; ear < 2; ++ear)
-        kernels.interpolate (responseAt (profile, cell.lowerRow, cell.column, ear, tapCount),
-                             responseAt (profile, cell.lowerRow, cell.nextColumn, ear, tapCount),
-                             responseAt (profile, cell.upperRow, cell.column, ear, tapCount),
-                             responseAt (profile, cell.upperRow, cell.nextColumn, ear, tapCount),
-                             cell.columnFraction, cell.rowFraction, tapCount,
-                             (ear == 0 ? targetLeft : targetRight).data());
+    {
+        float* target = (ear == 0 ? targetLeft : targetRight).data();
+        const auto corner = [&] (int row, int column) {
+            return fits ? responseAt (set, row, column, ear, tapCount) : target;
+        };
+
+        kernels.interpolate (corner (cell.lowerRow, cell.column), corner (cell.lowerRow, cell.nextColumn),
+                             corner (cell.upperRow, cell.column), corner (cell.upperRow, cell.nextColumn),
+                             cell.columnFraction, cell.rowFraction, tapCount, target,
+                             rampSamples > 0 ? current[ear] : nullptr, (float) rampSamples, step[ear]);
+    }
 }
 
 void BinauralRenderer::renderBlock (int selected, const float* azimuths, const float* elevations, const float* mono,
@@ -158,20 +184,23 @@ void BinauralRenderer::renderBlock (int selected, const DirectionSource& directi
         return;
     }
 
+    bool moved = false;
+
     for (int i = 0; i < numSamples;)
     {
         const bool ramping = advanceFilters (*set, selected, directions, i);
 
-        // Consecutive samples share one pass over the filters when nothing happens between
-        // them: no direction check and no end of a ramp.
+        // Consecutive samples share one run when nothing happens between them: no direction
+        // check and no end of a ramp.
         const int together = samplesTogether (numSamples - i, ramping);
-
-        for (int j = 1; j < together; ++j)
-            advanceFilters (*set, selected, directions, i + j);
-
-        convolveGroup (mono + i, together, ramping, left + i, right + i);
+        skipBookkeeping (together - 1);
+        convolveRun (mono + i, together, ramping, left + i, right + i);
+        moved = moved || ramping;
         i += together;
     }
+
+    if (moved)
+        publishCurrent();
 }
 
 std::pair<float, float> BinauralRenderer::renderSample (int selected, float azimuth, float elevation,
@@ -240,20 +269,17 @@ void BinauralRenderer::checkDirection (float azimuth, float elevation, const Pre
 
     lastAzimuth = azimuth;
     lastElevation = elevation;
-    updateTarget (azimuth, elevation, set);
 
     // During a set change the steps aim at the end of the transition, so it ends on time.
     rampSamplesLeft = std::max (1, profileChangeSamplesLeft > 0 ? profileChangeSamplesLeft : updateInterval);
-    const auto n = (float) rampSamplesLeft;
-    kernels.divideSteps (targetLeft.data(), currentLeft.data(), n, tapCount, stepLeft.data());
-    kernels.divideSteps (targetRight.data(), currentRight.data(), n, tapCount, stepRight.data());
+    aimFilters (azimuth, elevation, set, rampSamplesLeft);
 }
 
 int BinauralRenderer::samplesTogether (int remaining, bool ramping) const noexcept
 {
     // After this sample, no direction check for updateCountdown - 1 samples and the ramp,
     // if any, goes on for rampSamplesLeft more.
-    int together = std::min ({ remaining, groupSize, updateCountdown });
+    int together = std::min ({ remaining, maxRun, updateCountdown });
 
     if (ramping)
         together = std::min (together, rampSamplesLeft + 1);
@@ -263,43 +289,45 @@ int BinauralRenderer::samplesTogether (int remaining, bool ramping) const noexce
     return std::max (1, together);
 }
 
-void BinauralRenderer::pushInput (float mono) noexcept
+// What advanceFilters does on samples that samplesTogether let through: neither a set change
+// nor a direction check happens, and a ramp under way does not end before them.
+void BinauralRenderer::skipBookkeeping (int samples) noexcept
 {
-    // Out of room in front: the samples the newest windows of a group need move to the back.
-    if (historyWriteIndex == 0)
+    updateCountdown -= samples;
+    rampSamplesLeft = std::max (0, rampSamplesLeft - samples);
+    profileChangeSamplesLeft = std::max (0, profileChangeSamplesLeft - samples);
+}
+
+void BinauralRenderer::pushInputs (const float* mono, int count) noexcept
+{
+    // Out of room in front: the samples the oldest window of the run needs move to the back.
+    if (historyWriteIndex < count)
     {
-        const int kept = tapCount + groupSize - 2;
-        std::copy_backward (history.begin(), history.begin() + kept, history.end());
-        historyWriteIndex = (int) history.size() - kept - 1;
-    }
-    else
-    {
-        --historyWriteIndex;
+        const int kept = tapCount - 1;
+        std::copy (history.begin() + historyWriteIndex, history.begin() + historyWriteIndex + kept,
+                   history.end() - kept);
+        historyWriteIndex = (int) history.size() - kept;
     }
 
-    history[(size_t) historyWriteIndex] = mono;
+    for (int j = 0; j < count; ++j)
+        history[(size_t) --historyWriteIndex] = mono[j];
 }
 
 // The filters take their ramp steps, if any, on the way into the convolution.
-void BinauralRenderer::convolveGroup (const float* mono, int count, bool ramping, float* left, float* right) noexcept
+void BinauralRenderer::convolveRun (const float* mono, int count, bool ramping, float* left, float* right) noexcept
 {
-    for (int j = 0; j < count; ++j)
-        pushInput (mono[j]);
-
-    const float* first = history.data() + historyWriteIndex + count - 1;
-    float* l = currentLeft.data();
-    float* r = currentRight.data();
-    float out[2 * groupSize];
+    pushInputs (mono, count);
+    const float* newest = history.data() + historyWriteIndex;
 
     if (ramping)
-        kernels.rampAndConvolve[count](first, l, r, stepLeft.data(), stepRight.data(), tapCount, out);
+        kernels.rampAndConvolve (newest, current[0], current[1], step[0], step[1], tapCount, count, left, right);
     else
-        kernels.convolve[count](first, l, r, tapCount, out);
+        kernels.convolve (newest, current[0], current[1], tapCount, count, left, right);
+}
 
-    for (int j = 0; j < count; ++j)
-    {
-        left[j] = out[2 * j];
-        right[j] = out[2 * j + 1];
-    }
+void BinauralRenderer::publishCurrent() noexcept
+{
+    std::copy (current[0], current[0] + tapCount, currentLeft.begin());
+    std::copy (current[1], current[1] + tapCount, currentRight.begin());
 }
 } // namespace orvane

@@ -56,6 +56,7 @@ public:
     const char* getSimdTargetName() const noexcept { return kernels.targetName; }
     HrtfProfile getCurrentProfile() const noexcept { return currentProfileId; }
 
+    // The current filters as the last call left them.
     const std::vector<float>& getCurrentLeft() const noexcept { return currentLeft; }
     const std::vector<float>& getCurrentRight() const noexcept { return currentRight; }
     const std::vector<float>& getTargetLeft() const noexcept { return targetLeft; }
@@ -68,23 +69,33 @@ private:
     bool advanceFilters (const PreparedProfile& set, int selected, const DirectionSource& directions,
                          int index) noexcept;
     void checkDirection (float azimuth, float elevation, const PreparedProfile& set) noexcept;
-    // How many samples from this one on can share one pass over the filters (1 to groupSize).
+    // The target filters for a direction and, over rampSamples (0: none), the steps towards them.
+    void aimFilters (float azimuth, float elevation, const PreparedProfile& set, int rampSamples) noexcept;
+    // How many samples from this one on can share one run of the kernels (1 to maxRun).
     int samplesTogether (int remaining, bool ramping) const noexcept;
-    void pushInput (float mono) noexcept;
-    void convolveGroup (const float* mono, int count, bool ramping, float* left, float* right) noexcept;
+    void skipBookkeeping (int samples) noexcept;
+    void pushInputs (const float* mono, int count) noexcept;
+    void convolveRun (const float* mono, int count, bool ramping, float* left, float* right) noexcept;
     int setChangeSamples() const noexcept;
+    void publishCurrent() noexcept;
 
     const HrtfSetStore& sets;
     BinauralKernels kernels;
 
     // The input, newest first from historyWriteIndex, which moves down one slot per sample:
-    // the last tapCount samples (and the groupSize - 1 before, for a group) are one contiguous
-    // window. 2 x tapCount + groupSize - 1 slots; at the front the newest samples are moved back.
-    static constexpr int groupSize = BinauralKernels::maxGroup;
+    // the last tapCount samples (and the maxRun - 1 before, for a run) are one contiguous
+    // window. 2 x tapCount + maxRun slots; at the front the newest samples are moved back.
+    static constexpr int maxRun = 64;
     std::vector<float> history;
     std::vector<float> currentLeft, currentRight;
     std::vector<float> targetLeft, targetRight;
-    std::vector<float> stepLeft, stepRight;
+
+    // The filters the kernels work on and their steps, left then right, each at a cache-line
+    // boundary of one block: the kernels' loads never straddle two lines. currentLeft and
+    // currentRight are copied from them whenever a call has moved them.
+    std::vector<float> filterBlock;
+    float* current[2] {};
+    float* step[2] {};
 
     // The store's tap count and latency when the renderer was prepared.
     int tapCount = 0;

@@ -6,62 +6,44 @@ namespace orvane
 {
 void DryDelay::prepare (int latencySamples)
 {
-    latency = std::max (0, latencySamples);
-    const size_t size = (size_t) std::max (1, latency) + 1;
-
-    for (auto& channel : buffer)
-        channel.resize (size);
+    for (auto& channel : channels)
+        channel.held.resize ((size_t) std::max (0, latencySamples));
 
     clear();
 }
 
 void DryDelay::clear() noexcept
 {
-    for (auto& channel : buffer)
-        std::fill (channel.begin(), channel.end(), 0.0f);
-
-    writePos = 0;
+    for (auto& channel : channels)
+        std::fill (channel.held.begin(), channel.held.end(), 0.0f);
 }
 
-void DryDelay::process (float& left, float& right) noexcept
+void DryDelay::process (const float* inLeft, const float* inRight, float* outLeft, float* outRight,
+                        int numSamples) noexcept
 {
-    const int n = (int) buffer[0].size();
-
-    if (n == 0)
-        return;
-
-    buffer[0][(size_t) writePos] = left;
-    buffer[1][(size_t) writePos] = right;
-
-    int readPos = writePos - latency;
-    while (readPos < 0)
-        readPos += n;
-
-    left = buffer[0][(size_t) readPos];
-    right = buffer[1][(size_t) readPos];
-    writePos = (writePos + 1) % n;
+    channels[0].delay (inLeft, outLeft, numSamples);
+    channels[1].delay (inRight, outRight, numSamples);
 }
 
-void DryDelay::process (float* left, float* right, int numSamples) noexcept
+// Whole runs are copied: the held samples, then the run without its last latency samples,
+// which are held in turn.
+void DryDelay::Channel::delay (const float* in, float* out, int numSamples) noexcept
 {
-    const int n = (int) buffer[0].size();
+    const int latency = (int) held.size();
 
-    if (n == 0)
+    if (numSamples <= 0)
         return;
 
-    float* bufferLeft = buffer[0].data();
-    float* bufferRight = buffer[1].data();
-
-    for (int i = 0; i < numSamples; ++i)
+    if (numSamples >= latency)
     {
-        bufferLeft[writePos] = left[i];
-        bufferRight[writePos] = right[i];
-
-        // latency < n: one turn back at most.
-        const int readPos = writePos >= latency ? writePos - latency : writePos - latency + n;
-        left[i] = bufferLeft[readPos];
-        right[i] = bufferRight[readPos];
-        writePos = writePos + 1 == n ? 0 : writePos + 1;
+        std::copy (held.begin(), held.end(), out);
+        std::copy (in, in + numSamples - latency, out + latency);
+        std::copy (in + numSamples - latency, in + numSamples, held.begin());
+        return;
     }
+
+    std::copy (held.begin(), held.begin() + numSamples, out);
+    std::copy (held.begin() + numSamples, held.end(), held.begin());
+    std::copy (in, in + numSamples, held.end() - numSamples);
 }
 } // namespace orvane

@@ -9,19 +9,22 @@ namespace orvane
 class DryDelay
 {
 public:
-    // Two channels of max(1, latency) + 1 samples, reallocated only when the size changes.
+    // Holds latencySamples per channel, reallocated only when the size changes.
     void prepare (int latencySamples);
     void clear() noexcept;
 
-    // Writes the pair and returns the pair written latencySamples earlier.
-    void process (float& left, float& right) noexcept;
-
-    // The same for a run of pairs, in place.
-    void process (float* left, float* right, int numSamples) noexcept;
+    // out = the pairs that came latencySamples before in's, for a run of pairs; in and out
+    // do not overlap, and both inputs may be one.
+    void process (const float* inLeft, const float* inRight, float* outLeft, float* outRight, int numSamples) noexcept;
 
 private:
-    std::vector<float> buffer[2];
-    int latency = 0;
-    int writePos = 0;
+    struct Channel
+    {
+        std::vector<float> held; // the last latency inputs, oldest first
+
+        void delay (const float* in, float* out, int numSamples) noexcept;
+    };
+
+    Channel channels[2];
 };
 } // namespace orvane

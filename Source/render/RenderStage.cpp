@@ -50,11 +50,13 @@ float mixed (float dry, float wet, float level, float w) noexcept
     return dry + w * (level * wet - dry);
 }
 
-// In stereo a source at the centre leaves the input untouched.
-bool passesInput (bool passEverything, bool binaural, const MotionPoint& p) noexcept
+Direction usableDirection (const MotionPoint& p) noexcept
 {
-    return passEverything || (! binaural && atCentre (p));
+    return directionFromPosition (usableCoordinate (p.x), usableCoordinate (p.y), usableCoordinate (p.z));
 }
+
+// In stereo a source at the centre leaves the input untouched.
+bool passesInput (bool passEverything, const MotionPoint& p) noexcept { return passEverything || atCentre (p); }
 } // namespace
 
 void RenderStage::prepare (double sampleRate, int latency, const BlockSettings& settings)
@@ -106,26 +108,24 @@ void RenderStage::process (const MotionPoint* positions, float* left, float* rig
         const int n = std::min (chunkSize, numSamples - start);
         float* l = left + start;
         float* r = right + start;
-        const MotionPoint* p = usablePositions (positions + start, n);
 
         makeUsable (l, n);
         if (! monoInput)
             makeUsable (r, n);
 
         if (binaural)
-            renderBinaural (p, l, r, monoInput, n);
+        {
+            processBinaural (positions + start, l, r, monoInput, passEverything, n, numSamples - start - n);
+            continue;
+        }
 
-        // The stereo filters run in every mode, so they are settled whenever stereo takes over.
+        const MotionPoint* p = usablePositions (positions + start, n);
         spatialiser.process (p, l, monoInput ? nullptr : r, stereoLeft.data(), stereoRight.data(), stereoLevel.data(),
                              n);
 
-        if (wetMix.isSteady() && ! (binaural && passEverything))
+        if (wetMix.isSteady())
         {
-            if (binaural)
-                mixBinaural (l, r, monoInput, wetMix.getTarget(), n);
-            else
-                mixStereo (p, l, r, monoInput, passEverything, wetMix.getTarget(), n);
-
+            mixStereo (p, l, r, monoInput, passEverything, wetMix.getTarget(), n);
             continue;
         }
 
@@ -133,28 +133,54 @@ void RenderStage::process (const MotionPoint* positions, float* left, float* rig
         {
             const float inL = l[i];
             const float inR = monoInput ? inL : r[i];
-            const float level = stereoLevel[(size_t) i];
-            float wetL = stereoLeft[(size_t) i], wetR = stereoRight[(size_t) i], dryL = inL, dryR = inR;
-
-            if (binaural)
-            {
-                dryDelay.process (dryL, dryR);
-                wetL = binauralLeft[(size_t) i];
-                wetR = binauralRight[(size_t) i];
-            }
-
             const float w = wetMix.next();
 
-            if (passesInput (passEverything, binaural, p[i]))
+            if (passesInput (passEverything, p[i]))
             {
                 l[i] = inL;
                 r[i] = inR;
                 continue;
             }
 
-            l[i] = mixed (dryL, wetL, level, w);
-            r[i] = mixed (dryR, wetR, level, w);
+            const float level = stereoLevel[(size_t) i];
+            l[i] = mixed (inL, stereoLeft[(size_t) i], level, w);
+            r[i] = mixed (inR, stereoRight[(size_t) i], level, w);
         }
+    }
+}
+
+// The positions are the caller's: the renderer and the spatialiser make them usable where they read them.
+void RenderStage::processBinaural (const MotionPoint* positions, float* left, float* right, bool monoInput,
+                                   bool passEverything, int numSamples, int samplesAfter) noexcept
+{
+    renderBinaural (positions, left, right, monoInput, numSamples);
+
+    // The stereo filters follow the input in every mode, so they are settled whenever stereo
+    // takes over; binaural uses only the level.
+    spatialiser.follow (positions, left, monoInput ? nullptr : right, stereoLevel.data(), numSamples, samplesAfter);
+
+    dryDelay.process (left, monoInput ? left : right, dryLeft.data(), dryRight.data(), numSamples);
+
+    if (passEverything)
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            wetMix.next();
+            right[i] = monoInput ? left[i] : right[i];
+        }
+
+        return;
+    }
+
+    if (wetMix.isSteady())
+        return mixBinaural (left, right, wetMix.getTarget(), numSamples);
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto k = (size_t) i;
+        const float w = wetMix.next();
+        left[i] = mixed (dryLeft[k], binauralLeft[k], stereoLevel[k], w);
+        right[i] = mixed (dryRight[k], binauralRight[k], stereoLevel[k], w);
     }
 }
 
@@ -178,7 +204,7 @@ void RenderStage::mixStereo (const MotionPoint* positions, float* left, float* r
         const float inL = left[i];
         const float inR = monoInput ? inL : right[i];
         const float level = stereoLevel[(size_t) i];
-        const bool dry = passesInput (passEverything, false, positions[i]);
+        const bool dry = passesInput (passEverything, positions[i]);
         const float outL = mixed (inL, stereoLeft[(size_t) i], level, w);
         const float outR = mixed (inR, stereoRight[(size_t) i], level, w);
         left[i] = dry ? inL : outL;
@@ -187,16 +213,8 @@ void RenderStage::mixStereo (const MotionPoint* positions, float* left, float* r
 }
 
 // The binaural mix at a steady DRY/WET, as the general loop computes it, the dry pair delayed.
-void RenderStage::mixBinaural (float* left, float* right, bool monoInput, float w, int numSamples) noexcept
+void RenderStage::mixBinaural (float* left, float* right, float w, int numSamples) noexcept
 {
-    for (int i = 0; i < numSamples; ++i)
-    {
-        dryLeft[(size_t) i] = left[i];
-        dryRight[(size_t) i] = monoInput ? left[i] : right[i];
-    }
-
-    dryDelay.process (dryLeft.data(), dryRight.data(), numSamples);
-
     for (int i = 0; i < numSamples; ++i)
     {
         const auto k = (size_t) i;
@@ -214,15 +232,14 @@ void RenderStage::renderBinaural (const MotionPoint* positions, const float* lef
     // Every entry into binaural mode starts from a clean history, already facing the source.
     if (hrtfResetPending)
     {
-        const auto d = directionFromPosition (positions[0].x, positions[0].y, positions[0].z);
+        const auto d = usableDirection (positions[0]);
         hrtfEngine.reset ((HrtfProfile) block.hrtfProfile, d.azimuth, d.elevation);
         hrtfResetPending = false;
     }
 
     // Directions are worked out only where the renderer looks at them.
     const HrtfEngine::DirectionSource directions { [] (const void* context, int i) noexcept {
-                                                      const auto& p = static_cast<const MotionPoint*> (context)[i];
-                                                      return directionFromPosition (p.x, p.y, p.z);
+                                                      return usableDirection (static_cast<const MotionPoint*> (context)[i]);
                                                   },
                                                    positions };
     hrtfEngine.renderBlock (block.hrtfProfile, directions, mono.data(), binauralLeft.data(), binauralRight.data(),

@@ -50,7 +50,9 @@ private:
     const MotionPoint* usablePositions (const MotionPoint* positions, int numSamples) noexcept;
     void mixStereo (const MotionPoint* positions, float* left, float* right, bool monoInput, bool passEverything,
                     float w, int numSamples) noexcept;
-    void mixBinaural (float* left, float* right, bool monoInput, float w, int numSamples) noexcept;
+    void processBinaural (const MotionPoint* positions, float* left, float* right, bool monoInput,
+                          bool passEverything, int numSamples, int samplesAfter) noexcept;
+    void mixBinaural (float* left, float* right, float w, int numSamples) noexcept;
     void renderBinaural (const MotionPoint* positions, const float* left, const float* right, bool monoInput,
                          int numSamples) noexcept;
 

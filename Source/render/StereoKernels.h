@@ -13,7 +13,7 @@ struct StereoKernels
 
     struct Run
     {
-        float x[capacity] {}, y[capacity] {}, z[capacity] {}; // clamped to -1..1
+        float x[capacity] {}, y[capacity] {}, z[capacity] {}; // clamped to -1..1, except as noted
         float gainLeft[capacity] {}, gainRight[capacity] {};  // the pan law
         float backCoefficient[capacity] {};                   // the back and height low-pass
         float presence[capacity] {}, height[capacity] {};     // the treble's weights in front and for height
@@ -31,6 +31,13 @@ struct StereoKernels
     // wet = gain * (the back low-pass behind, else the input, plus the treble above the
     // presence low-pass weighted by presence and height), for one side (0 left, 1 right).
     void (*colour) (Run& run, int side, int numSamples);
+
+    // Only what the filters and the level need, the back coefficient and the level, from y and
+    // z as they come: clamped here, a coordinate that is not finite counting as the centre.
+    void (*filterCoefficients) (Run& run, int numSamples, float sampleRate);
+
+    // Only the level, from y and z as they come.
+    void (*levels) (Run& run, int numSamples);
 
     // The best versions for this processor, resolved off the audio thread.
     static StereoKernels forThisProcessor();

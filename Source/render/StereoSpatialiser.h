@@ -32,6 +32,12 @@ public:
     void process (const MotionPoint* positions, const float* inLeft, const float* inRight, float* wetLeft,
                   float* wetRight, float* level, int numSamples) noexcept;
 
+    // The same run when only the level is used: the filters follow the input, so that they are
+    // settled, to the float's precision, whenever the stereo output is used again after the
+    // samplesAfter samples that follow this run (the rest of the caller's run).
+    void follow (const MotionPoint* positions, const float* inLeft, const float* inRight, float* level,
+                 int numSamples, int samplesAfter) noexcept;
+
 private:
     struct Side
     {
@@ -39,12 +45,16 @@ private:
         float presenceLowpass = 0.0f;
     };
 
-    void runFilters (int numSamples) noexcept;
+    // The run's y and z as they come (x only matters to the pan law), and its input from..to.
+    void copyDepthAndHeight (const MotionPoint* positions, int numSamples) noexcept;
+    void feedInput (const float* inLeft, const float* inRight, int from, int to) noexcept;
+    void runFilters (int from, int to) noexcept;
 
     static constexpr double defaultSampleRate = 44100.0;
 
     float sampleRate = (float) defaultSampleRate;
     float presenceCoefficient = 0.0f;
+    int settleSamples = 0;
     Side sides[2];
     StereoKernels kernels {};
     StereoKernels::Run run; // what the kernels and filters work on, a run at a time

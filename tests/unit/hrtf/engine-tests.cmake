@@ -9,5 +9,6 @@ list(APPEND ORVANE_UNIT_TESTS
     unit/hrtf/HrtfExactLerpTest.cpp
     unit/hrtf/BinauralRendererTest.cpp
     unit/hrtf/FastRendererEquivalenceTest.cpp
+    unit/hrtf/BinauralKernelsTest.cpp
     unit/hrtf/BinauralAllocationTest.cpp
     unit/hrtf/DirectionFromPositionTest.cpp)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace
@@ -114,5 +116,62 @@ TEST_F (RenderStageTest, LatencyFollowsTheBinauralDecisionEveryBlock)
     {
         renderRamp (stage, step.settings, { 0.3f, 0.3f, 0.0f, 0.0 }, 64);
         EXPECT_EQ (stage.getWantedLatency(), step.wanted);
+    }
+}
+
+// In binaural mode the stereo filters follow the input only as far as the end of each
+// call needs: back in stereo, the output is the one of a spatialiser that ran all along.
+TEST_F (RenderStageTest, StereoAfterBinauralSoundsAsIfItsFiltersHadRunAllAlong)
+{
+    for (const double at : { 48000.0, 96000.0 })
+    {
+        SCOPED_TRACE (at);
+        RenderStage local;
+        ASSERT_TRUE (local.getHrtfEngine().prepare (at, orvane::HrtfProfile::sadieKu100, orvane::test::sixOf (profile)));
+        const RenderStage::BlockSettings binaural { true, 0, 1.0f, false }, stereo { false, 0, 1.0f, false };
+        local.prepare (at, local.getHrtfEngine().getLatencySamples(), binaural);
+
+        // Blocks of several sizes in binaural mode, then two in stereo; the source circles
+        // behind and above, where the back low-pass is heard.
+        const int blocks[] = { 512, 100, 1, 300, 2048, 7, 512, 512 };
+        const size_t total = 3992, stereoFrom = total - 1024;
+        std::vector<float> inL (total), inR (total);
+        std::vector<MotionPoint> positions (total);
+        std::uint32_t seed = 5;
+
+        for (size_t i = 0; i < total; ++i)
+        {
+            seed = seed * 1664525u + 1013904223u;
+            inL[i] = (float) (seed >> 8) / 16777216.0f - 0.5f;
+            inR[i] = 0.5f * inL[i] + 0.25f * std::sin (0.01f * (float) i);
+            const float a = 0.002f * (float) i;
+            positions[i] = { 0.8f * std::sin (a), 0.5f + 0.4f * std::cos (a), 0.3f * std::sin (3.0f * a), 0.0 };
+        }
+
+        std::vector<float> outL = inL, outR = inR;
+        size_t start = 0;
+
+        for (const int n : blocks)
+        {
+            local.beginBlock (start >= stereoFrom ? stereo : binaural);
+            local.process (positions.data() + start, outL.data() + start, outR.data() + start, false, n);
+            start += (size_t) n;
+        }
+
+        ASSERT_EQ (start, total);
+
+        orvane::StereoSpatialiser allAlong;
+        allAlong.prepare (at);
+        std::vector<float> wetL (total), wetR (total), level (total);
+        allAlong.process (positions.data(), inL.data(), inR.data(), wetL.data(), wetR.data(), level.data(), (int) total);
+
+        float worst = 0.0f;
+        for (size_t i = stereoFrom; i < total; ++i)
+        {
+            worst = std::max (worst, std::abs (outL[i] - (inL[i] + (level[i] * wetL[i] - inL[i]))));
+            worst = std::max (worst, std::abs (outR[i] - (inR[i] + (level[i] * wetR[i] - inR[i]))));
+        }
+
+        EXPECT_LE (worst, 1.0e-6f);
     }
 }
