@@ -246,7 +246,7 @@ struct FractionLerp
 
 struct AnyLerp
 {
-    AnyLerp (Tag d, float t) : d (d), t (t) {}
+    AnyLerp (Tag tag, float fraction) : d (tag), t (fraction) {}
     Vec operator() (Vec p, Vec q) const { return exactLerpLanes (d, p, q, t); }
 
     Tag d;
