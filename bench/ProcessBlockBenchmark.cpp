@@ -6,8 +6,10 @@
 
 namespace
 {
-// A full processBlock with the source moving on a circle once per beat, or standing still on
-// it: position, stereo or binaural rendering and the mix, at 48 kHz in blocks of 512.
+// A full processBlock with the source moving on a circle in the horizontal plane once a
+// second, as fast as the renderer's benchmark moves it and with one interpolation per
+// direction as there, or standing still on it: position, stereo or binaural rendering and
+// the mix, at 48 kHz in blocks of 512.
 void processBlock (benchmark::State& state, bool binaural, bool moving)
 {
     const juce::ScopedJuceInitialiser_GUI juce;
@@ -21,13 +23,13 @@ void processBlock (benchmark::State& state, bool binaural, bool moving)
     auto* binauralParam = processor.getParameterState().getParameter ("binauralHQ");
     binauralParam->setValueNotifyingHost (binaural ? 1.0f : 0.0f);
     auto* length = processor.getParameterState().getParameter ("length");
-    length->setValueNotifyingHost (0.0f); // one beat per cycle
+    length->setValueNotifyingHost (length->convertTo0to1 (1.0f)); // two beats per cycle: 1 s at 120 bpm
 
     orvane::MotionPath circle;
     for (int i = 0; i <= 32; ++i)
     {
         const float a = moving ? juce::MathConstants<float>::twoPi * (float) i / 32.0f : 0.6f;
-        circle.points.push_back ({ -std::sin (a), -std::cos (a), 0.2f, (double) i });
+        circle.points.push_back ({ -std::sin (a), -std::cos (a), 0.0f, (double) i });
     }
     circle.rebuildGeometry();
     processor.publishPath (std::make_shared<const orvane::MotionPath> (circle));
