@@ -34,12 +34,8 @@ local function stage (name)
 	stage_start = now
 end
 
-AudioEngine:set_backend ("None (Dummy)", "", "")
-AudioEngine:set_device_name ("Silence")
-AudioEngine:set_sample_rate (rate)
-AudioEngine:set_buffer_size (512)
-if AudioEngine:start (false) ~= 0 then fail ("the Dummy backend did not start") end
-if not create_session (session_dir, "many-tracks", rate) then fail ("cannot create a session in " .. session_dir) end
+dofile (debug.getinfo (1, "S").source:match ("^@(.*/)") .. "../tests/lv2/ardour/headless-session.lua")
+start_headless_session (session_dir, "many-tracks", rate, fail)
 stage ("engine and empty session")
 
 local tracks = Session:new_audio_track (1, 2, nil, track_count, "Object", -1, ARDOUR.TrackMode.Normal, true)

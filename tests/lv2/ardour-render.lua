@@ -12,13 +12,8 @@ local function fail (message)
 	os.exit (1)
 end
 
-AudioEngine:set_backend ("None (Dummy)", "", "")
-AudioEngine:set_device_name ("Silence")
-AudioEngine:set_sample_rate (rate)
-AudioEngine:set_buffer_size (512)
-if AudioEngine:start (false) ~= 0 then fail ("the Dummy backend did not start") end
-
-if not create_session (session_dir, "orvane", rate) then fail ("cannot create a session in " .. session_dir) end
+dofile (debug.getinfo (1, "S").source:match ("^@(.*/)") .. "ardour/headless-session.lua")
+start_headless_session (session_dir, "orvane", rate, fail)
 
 local master = Session:master_out ()
 local signal = ARDOUR.LuaAPI.new_luaproc (Session, "Orvane test signal", "signal")
