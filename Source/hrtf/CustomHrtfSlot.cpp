@@ -63,6 +63,12 @@ int CustomHrtfSlot::prepareEngine (double sampleRate, HrtfProfile selected, Hrtf
     return hrtfEngine.getLatencySamples();
 }
 
+void CustomHrtfSlot::buildNow (HrtfProfile set)
+{
+    const std::lock_guard<std::mutex> lock (customHrtfMutex);
+    hrtfEngine.buildNow (set);
+}
+
 ImportedSofaProfile CustomHrtfSlot::getStored() const
 {
     const std::lock_guard<std::mutex> lock (customHrtfMutex);

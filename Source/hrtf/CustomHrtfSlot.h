@@ -28,6 +28,9 @@ public:
     // Returns the engine's latency, 0 when the rate cannot be prepared.
     int prepareEngine (double sampleRate, HrtfProfile selected, HrtfSetStore::Readiness readiness);
 
+    // Builds a factory set now if it is still being built in the background.
+    void buildNow (HrtfProfile set);
+
     // The stored set, empty runtimeData when there is none.
     ImportedSofaProfile getStored() const;
 

@@ -44,6 +44,7 @@ public:
     bool installCustomProfile (EmbeddedHrtfProfile bytes) { return sets.installCustomProfile (bytes); }
     void clearCustomProfile() { sets.clearCustomProfile(); }
     void releaseRetiredProfiles() { sets.releaseRetiredProfiles(); }
+    void buildNow (HrtfProfile profile) { sets.buildNow (profile); }
 
     void reset (HrtfProfile profile, float azimuth, float elevation) noexcept
     {

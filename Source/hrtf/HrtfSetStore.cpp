@@ -89,15 +89,18 @@ void HrtfSetStore::releaseRetiredProfiles()
     customProfile.releaseRetired();
 }
 
+void HrtfSetStore::buildNow (HrtfProfile profile) const
+{
+    if (const auto& set = factorySets[(size_t) std::max (0, factoryPositionOf ((int) profile))])
+        shared.build (*set);
+}
+
 const PreparedProfile& HrtfSetStore::getEmbeddedProfile (HrtfProfile profile) const
 {
     static const PreparedProfile none;
+    buildNow (profile);
     const auto& set = factorySets[(size_t) std::max (0, factoryPositionOf ((int) profile))];
-
-    if (set == nullptr || ! shared.build (*set))
-        return none;
-
-    return *set->built();
+    return set != nullptr && set->built() != nullptr ? *set->built() : none;
 }
 
 const SharedPreparedSet* HrtfSetStore::factorySetOf (int profile) const noexcept

@@ -46,6 +46,9 @@ public:
     bool installCustomProfile (EmbeddedHrtfProfile bytes);
     void clearCustomProfile();
 
+    // Builds a factory set on the calling thread if it is still pending.
+    void buildNow (HrtfProfile profile) const;
+
     // Lets go of the replaced custom sets that no render holds any more.
     void releaseRetiredProfiles();
 

@@ -179,6 +179,9 @@ bool OrvaneAudioProcessor::restoreState (const void* data, int sizeInBytes)
     const auto parts = ps::split (state);
     restoreCustomHrtf (parts.customHrtf);
     parameterState.replaceState (parts.parameters);
+    // A state loaded after preparation (a preset, a host that restores late) is heard with
+    // its own set from the first block, as an export that follows at once must be.
+    customHrtf.buildNow ((orvane::HrtfProfile) parameters.hrtfProfile());
     publishPath (std::make_shared<const MotionPath> (ps::pathFromTree (parts.path)));
     restoredSinceCreation = true;
     unreadHostState.forget();
