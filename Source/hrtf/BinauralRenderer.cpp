@@ -71,7 +71,7 @@ void BinauralRenderer::prepare (double sampleRate, HrtfProfile selected)
     if (! sets.isReady())
         return;
 
-    for (auto* v : { &currentLeft, &currentRight, &targetLeft, &targetRight })
+    for (auto* v : { &targetLeft, &targetRight })
         v->assign ((size_t) tapCount, 0.0f);
 
     constexpr size_t lineFloats = 64 / sizeof (float);
@@ -111,7 +111,6 @@ void BinauralRenderer::reset (HrtfProfile profile, float azimuth, float elevatio
     updateTarget (azimuth, elevation, *set);
     std::copy (targetLeft.begin(), targetLeft.end(), current[0]);
     std::copy (targetRight.begin(), targetRight.end(), current[1]);
-    publishCurrent();
     std::fill (step[0], step[0] + tapCount, 0.0f);
     std::fill (step[1], step[1] + tapCount, 0.0f);
     std::fill (history.begin(), history.end(), 0.0f);
@@ -184,8 +183,6 @@ void BinauralRenderer::renderBlock (int selected, const DirectionSource& directi
         return;
     }
 
-    bool moved = false;
-
     for (int i = 0; i < numSamples;)
     {
         const bool ramping = advanceFilters (*set, selected, directions, i);
@@ -195,12 +192,8 @@ void BinauralRenderer::renderBlock (int selected, const DirectionSource& directi
         const int together = samplesTogether (numSamples - i, ramping);
         skipBookkeeping (together - 1);
         convolveRun (mono + i, together, ramping, left + i, right + i);
-        moved = moved || ramping;
         i += together;
     }
-
-    if (moved)
-        publishCurrent();
 }
 
 std::pair<float, float> BinauralRenderer::renderSample (int selected, float azimuth, float elevation,
@@ -323,11 +316,5 @@ void BinauralRenderer::convolveRun (const float* mono, int count, bool ramping, 
         kernels.rampAndConvolve (newest, current[0], current[1], step[0], step[1], tapCount, count, left, right);
     else
         kernels.convolve (newest, current[0], current[1], tapCount, count, left, right);
-}
-
-void BinauralRenderer::publishCurrent() noexcept
-{
-    std::copy (current[0], current[0] + tapCount, currentLeft.begin());
-    std::copy (current[1], current[1] + tapCount, currentRight.begin());
 }
 } // namespace orvane

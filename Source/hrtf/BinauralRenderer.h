@@ -56,9 +56,9 @@ public:
     const char* getSimdTargetName() const noexcept { return kernels.targetName; }
     HrtfProfile getCurrentProfile() const noexcept { return currentProfileId; }
 
-    // The current filters as the last call left them.
-    const std::vector<float>& getCurrentLeft() const noexcept { return currentLeft; }
-    const std::vector<float>& getCurrentRight() const noexcept { return currentRight; }
+    // Copies of the current filters as the last call left them.
+    std::vector<float> getCurrentLeft() const { return { current[0], current[0] + tapCount }; }
+    std::vector<float> getCurrentRight() const { return { current[1], current[1] + tapCount }; }
     const std::vector<float>& getTargetLeft() const noexcept { return targetLeft; }
     const std::vector<float>& getTargetRight() const noexcept { return targetRight; }
 
@@ -77,7 +77,6 @@ private:
     void pushInputs (const float* mono, int count) noexcept;
     void convolveRun (const float* mono, int count, bool ramping, float* left, float* right) noexcept;
     int setChangeSamples() const noexcept;
-    void publishCurrent() noexcept;
 
     const HrtfSetStore& sets;
     BinauralKernels kernels;
@@ -87,12 +86,10 @@ private:
     // window. 2 x tapCount + maxRun slots; at the front the newest samples are moved back.
     static constexpr int maxRun = 64;
     std::vector<float> history;
-    std::vector<float> currentLeft, currentRight;
     std::vector<float> targetLeft, targetRight;
 
     // The filters the kernels work on and their steps, left then right, each at a cache-line
-    // boundary of one block: the kernels' loads never straddle two lines. currentLeft and
-    // currentRight are copied from them whenever a call has moved them.
+    // boundary of one block: the kernels' loads never straddle two lines.
     std::vector<float> filterBlock;
     float* current[2] {};
     float* step[2] {};

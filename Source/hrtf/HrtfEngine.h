@@ -91,8 +91,8 @@ public:
     std::shared_ptr<const PreparedProfile> getCustomProfile() const { return sets.getCustomProfile(); }
     size_t getRetiredCustomProfileCount() const { return sets.getRetiredCustomProfileCount(); }
 
-    const std::vector<float>& getCurrentLeft() const noexcept { return renderer.getCurrentLeft(); }
-    const std::vector<float>& getCurrentRight() const noexcept { return renderer.getCurrentRight(); }
+    std::vector<float> getCurrentLeft() const { return renderer.getCurrentLeft(); }
+    std::vector<float> getCurrentRight() const { return renderer.getCurrentRight(); }
     const std::vector<float>& getTargetLeft() const noexcept { return renderer.getTargetLeft(); }
     const std::vector<float>& getTargetRight() const noexcept { return renderer.getTargetRight(); }
 

@@ -292,29 +292,29 @@ TEST_P (BinauralRendererDirectionChange, GlidesToTheNewDirectionOverOneUpdateInt
     };
 
     engine.reset (HrtfProfile::sadieKu100, 0.0f, 0.0f);
-    const auto& left = engine.getCurrentLeft();
+    const auto left = [&] { return engine.getCurrentLeft(); };
     const auto render = [&] (int samples, float azimuth) {
         for (int i = 0; i < samples; ++i)
             engine.renderSample (0, azimuth, 0.0f, 0.0f);
     };
 
     render (c.interval - 1, 5.0f);
-    EXPECT_EQ (left, atZero) << "direction checked too early";
+    EXPECT_EQ (left(), atZero) << "direction checked too early";
 
     render (c.interval / 2, 5.0f);
-    EXPECT_LT (maxDifference (left, along ((float) (c.interval / 2) / (float) c.interval)), 1.0e-5f);
+    EXPECT_LT (maxDifference (left(), along ((float) (c.interval / 2) / (float) c.interval)), 1.0e-5f);
 
     render (c.interval - c.interval / 2 - 1, 5.0f);
-    EXPECT_GT (maxDifference (left, along (1.0f)), 1.0e-4f) << "arrived before the end of the interval";
+    EXPECT_GT (maxDifference (left(), along (1.0f)), 1.0e-4f) << "arrived before the end of the interval";
     render (1, 5.0f);
-    EXPECT_LT (maxDifference (left, along (1.0f)), 1.0e-5f);
+    EXPECT_LT (maxDifference (left(), along (1.0f)), 1.0e-5f);
 
     // Jitter within 0.01 degree of the last target does not move the filters.
-    const auto settled = left;
+    const auto settled = left();
     for (int i = 1; i <= 20; ++i)
         render (c.interval, i % 2 == 0 ? 5.009f : 4.991f);
 
-    EXPECT_EQ (left, settled);
+    EXPECT_EQ (left(), settled);
 }
 
 TEST (BinauralRenderer, AzimuthsBeyondOneTurnStillMoveTheFilters)
