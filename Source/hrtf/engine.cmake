@@ -2,6 +2,7 @@
 list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RuntimeProfileFormat.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Direction.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HeadPose.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HrtfEngine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProfilePreparation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SharedPreparedSets.cpp

@@ -11,4 +11,5 @@ list(APPEND ORVANE_UNIT_TESTS
     unit/hrtf/FastRendererEquivalenceTest.cpp
     unit/hrtf/BinauralKernelsTest.cpp
     unit/hrtf/BinauralAllocationTest.cpp
-    unit/hrtf/DirectionFromPositionTest.cpp)
+    unit/hrtf/DirectionFromPositionTest.cpp
+    unit/hrtf/HeadPoseTest.cpp)
