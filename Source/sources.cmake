@@ -2,6 +2,7 @@
 #   orvane_motion   motion/                              free of JUCE
 #   orvane_engine   hrtf/, render/, realtime/, state/    JUCE's core modules, no window module
 #   orvane_presets  presets/                             as the engine
+#   orvane_tracking tracking/                            the engine and JUCE's OSC module
 #   orvane_ui       ui/                                  the window
 #   Orvane          shell/                               the processor; compiles JUCE's modules
 # Each folder lists its files in its own .cmake file (appending to ORVANE_SOURCES); a layer
@@ -75,6 +76,13 @@ orvane_forbid_window_modules(orvane_presets)
 target_link_libraries(orvane_presets PUBLIC orvane_engine)
 orvane_layer_flags(orvane_presets)
 
+orvane_collect_sources(ORVANE_TRACKING_SOURCES ${CMAKE_CURRENT_LIST_DIR}/tracking/tracking.cmake)
+add_library(orvane_tracking OBJECT ${ORVANE_TRACKING_SOURCES})
+orvane_use_juce_headers(orvane_tracking juce_osc)
+orvane_forbid_window_modules(orvane_tracking)
+target_link_libraries(orvane_tracking PUBLIC orvane_engine)
+orvane_layer_flags(orvane_tracking)
+
 # The window sees the processor's header, so it is compiled with the shared code's own
 # settings (the plug-in's definitions change what JUCE's plug-in headers declare).
 orvane_collect_sources(ORVANE_UI_SOURCES
@@ -86,7 +94,7 @@ target_compile_definitions(orvane_ui PRIVATE
     $<TARGET_PROPERTY:Orvane,COMPILE_DEFINITIONS>
     $<TARGET_PROPERTY:Orvane,INTERFACE_COMPILE_DEFINITIONS>)
 target_include_directories(orvane_ui PRIVATE $<TARGET_PROPERTY:Orvane,INCLUDE_DIRECTORIES>)
-target_link_libraries(orvane_ui PUBLIC orvane_presets orvane_engine OrvaneImages)
+target_link_libraries(orvane_ui PUBLIC orvane_presets orvane_tracking orvane_engine OrvaneImages)
 orvane_layer_flags(orvane_ui)
 
 orvane_collect_sources(ORVANE_SHELL_SOURCES ${CMAKE_CURRENT_LIST_DIR}/shell/shell.cmake)

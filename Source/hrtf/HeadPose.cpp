@@ -1,5 +1,6 @@
 #include "HeadPose.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvane
@@ -54,6 +55,15 @@ Direction HeadPose::headRelative (Direction inRoom) const noexcept
     const double horizontal = std::hypot ((double) r.x, (double) r.y);
     return { (float) (std::atan2 ((double) r.y, (double) r.x) / degrees),
              (float) (std::atan2 ((double) r.z, horizontal) / degrees) };
+}
+
+HeadPose::YawPitchRoll HeadPose::toYawPitchRoll() const noexcept
+{
+    const double qw = w, qx = x, qy = y, qz = z;
+    const double yaw = std::atan2 (2.0 * (qw * qz + qx * qy), 1.0 - 2.0 * (qy * qy + qz * qz));
+    const double turnAboutY = std::asin (std::clamp (2.0 * (qw * qy - qz * qx), -1.0, 1.0));
+    const double roll = std::atan2 (2.0 * (qw * qx + qy * qz), 1.0 - 2.0 * (qx * qx + qy * qy));
+    return { (float) (yaw / degrees), (float) (-turnAboutY / degrees), (float) (roll / degrees) };
 }
 
 HeadPose HeadPose::relativeTo (const HeadPose& reference) const noexcept

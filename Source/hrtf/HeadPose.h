@@ -28,6 +28,19 @@ public:
     // This pose seen from a reference one: the reference becomes the front.
     HeadPose relativeTo (const HeadPose& reference) const noexcept;
 
+    struct YawPitchRoll
+    {
+        float yaw = 0.0f, pitch = 0.0f, roll = 0.0f; // degrees
+    };
+
+    // The angles fromYawPitchRoll would build this pose from (pitch within +-90 degrees).
+    YawPitchRoll toYawPitchRoll() const noexcept;
+
+    bool operator== (const HeadPose& other) const noexcept
+    {
+        return w == other.w && x == other.x && y == other.y && z == other.z;
+    }
+
     float w = 1.0f, x = 0.0f, y = 0.0f, z = 0.0f;
 };
 } // namespace orvane

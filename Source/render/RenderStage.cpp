@@ -55,6 +55,19 @@ Direction usableDirection (const MotionPoint& p) noexcept
     return directionFromPosition (usableCoordinate (p.x), usableCoordinate (p.y), usableCoordinate (p.z));
 }
 
+// The direction the renderer uses: where the source lies for the listener's head.
+Direction heardDirection (const MotionPoint& p, const std::optional<HeadPose>& head) noexcept
+{
+    const auto inRoom = usableDirection (p);
+    return head.has_value() ? head->headRelative (inRoom) : inRoom;
+}
+
+struct HeadTurnedPositions
+{
+    const MotionPoint* positions;
+    const HeadPose* head;
+};
+
 // In stereo a source at the centre leaves the input untouched.
 bool passesInput (bool passEverything, const MotionPoint& p) noexcept { return passEverything || atCentre (p); }
 } // namespace
@@ -232,16 +245,23 @@ void RenderStage::renderBinaural (const MotionPoint* positions, const float* lef
     // Every entry into binaural mode starts from a clean history, already facing the source.
     if (hrtfResetPending)
     {
-        const auto d = usableDirection (positions[0]);
+        const auto d = heardDirection (positions[0], block.head);
         hrtfEngine.reset ((HrtfProfile) block.hrtfProfile, d.azimuth, d.elevation);
         hrtfResetPending = false;
     }
 
     // Directions are worked out only where the renderer looks at them.
-    const HrtfEngine::DirectionSource directions { [] (const void* context, int i) noexcept {
-                                                      return usableDirection (static_cast<const MotionPoint*> (context)[i]);
+    const HeadTurnedPositions turned { positions, block.head.has_value() ? &*block.head : nullptr };
+    const HrtfEngine::DirectionSource inRoom { [] (const void* context, int i) noexcept {
+                                                  return usableDirection (static_cast<const MotionPoint*> (context)[i]);
+                                              },
+                                               positions };
+    const HrtfEngine::DirectionSource forTheHead { [] (const void* context, int i) noexcept {
+                                                      const auto& t = *static_cast<const HeadTurnedPositions*> (context);
+                                                      return t.head->headRelative (usableDirection (t.positions[i]));
                                                   },
-                                                   positions };
+                                                   &turned };
+    const auto& directions = turned.head != nullptr ? forTheHead : inRoom;
     hrtfEngine.renderBlock (block.hrtfProfile, directions, mono.data(), binauralLeft.data(), binauralRight.data(),
                             numSamples);
 }

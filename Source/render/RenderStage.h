@@ -3,11 +3,13 @@
 #include "DryDelay.h"
 #include "LinearRamp.h"
 #include "StereoSpatialiser.h"
+#include "hrtf/HeadPose.h"
 #include "hrtf/HrtfEngine.h"
 #include "motion/MotionPoint.h"
 
 #include <array>
 #include <atomic>
+#include <optional>
 
 namespace orvane
 {
@@ -25,6 +27,9 @@ public:
         int hrtfProfile = 0;      // 0..6
         float dryWet = 1.0f;      // 0..1
         bool nothingToPlay = false; // the input passes through untouched
+        // The listener's head, when it turns the binaural scene; loudspeakers do not turn
+        // with the head, so stereo ignores it.
+        std::optional<HeadPose> head;
     };
 
     // The engine is prepared by its owner beforehand; binauralLatency is its latency.

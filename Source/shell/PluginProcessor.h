@@ -9,6 +9,7 @@
 #include "realtime/AtomicSharedSnapshot.h"
 #include "render/RenderStage.h"
 #include "state/UnreadHostState.h"
+#include "tracking/HeadTracker.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -89,6 +90,9 @@ public:
     int getBinauralLatency() const noexcept { return render.getHrtfEngine().getLatencySamples(); }
     double getCurrentSampleRate() const noexcept { return currentSampleRate; }
 
+    // The process's head tracker, which every instance shares.
+    orvane::HeadTracker& getHeadTracker() noexcept { return *headTracker; }
+
 private:
     void timerCallback() override;
     void reportLatency (int latency, bool evenIfUnchanged);
@@ -110,6 +114,7 @@ private:
     orvane::MotionPlayback playback;
     orvane::RenderStage render;
     orvane::CustomHrtfSlot customHrtf;
+    std::shared_ptr<orvane::HeadTracker> headTracker = orvane::HeadTracker::shared();
     juce::MemoryBlock contentWhenCreated;
     std::atomic<bool> restoredSinceCreation { false };
     orvane::UnreadHostState unreadHostState;

@@ -71,4 +71,17 @@ TEST (HeadPose, RecentringMakesThePoseOfThatMomentTheFront)
     const auto turned = (HeadPose::fromYawPitchRoll (120, 0, 0)).relativeTo (HeadPose::fromYawPitchRoll (30, 0, 0));
     EXPECT_LT (separation (turned.headRelative ({ 0, 0 }), { -90, 0 }), 1.0e-3);
 }
+
+TEST (HeadPose, GivesBackTheAnglesItWasBuiltFrom)
+{
+    const HeadPose::YawPitchRoll angles[] = { { 0, 0, 0 }, { 90, 0, 0 }, { -135, 20, 0 }, { 30, -45, 60 }, { 179, 80, -170 } };
+
+    for (const auto& a : angles)
+    {
+        const auto back = HeadPose::fromYawPitchRoll (a.yaw, a.pitch, a.roll).toYawPitchRoll();
+        EXPECT_NEAR (back.yaw, a.yaw, 1.0e-3);
+        EXPECT_NEAR (back.pitch, a.pitch, 1.0e-3);
+        EXPECT_NEAR (back.roll, a.roll, 1.0e-3);
+    }
+}
 } // namespace
