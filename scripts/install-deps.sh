@@ -20,6 +20,7 @@ packages=(
   lilv-utils   # lv2ls, lv2info: the LV2 bundle as LV2 hosts read it
   lintian      # Debian's package checker, run on the .deb by the install test
   strace       # the install test sees which SOFA reader the Standalone app starts
+  liblo-tools  # oscsend: a real OSC client sends head-tracker messages to the bundle in the tests
   ardour       # a real LV2 host: the LV2 bundle is rendered in Ardour 7, headless
   clang-14 libclang-rt-14-dev llvm-14   # the checked builds (sanitizers, libFuzzer) and their stack traces
 )
