@@ -22,7 +22,8 @@ add_test(NAME host_readme_messages
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/readme-messages.sh $<TARGET_FILE:orvane-host> ${CMAKE_SOURCE_DIR}/README.md)
 
 # The program as people use it, against the real bundle.
-foreach(script render-feedback batch-render streaming-render info-and-plots output-places unreadable-states)
+foreach(script render-feedback batch-render streaming-render info-and-plots output-places unreadable-states
+               head-pose-render)
     string(REPLACE "-" "_" name "host_${script}")
     add_test(NAME ${name}
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/${script}.sh $<TARGET_FILE:orvane-host> ${ORVANE_BUNDLE_DIR})

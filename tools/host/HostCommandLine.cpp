@@ -85,6 +85,9 @@ Render options:
   --time-signature N/D     time signature (default 4/4)
   --no-tempo, --no-time-signature, --no-position
                            leave that information out of the transport, as some hosts do
+  --head-ypr Y,P,R         render BINAURAL HQ for a listener's head turned by this yaw (left),
+                           pitch (up) and roll (toward the right shoulder), in degrees; renders
+                           never listen to a head tracker, and without this face front
 
 A render longer than a second shows its progress on standard error when that is a
 terminal; every render ends with a summary line (length, rate, latency, peak and RMS
@@ -128,6 +131,7 @@ struct Options
     TransportSettings transport;
     juce::Point<int> windowSize { 1184, 800 };
     std::vector<PointerStep> pointerSteps;
+    juce::String headYawPitchRoll { "0,0,0" };
 };
 
 juce::File fileArgument (const juce::String& text)
@@ -194,6 +198,28 @@ void screenshot (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
         throw Failure { written.getErrorMessage() };
 }
 
+// "YAW,PITCH,ROLL" in degrees, given back as the plug-in reads it.
+juce::String headPoseArgument (const juce::String& text)
+{
+    const auto parts = juce::StringArray::fromTokens (text, ",", "");
+
+    if (parts.size() != 3)
+        throw Failure { "bad head orientation '" + text + "' (YAW,PITCH,ROLL in degrees, e.g. 90,0,0)", 2 };
+
+    juce::StringArray angles;
+    for (const auto& part : parts)
+        angles.add (juce::String (numberArgument ("--head-ypr", part)));
+
+    return angles.joinIntoString (",");
+}
+
+// The plug-in's head tracker takes a fixed orientation from the environment: a render
+// never listens to a tracker on the machine, and without --head-ypr faces front.
+void holdHeadStill (const Options& o)
+{
+    setenv ("ORVANE_HEAD_YPR", o.headYawPitchRoll.toRawUTF8(), 1);
+}
+
 Options parseOptions (const juce::StringArray& args)
 {
     if (args.size() < 2)
@@ -248,6 +274,7 @@ Options parseOptions (const juce::StringArray& args)
         else if (a == "--no-tempo")             o.transport.sendsTempo = false;
         else if (a == "--no-time-signature")    o.transport.sendsTimeSignature = false;
         else if (a == "--no-position")          o.transport.sendsPosition = false;
+        else if (a == "--head-ypr")             o.headYawPitchRoll = headPoseArgument (next());
         else if (a == "--time-signature")
         {
             const auto sig = next();
@@ -594,6 +621,7 @@ int run (const juce::StringArray& args)
         return 0;
     }
 
+    holdHeadStill (o);
     juce::String error;
     auto plugin = HostedPlugin::load (o.bundle, o.rate > 0.0 ? o.rate : 48000.0, o.block, error);
 

@@ -175,3 +175,70 @@ TEST_F (RenderStageTest, StereoAfterBinauralSoundsAsIfItsFiltersHadRunAllAlong)
         EXPECT_LE (worst, 1.0e-6f);
     }
 }
+
+// The head turns the binaural scene the other way: a source ahead of a head turned left
+// is heard where a source on the right is heard by a head facing front. Loudspeakers do
+// not turn with the head, so stereo ignores it. (The cases keep the room's level alike:
+// the level stays the room's, and drops behind and above.)
+TEST (RenderStageHead, TurnsTheBinauralSceneAgainstTheHeadAndLeavesStereoAlone)
+{
+    const orvane::test::SyntheticHrtfProfile noise { orvane::test::decayingNoise (11) };
+    const MotionPoint ahead { 0.0f, -1.0f, 0.0f, 0.0 }, left { -1.0f, 0.0f, 0.0f, 0.0 }, right { 1.0f, 0.0f, 0.0f, 0.0 };
+
+    struct Case
+    {
+        const char* what;
+        orvane::HeadPose head;
+        MotionPoint inRoom, heardAs;
+    };
+
+    const Case cases[] = {
+        { "turned left: ahead is on the right", orvane::HeadPose::fromYawPitchRoll (90, 0, 0), ahead, right },
+        { "turned right: ahead is on the left", orvane::HeadPose::fromYawPitchRoll (-90, 0, 0), ahead, left },
+        { "turned left: the left is ahead", orvane::HeadPose::fromYawPitchRoll (90, 0, 0), left, ahead },
+        { "turned half left: ahead is half right", orvane::HeadPose::fromYawPitchRoll (45, 0, 0), ahead,
+          { 0.70710678f, -0.70710678f, 0.0f, 0.0 } },
+    };
+
+    const auto render = [&] (bool binaural, std::optional<orvane::HeadPose> head, MotionPoint at) {
+        RenderStage stage;
+        EXPECT_TRUE (stage.getHrtfEngine().prepare (rate, orvane::HrtfProfile::sadieKu100, orvane::test::sixOf (noise)));
+        RenderStage::BlockSettings settings { binaural, 0, 1.0f, false, head };
+        stage.prepare (rate, stage.getHrtfEngine().getLatencySamples(), settings);
+
+        Rendered out { std::vector<float> (4096), std::vector<float> (4096) };
+        std::uint32_t seed = 3;
+        for (size_t i = 0; i < out.left.size(); ++i)
+        {
+            seed = seed * 1664525u + 1013904223u;
+            out.left[i] = (float) (seed >> 8) / 16777216.0f - 0.5f;
+            out.right[i] = 0.3f * out.left[i];
+        }
+
+        const std::vector<MotionPoint> positions (512, at);
+        for (size_t start = 0; start < out.left.size(); start += 512)
+        {
+            stage.beginBlock (settings);
+            stage.process (positions.data(), out.left.data() + start, out.right.data() + start, false, 512);
+        }
+        return out;
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto turned = render (true, c.head, c.inRoom), reference = render (true, std::nullopt, c.heardAs);
+        double difference = 0.0, energy = 0.0;
+        for (size_t i = 0; i < turned.left.size(); ++i)
+        {
+            difference += std::pow (turned.left[i] - reference.left[i], 2) + std::pow (turned.right[i] - reference.right[i], 2);
+            energy += std::pow (reference.left[i], 2) + std::pow (reference.right[i], 2);
+        }
+        EXPECT_GT (energy, 1.0);
+        EXPECT_LT (difference / energy, 1.0e-8);
+
+        const auto stereoTurned = render (false, c.head, c.inRoom), stereo = render (false, std::nullopt, c.inRoom);
+        EXPECT_EQ (stereoTurned.left, stereo.left);
+        EXPECT_EQ (stereoTurned.right, stereo.right);
+    }
+}
