@@ -52,7 +52,7 @@ run_tsan() {
     cmake --build build-tsan --parallel "$jobs" --target orvane_unit_tests orvane_bundle_tests
     # Every unit test that runs a second thread against the audio thread or the import.
     TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" build-tsan/tests/orvane_unit_tests \
-        --gtest_filter='AtomicSharedSnapshot*:*Concurren*:*Thread*:*Latency*:SofaImportJob*:CustomHrtf*:*Publish*:*WhileProcessing*:*EditorLink*:IsolatedConversion*:SharedPreparedSets*'
+        --gtest_filter='AtomicSharedSnapshot*:*Concurren*:*Thread*:*Latency*:SofaImportJob*:CustomHrtf*:*Publish*:*WhileProcessing*:*EditorLink*:IsolatedConversion*:SharedPreparedSets*:HeadTracker*'
     TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
         ctest --test-dir build-tsan --output-on-failure --timeout 1800 -R '^bundle$'
 }

@@ -2,6 +2,7 @@
 #include "shell/ProcessorHarness.h"
 #include "AllocationCounter.h"
 #include "hrtf/RuntimeProfileFormat.h"
+#include "../TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +209,55 @@ TEST (AudioThreadRealTime, NeverAllocatesFreesOrLocksWhileOtherInstancesComeAndG
     });
 
     EXPECT_EQ (instances, 6);
+    EXPECT_EQ (counts.allocations, 0u);
+    EXPECT_EQ (counts.frees, 0u);
+    EXPECT_EQ (counts.locks, 0u);
+    EXPECT_GT (counts.loudest, 0.1f);
+}
+
+// A tracker sending thousands of poses, recentring and inverts switched meanwhile: the
+// audio thread only reads the pose.
+TEST (AudioThreadRealTime, NeverAllocatesFreesOrLocksWhileTheHeadTurns)
+{
+    const TemporaryHome home;
+    int port = 0;
+    {
+        juce::DatagramSocket probe;
+        ASSERT_TRUE (probe.bindToPort (0));
+        port = probe.getBoundPort();
+    }
+    orvane::HeadTrackingSettings settings;
+    settings.enabled = true;
+    settings.port = port;
+    ASSERT_TRUE (settings.save (orvane::HeadTrackingSettings::defaultFile()).wasOk());
+
+    PlayingProcessor p;
+    auto& tracker = p.processor.getHeadTracker();
+    ASSERT_EQ (tracker.getStatus().state, orvane::HeadTracker::State::listening);
+    p.setRaw ("binauralHQ", 1);
+    p.setRaw ("length", 0);
+    p.block (0.0);
+
+    const auto counts = processWhile (p, [&]
+    {
+        juce::OSCSender sender;
+        sender.connect ("127.0.0.1", port);
+
+        for (int i = 0; i < 4000; ++i)
+        {
+            sender.send ("/tracker/ypr", (float) (i % 360), (float) (i % 60) - 30.0f, 5.0f);
+            if (i % 500 == 0)
+            {
+                tracker.recentre();
+                settings.invertYaw = ! settings.invertYaw;
+                tracker.setSettings (settings);
+            }
+        }
+
+        while (tracker.getAcceptedMessageCount() == 0)
+            juce::Thread::yield();
+    });
+
     EXPECT_EQ (counts.allocations, 0u);
     EXPECT_EQ (counts.frees, 0u);
     EXPECT_EQ (counts.locks, 0u);
