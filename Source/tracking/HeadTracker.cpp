@@ -101,10 +101,15 @@ HeadTrackingSettings HeadTracker::getSettings() const
 
 void HeadTracker::setSettings (const HeadTrackingSettings& newSettings)
 {
-    if (newSettings == getSettings())
+    // The same settings again retry a port that could not be opened (another program
+    // may have let it go since).
+    const bool retry = newSettings.enabled && socket == nullptr && ! hasFixedPose;
+
+    if (newSettings == getSettings() && ! retry)
         return;
 
-    newSettings.save (settingsFile);
+    if (newSettings != getSettings())
+        newSettings.save (settingsFile);
 
     if (hasFixedPose)
     {

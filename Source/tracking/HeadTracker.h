@@ -32,7 +32,8 @@ public:
     ~HeadTracker() override;
 
     HeadTrackingSettings getSettings() const;
-    // Saves the settings and, when the receiver or its port changes, binds it again.
+    // Saves the settings and, when the receiver or its port changes, binds it again; the
+    // same settings again retry a port that could not be opened.
     void setSettings (const HeadTrackingSettings& settings);
     void recentre();
 

@@ -127,6 +127,13 @@ TEST_F (HeadTrackerTest, ABusyPortIsReportedAndAnotherOneTakenWithoutRestarting)
     EXPECT_EQ (tracker.getStatus().state, HeadTracker::State::portInUse);
     EXPECT_FALSE (tracker.poseForAudio (false).has_value());
 
+    // Once the other program lets the port go, the same settings again take it.
+    tracker.setSettings (listeningOn (busy.port));
+    EXPECT_EQ (tracker.getStatus().state, HeadTracker::State::portInUse);
+    const int released = busy.release();
+    tracker.setSettings (listeningOn (released));
+    EXPECT_EQ (tracker.getStatus().state, HeadTracker::State::listening);
+
     HeldPort other;
     const int free = other.release();
     tracker.setSettings (listeningOn (free));
