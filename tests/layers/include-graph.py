@@ -11,7 +11,7 @@ from collections import Counter
 
 # Bottom up. A folder may include its own layer and the layers below it; the engine's
 # folders form one layer.
-LAYERS = [{"motion", "realtime"}, {"hrtf", "render", "state"}, {"presets"}, {"shell"}, {"ui"}]
+LAYERS = [{"motion", "realtime"}, {"hrtf", "render", "state"}, {"presets", "tracking"}, {"shell"}, {"ui"}]
 RANK = {folder: rank for rank, layer in enumerate(LAYERS) for folder in layer}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 
