@@ -1,6 +1,8 @@
 #pragma once
 
 #include "EditorSettings.h"
+#include "HeadTrackingPortDialog.h"
+#include "MenuItemTooltips.h"
 #include "MotionCanvas.h"
 #include "MotionWorkflowGroup.h"
 #include "OrvaneLogo.h"
@@ -47,6 +49,11 @@ public:
     // Imports a chosen SOFA file (the import dialog's completion).
     void importSofaFile (const juce::File& file);
 
+    static constexpr int tooltipDelayMs = 650;
+
+    // The HEAD TRACKING section of the same menu: a chosen item's action.
+    void chooseHeadTrackingItem (int result);
+
 private:
     using ComboBoxAttachment = juce::AudioProcessorValueTreeState::ComboBoxAttachment;
     using ButtonAttachment = juce::AudioProcessorValueTreeState::ButtonAttachment;
@@ -71,6 +78,8 @@ private:
     void afterStateChange();
     void showUnreadStateNotice();
     void showImportCompletion (const orvane::SofaImportOutcome& outcome);
+    void addHeadTrackingSection (juce::PopupMenu& menu);
+    void setHeadTrackingPort (int port);
 
     OrvaneAudioProcessor& processor;
     orvane::EditorSettings settings;
@@ -95,6 +104,8 @@ private:
     std::unique_ptr<ButtonAttachment> pathOnAttachment, loopAttachment, smoothOnAttachment, binauralHQAttachment;
     std::unique_ptr<SliderAttachment> smoothAmountAttachment, zAttachment, dryWetAttachment;
     std::unique_ptr<juce::FileChooser> presetChooser, sofaChooser;
+    std::unique_ptr<orvane::MenuItemTooltips> menuItemTooltips; // while the HRTF library menu is open
+    orvane::HeadTrackingPortDialog portDialog { [this] (int port) { setHeadTrackingPort (port); } };
     std::vector<juce::File> userPresetFiles;
     bool applyingDisplayScale = false;
     bool unreadNoticeShown = false;
