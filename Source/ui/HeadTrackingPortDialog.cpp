@@ -42,10 +42,7 @@ void HeadTrackingPortDialog::show (const juce::String& text, const juce::String&
     dialog->addButton ("CANCEL", 0, juce::KeyPress (juce::KeyPress::escapeKey));
 
     if (auto* field = dialog->getTextEditor (portField))
-    {
         field->setJustification (juce::Justification::centred);
-        field->selectAll();
-    }
 
     window = dialog;
     juce::WeakReference<HeadTrackingPortDialog> self (this);

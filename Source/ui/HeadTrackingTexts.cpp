@@ -71,6 +71,7 @@ juce::String caption (Item item, int port)
 
 juce::String explanation (Item item) { return utf8 (explanationText (item)); }
 
+// The blank before a colon does not break: a wrapped line never starts with one.
 juce::String status (const orvane::HeadTracker::Status& s)
 {
     const auto port = portNumber (s.port);
@@ -78,22 +79,22 @@ juce::String status (const orvane::HeadTracker::Status& s)
     switch (s.state)
     {
         case State::off:
-            return utf8 ("Réception arrêtée : cochez ENABLED pour écouter le tracker.");
+            return utf8 ("Réception arrêtée\xc2\xa0: cochez ENABLED pour écouter le tracker.");
         case State::listening:
             return utf8 ("À l'écoute sur le port ") + port + utf8 (" \xc2\xb7 ")
                  + (s.secondsSinceLastMessage < 0.0 ? utf8 ("aucun message reçu")
                                                     : "dernier message il y a " + ageText (s.secondsSinceLastMessage));
         case State::portInUse:
-            return "Le port " + port + utf8 (" est déjà utilisé par un autre programme : fermez-le ou choisissez un "
+            return "Le port " + port + utf8 (" est déjà utilisé par un autre programme\xc2\xa0: fermez-le ou choisissez un "
                                              "autre port, et réglez le même dans le tracker.");
         case State::portNotAllowed:
             return utf8 ("Le système refuse l'accès au port ") + port
-                 + utf8 (" : choisissez un autre port de 1024 à 65535, et réglez le même dans le tracker.");
+                 + utf8 ("\xc2\xa0: choisissez un autre port de 1024 à 65535, et réglez le même dans le tracker.");
         case State::portFailed:
-            return "Le port " + port + utf8 (" n'a pas pu être ouvert : vérifiez la connexion réseau ou choisissez un "
+            return "Le port " + port + utf8 (" n'a pas pu être ouvert\xc2\xa0: vérifiez la connexion réseau ou choisissez un "
                                              "autre port.");
         case State::fixedPose:
-            return utf8 ("Orientation fixe imposée par ORVANE_HEAD_YPR : le tracker n'est pas écouté.");
+            return utf8 ("Orientation fixe imposée par ORVANE_HEAD_YPR\xc2\xa0: le tracker n'est pas écouté.");
     }
 
     return {};
@@ -133,7 +134,7 @@ juce::String portDialogMessage()
 
 juce::String portRefusal (const juce::String& typed)
 {
-    return utf8 ("Port refusé : « ") + typed.trim() + utf8 (" » n'est pas un nombre entier de 1024 à 65535. ")
+    return utf8 ("Port refusé\xc2\xa0: «\xc2\xa0") + typed.trim() + utf8 ("\xc2\xa0» n'est pas un nombre entier de 1024 à 65535. ")
          + utf8 ("Entrez par exemple 8000.");
 }
 } // namespace headTrackingTexts
