@@ -79,7 +79,6 @@ void paintFrontArrow (juce::Graphics& g, juce::Rectangle<float> box)
     g.setColour (palette::accentBright.withAlpha ((juce::uint8) 199));
     g.fillPath (arrow);
 }
-
 } // namespace
 
 juce::Image listenerHeadImage()

@@ -49,11 +49,6 @@ public:
     // Imports a chosen SOFA file (the import dialog's completion).
     void importSofaFile (const juce::File& file);
 
-    static constexpr int tooltipDelayMs = 650;
-
-    // The HEAD TRACKING section of the same menu: a chosen item's action.
-    void chooseHeadTrackingItem (int result);
-
 private:
     using ComboBoxAttachment = juce::AudioProcessorValueTreeState::ComboBoxAttachment;
     using ButtonAttachment = juce::AudioProcessorValueTreeState::ButtonAttachment;
@@ -78,8 +73,12 @@ private:
     void afterStateChange();
     void showUnreadStateNotice();
     void showImportCompletion (const orvane::SofaImportOutcome& outcome);
+    // The HEAD TRACKING section at the end of the HRTF library menu, and its actions.
     void addHeadTrackingSection (juce::PopupMenu& menu);
+    void chooseHeadTrackingItem (int result);
     void setHeadTrackingPort (int port);
+
+    static constexpr int tooltipDelayMs = 650;
 
     OrvaneAudioProcessor& processor;
     orvane::EditorSettings settings;
