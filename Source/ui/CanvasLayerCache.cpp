@@ -26,6 +26,7 @@ bool CanvasLayerCache::PathKey::matches (const CanvasScene& scene, float pixelSc
 {
     const auto& now = scene.path.points;
     return smoothOn == scene.smoothOn && smooth == scene.smooth && selectedIndex == scene.selectedIndex
+        && headYaw == scene.headYaw
         && width == (int) scene.width && height == (int) scene.height && scale == pixelScale
         && std::equal (points.begin(), points.end(), now.begin(), now.end(), [] (const MotionPoint& a, const MotionPoint& b) {
                return a.x == b.x && a.y == b.y && a.z == b.z && a.beat == b.beat;
@@ -40,12 +41,16 @@ void CanvasLayerCache::paintUpToPath (juce::Graphics& g, const CanvasScene& scen
 
     if (sizeChanged || ! pathKey.matches (scene, pixelScale))
     {
-        pathKey = { scene.path.points, scene.smoothOn, scene.smooth, scene.selectedIndex,
+        pathKey = { scene.path.points, scene.smoothOn, scene.smooth, scene.selectedIndex, scene.headYaw,
                     (int) scene.width, (int) scene.height, pixelScale };
         withPath.origin = {};
         withPath.image = below.image.createCopy();
         juce::Graphics pg (withPath.image);
         pg.addTransform (juce::AffineTransform::scale (pixelScale));
+
+        if (! listenerIsBelow)
+            paintListener (pg, scene);
+
         paintCanvasPath (pg, scene);
     }
 
@@ -62,19 +67,23 @@ void CanvasLayerCache::paintAbovePath (juce::Graphics& g, const CanvasScene& sce
 void CanvasLayerCache::refresh (const CanvasScene& scene, float pixelScale)
 {
     const int w = (int) scene.width, h = (int) scene.height;
+    const bool still = ! scene.headYaw.has_value();
 
-    if (w == width && h == height && pixelScale == scale)
+    if (w == width && h == height && pixelScale == scale && still == listenerIsBelow)
         return;
 
     width = w;
     height = h;
     scale = pixelScale;
+    listenerIsBelow = still;
 
     below.origin = {};
     below.image = render ({ w, h }, pixelScale, [&] (juce::Graphics& g) {
         paintCanvasFrame (g, scene);
         paintCanvasFloor (g, scene);
-        paintListener (g, scene);
+
+        if (still)
+            paintListener (g, scene);
     });
 
     const auto sheenArea = canvasSheenBounds (scene);

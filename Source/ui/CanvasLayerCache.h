@@ -8,6 +8,8 @@ namespace orvane
 // (the frame, the floor and the listener below the path, the glass sheen above it), once
 // per size and pixel scale, and the path with its markers, again only after an edit, a
 // new smoothing or selection. A repaint 60 times a second then mostly copies images.
+// While a head tracker turns the listener, the listener is drawn with the path instead,
+// again whenever the head turns.
 class CanvasLayerCache
 {
 public:
@@ -29,6 +31,7 @@ private:
         bool smoothOn = false;
         float smooth = 0.0f;
         int selectedIndex = -1;
+        std::optional<float> headYaw;
         int width = -1, height = -1;
         float scale = 0.0f;
 
@@ -41,6 +44,7 @@ private:
     Layer below, above, withPath;
     int width = -1, height = -1;
     float scale = 0.0f;
+    bool listenerIsBelow = true;
     PathKey pathKey;
 };
 } // namespace orvane

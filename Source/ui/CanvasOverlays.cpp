@@ -56,6 +56,28 @@ void paintStatusBadge (juce::Graphics& g, const CanvasScene& scene)
     g.drawText (juce::String::fromUTF8 (status.text), badge, juce::Justification::centred, true);
 }
 
+juce::Rectangle<float> headTrackingBadgeBox (const CanvasScene& scene)
+{
+    const auto width = juce::Font (10.5f, juce::Font::bold).getStringWidthFloat (scene.headTrackingBadge) + 28.0f;
+    return { 180.0f, 17.0f, std::ceil (width), 24.0f };
+}
+
+void paintHeadTrackingBadge (juce::Graphics& g, const CanvasScene& scene)
+{
+    if (scene.headTrackingBadge.isEmpty())
+        return;
+
+    const auto badge = headTrackingBadgeBox (scene);
+    const auto colour = scene.headTrackingFault ? palette::red.brighter (0.9f) : palette::accentBright;
+
+    g.setColour (palette::slate.withAlpha ((juce::uint8) 209));
+    g.fillRoundedRectangle (badge, 4.0f);
+    g.setColour (colour);
+    g.drawRoundedRectangle (badge, 4.0f, 1.0f);
+    g.setFont (juce::Font (10.5f, juce::Font::bold));
+    g.drawText (scene.headTrackingBadge, badge, juce::Justification::centred, true);
+}
+
 void paintProgressBar (juce::Graphics& g, const CanvasScene& scene)
 {
     if (scene.path.points.size() < 2)

@@ -54,5 +54,11 @@ struct CanvasScene
 
     bool blinkPhase = false;  // alternates every 320 ms
     juce::Image listenerImage;
+
+    // The head tracker: the head's yaw in degrees (positive turned to the left) while it
+    // turns the scene, and the receiver's badge while it is on. Neither while it is off.
+    std::optional<float> headYaw;
+    juce::String headTrackingBadge;
+    bool headTrackingFault = false;
 };
 } // namespace orvane

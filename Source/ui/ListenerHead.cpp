@@ -1,6 +1,7 @@
 #include "ListenerHead.h"
 
 #include "EmbeddedImages.h"
+#include "ListenerFacing.h"
 #include "Palette.h"
 
 namespace orvane
@@ -55,6 +56,29 @@ void drawHead (juce::Graphics& g, juce::Rectangle<float> box)
     g.setColour (juce::Colours::white.withAlpha ((juce::uint8) 56));
     g.strokePath (gleam, juce::PathStrokeType (1.6f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
 }
+
+// The head with its shadow on the floor.
+void paintHead (juce::Graphics& g, const CanvasScene& scene, juce::Rectangle<float> box)
+{
+    const float b = box.getWidth(), hh = box.getHeight();
+    g.setColour (juce::Colours::black.withAlpha ((juce::uint8) 107));
+    g.fillEllipse (box.getX() + 7.0f, box.getY() + 21.0f, std::max (b - 14.0f, 0.0f), std::max (hh - 26.0f, 0.0f));
+
+    if (scene.listenerImage.isValid())
+        g.drawImage (scene.listenerImage, box, juce::RectanglePlacement::centred);
+    else
+        drawHead (g, box);
+}
+
+// A small arrow above the head, pointing to the front.
+void paintFrontArrow (juce::Graphics& g, juce::Rectangle<float> box)
+{
+    const float hx = box.getCentreX(), top = box.getY();
+    juce::Path arrow;
+    arrow.addTriangle (hx - 3.5f, top - 4.0f, hx + 3.5f, top - 4.0f, hx, top - 10.0f);
+    g.setColour (palette::accentBright.withAlpha ((juce::uint8) 199));
+    g.fillPath (arrow);
+}
 } // namespace
 
 juce::Image listenerHeadImage()
@@ -73,21 +97,19 @@ juce::Rectangle<float> listenerHeadBox (const CanvasScene& scene)
 void paintListener (juce::Graphics& g, const CanvasScene& scene)
 {
     const auto box = listenerHeadBox (scene);
-    const float b = box.getWidth(), hh = box.getHeight();
-    const float hx = box.getCentreX();
 
-    g.setColour (juce::Colours::black.withAlpha ((juce::uint8) 107));
-    g.fillEllipse (box.getX() + 7.0f, box.getY() + 21.0f, std::max (b - 14.0f, 0.0f), std::max (hh - 26.0f, 0.0f));
+    if (! scene.headYaw.has_value())
+    {
+        paintHead (g, scene, box);
+        paintFrontArrow (g, box);
+        return;
+    }
 
-    if (scene.listenerImage.isValid())
-        g.drawImage (scene.listenerImage, box, juce::RectanglePlacement::centred);
-    else
-        drawHead (g, box);
-
-    const float top = box.getY();
-    juce::Path arrow;
-    arrow.addTriangle (hx - 3.5f, top - 4.0f, hx + 3.5f, top - 4.0f, hx, top - 10.0f);
-    g.setColour (palette::accentBright.withAlpha ((juce::uint8) 199));
-    g.fillPath (arrow);
+    const auto yaw = juce::degreesToRadians (*scene.headYaw);
+    paintFacingCone (g, scene, yaw);
+    paintHeadphones (g, box, yaw, HeadphonesPart::behindHead);
+    paintHead (g, scene, box);
+    paintHeadphones (g, box, yaw, HeadphonesPart::beforeHead);
+    paintHeadingArrow (g, box, yaw);
 }
 } // namespace orvane

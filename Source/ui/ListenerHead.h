@@ -11,6 +11,8 @@ juce::Image listenerHeadImage();
 // Where the listener's head is drawn: centred on the middle of the floor.
 juce::Rectangle<float> listenerHeadBox (const CanvasScene& scene);
 
-// The listener at the centre of the floor, with a small arrow pointing to the front.
+// The listener at the centre of the floor, with a small arrow pointing to the front. While
+// a head tracker turns the scene, the arrow goes round the head to where it faces and a
+// cone on the floor shows that direction.
 void paintListener (juce::Graphics& g, const CanvasScene& scene);
 } // namespace orvane

@@ -145,6 +145,7 @@ orvane::CanvasScene MotionCanvas::sceneToPaint() const
 
     scene.blinkPhase = (juce::Time::getMillisecondCounter() / 320) % 2 == 0;
     scene.listenerImage = orvane::listenerHeadImage();
+    headTracking.fill (scene, processor.getHeadTracker());
     return scene;
 }
 
@@ -156,6 +157,7 @@ void MotionCanvas::paint (juce::Graphics& g)
     orvane::paintCanvasSource (g, scene);
     layers.paintAbovePath (g, scene);   // sheen
     orvane::paintStatusBadge (g, scene);
+    orvane::paintHeadTrackingBadge (g, scene);
     orvane::paintProgressBar (g, scene);
     orvane::paintHeightReadout (g, scene);
     orvane::paintTransportWarning (g, scene);
@@ -165,6 +167,7 @@ void MotionCanvas::timerCallback()
 {
     heightOverlayTicks = std::max (heightOverlayTicks - 1, 0);
     transportWarningTicks = std::max (transportWarningTicks - 1, 0);
+    headTracking.tick (processor.getHeadTracker());
     repaint(); // also moves the source along with playback
 }
 

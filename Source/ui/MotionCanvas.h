@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CanvasHeadTracking.h"
 #include "CanvasLayerCache.h"
 #include "CanvasProjection.h"
 #include "CanvasScene.h"
@@ -72,6 +73,7 @@ private:
     juce::RangedAudioParameter& heightParam;
 
     orvane::CanvasLayerCache layers;
+    orvane::CanvasHeadTracking headTracking;
     orvane::MotionPath workingPath;
     orvane::PathHistory pathHistory;
     double liveStartPpq = 0.0;

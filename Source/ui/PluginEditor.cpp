@@ -12,7 +12,6 @@ namespace ids = orvane::ParamIds;
 using orvane::EditorSettings;
 
 constexpr int refreshTimerMs = 100;
-constexpr int tooltipDelayMs = 650;
 
 void fill (juce::ComboBox& box, const juce::StringArray& items)
 {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "EditorSettings.h"
+#include "HeadTrackingPortDialog.h"
+#include "MenuItemTooltips.h"
 #include "MotionCanvas.h"
 #include "MotionWorkflowGroup.h"
 #include "OrvaneLogo.h"
@@ -71,6 +73,12 @@ private:
     void afterStateChange();
     void showUnreadStateNotice();
     void showImportCompletion (const orvane::SofaImportOutcome& outcome);
+    // The HEAD TRACKING section at the end of the HRTF library menu, and its actions.
+    void addHeadTrackingSection (juce::PopupMenu& menu);
+    void chooseHeadTrackingItem (int result);
+    void setHeadTrackingPort (int port);
+
+    static constexpr int tooltipDelayMs = 650;
 
     OrvaneAudioProcessor& processor;
     orvane::EditorSettings settings;
@@ -95,6 +103,8 @@ private:
     std::unique_ptr<ButtonAttachment> pathOnAttachment, loopAttachment, smoothOnAttachment, binauralHQAttachment;
     std::unique_ptr<SliderAttachment> smoothAmountAttachment, zAttachment, dryWetAttachment;
     std::unique_ptr<juce::FileChooser> presetChooser, sofaChooser;
+    std::unique_ptr<orvane::MenuItemTooltips> menuItemTooltips; // while the HRTF library menu is open
+    orvane::HeadTrackingPortDialog portDialog { [this] (int port) { setHeadTrackingPort (port); } };
     std::vector<juce::File> userPresetFiles;
     bool applyingDisplayScale = false;
     bool unreadNoticeShown = false;

@@ -51,14 +51,21 @@ void OrvaneAudioProcessorEditor::refreshBinauralSplitButton()
 void OrvaneAudioProcessorEditor::showHrtfProfileMenu()
 {
     juce::Component::SafePointer<OrvaneAudioProcessorEditor> editor (this);
-    orvane::buildHrtfProfileMenu (orvane::hrtfMenuStateOf (processor, selectedProfile())).showMenuAsync (
+    auto menu = orvane::buildHrtfProfileMenu (orvane::hrtfMenuStateOf (processor, selectedProfile()));
+    addHeadTrackingSection (menu);
+    menu.showMenuAsync (
         juce::PopupMenu::Options().withTargetComponent (&binauralMenuButton), [editor] (int result) {
-            if (editor == nullptr || result == 0)
+            if (editor == nullptr)
+                return;
+            editor->menuItemTooltips.reset();
+            if (result == 0)
                 return;
             if (result == orvane::importItemId)
                 editor->importSofaProfile();
             else if (const int profile = orvane::hrtfProfileOfMenuResult (result); profile >= 0)
                 editor->selectHrtfProfile (profile);
+            else
+                editor->chooseHeadTrackingItem (result);
         });
 }
 

@@ -9,4 +9,8 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/WindowAtoms.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditorLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditorSettings.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/HrtfProfileMenu.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/HrtfProfileMenu.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PluginEditorHeadTracking.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HeadTrackingMenu.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HeadTrackingPortDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MenuItemTooltips.cpp)

@@ -276,8 +276,13 @@ TEST_F (BundleEditorTest, MitKemarImportedThroughTheHrtfMenuBecomesTheCustomSet)
 
     openEditor();
     ASSERT_NE (pointer.clickToOpen (824, 660), 0u) << "the split button's arrow opens the HRTF menu";
-    pointer.key (XK_Up); // the last item, "IMPORT SOFA..."
-    runMessageLoop (50);
+    // Down the six factory sets to "IMPORT SOFA..." (the custom set's item is disabled: none
+    // is installed yet); the HEAD TRACKING section follows it.
+    for (int i = 0; i < 7; ++i)
+    {
+        pointer.key (XK_Down);
+        runMessageLoop (60);
+    }
     const auto dialog = pointer.waitForWindowOpenedBy ([&] { pointer.key (XK_Return); });
     ASSERT_NE (dialog, 0u) << "the file dialog replaces the menu";
     // Its one file, double-clicked.

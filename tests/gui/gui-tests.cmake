@@ -5,6 +5,8 @@ list(APPEND ORVANE_GUI_TESTS
     gui/EditorChoiceBoxesTest.cpp
     gui/EditorSettingsTest.cpp
     gui/HrtfProfileMenuTest.cpp
+    gui/HeadTrackingMenuTest.cpp
+    gui/EditorHeadTrackingTest.cpp
     gui/RackPanelTest.cpp
     gui/DecorationsTest.cpp
     gui/LookAndFeelTest.cpp
@@ -14,9 +16,11 @@ list(APPEND ORVANE_GUI_TESTS
     gui/WindowSnapshotTest.cpp
     gui/EmbeddedImagesTest.cpp
     gui/XKeyboard.cpp
+    gui/TemporaryHomeForAll.cpp
     gui/canvas/CanvasGeometryTest.cpp
     gui/canvas/MotionCanvasEditingTest.cpp
     gui/canvas/MotionCanvasKeysTest.cpp
     gui/canvas/MotionCanvasLiveTest.cpp
     gui/canvas/MotionCanvasPaintTest.cpp
-    gui/canvas/MotionCanvasPicturesTest.cpp)
+    gui/canvas/MotionCanvasPicturesTest.cpp
+    gui/canvas/CanvasHeadTrackingTest.cpp)

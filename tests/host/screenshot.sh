@@ -20,6 +20,7 @@ shot=("$1" screenshot "$2" --path "$3")
 "${shot[@]}" --click 20,400 --output "$4/wood-clicked.png"     # the rack's side: nothing opens
 "${shot[@]}" --click 824,660 --output "$4/menu-clicked.png"    # the HRTF library's button
 "${shot[@]}" --hover 824,660 --output "$4/menu-hovered.png"    # its explanation
+ORVANE_HEAD_YPR=90,0,0 "${shot[@]}" --output "$4/head-turned.png" # a fixed head pose, turned left
 SHOTS
 xvfb-run -a -s "-screen 0 1184x800x24" bash "$work/shots.sh" "$host" "$bundle" "$path" "$work"
 changed() { "$difference" "$work/$1.png" "$work/$2.png"; }
@@ -28,6 +29,8 @@ changed() { "$difference" "$work/$1.png" "$work/$2.png"; }
 [ "$(changed still menu-clicked)" -gt 20000 ] || { echo "a click on the HRTF library's button opened nothing"; exit 1; }
 [ "$(changed still menu-hovered)" -gt 3000 ] || { echo "resting on the HRTF library's button showed no explanation"; exit 1; }
 [ "$(changed menu-clicked menu-hovered)" -gt 3000 ] || { echo "the menu and the explanation look the same"; exit 1; }
+# The head turned by the tracker: the cone where it faces, its headphones and the badge.
+[ "$(changed still head-turned)" -gt 2000 ] || { echo "a head pose did not turn the listener on the canvas"; exit 1; }
 
 # Points outside the window and malformed ones are refused before anything opens.
 for bad in "--click 1184,10" "--hover 5" "--click -3,4"; do
@@ -36,4 +39,4 @@ done
 
 # Without an X display it says so instead of crashing.
 if env -u DISPLAY "$host" screenshot "$bundle" --output "$work/bad.png" 2>/dev/null; then exit 1; fi
-echo "screenshot: 1421 x 960 PNG; a click opens the HRTF library, a rest its explanation"
+echo "screenshot: 1421 x 960 PNG; a click opens the HRTF library, a rest its explanation, a head pose turns the listener"

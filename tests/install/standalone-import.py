@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Imports a SOFA file in the Standalone app's window as a user does, through real X
-pointer and key events: the HRTF menu's last item, IMPORT SOFA..., then the file dialog's
+pointer and key events: the HRTF menu's item IMPORT SOFA..., then the file dialog's
 only file, double-clicked. The dialog opens in the app's working folder.
 
     standalone-import.py EDITOR_WIDTH EDITOR_HEIGHT
@@ -17,7 +17,7 @@ WINDOW_DEADLINE = 60.0
 # arrow from the editor's top left corner, the dialog's one file from the dialog's.
 HRTF_MENU_ARROW = (824, 660)
 DIALOG_FIRST_FILE = (120, 94)
-XK_UP, XK_RETURN, XK_ESCAPE = 0xFF52, 0xFF0D, 0xFF1B
+XK_DOWN, XK_RETURN, XK_ESCAPE = 0xFF54, 0xFF0D, 0xFF1B
 IS_VIEWABLE = 2
 
 
@@ -105,7 +105,7 @@ def new_window_after(action, before, seconds=10.0):
 
 
 def open_import_dialog(left, top):
-    """The HRTF menu opened and its last item, IMPORT SOFA..., chosen: the dialog, or None."""
+    """The HRTF menu opened and its item IMPORT SOFA... chosen: the dialog, or None."""
     before = viewable_windows()
     menu = None
     for _ in range(5):
@@ -114,7 +114,10 @@ def open_import_dialog(left, top):
             break
     if menu is None:
         sys.exit("the HRTF menu did not open")
-    key(XK_UP)  # the last item
+    # Down the six factory sets to IMPORT SOFA... (the custom set's item is disabled: none
+    # is installed yet); the HEAD TRACKING section follows it.
+    for _ in range(7):
+        key(XK_DOWN)
     dialog = new_window_after(lambda: key(XK_RETURN), viewable_windows(), 5.0)
     if dialog is None and menu in viewable_windows():
         key(XK_ESCAPE)  # the keys were lost: close the menu, to open it again

@@ -1,0 +1,52 @@
+#include "PluginEditor.h"
+
+#include "HeadTrackingMenu.h"
+#include "shell/PluginProcessor.h"
+
+using headTrackingTexts::Item;
+
+// The section at the end of the HRTF library menu, with its explanations while AIDE is on.
+void OrvaneAudioProcessorEditor::addHeadTrackingSection (juce::PopupMenu& menu)
+{
+    const auto state = orvane::headTrackingMenuStateOf (processor.getHeadTracker());
+    juce::Component::SafePointer<OrvaneAudioProcessorEditor> editor (this);
+
+    orvane::addHeadTrackingSection (menu, state, [editor]() -> std::optional<orvane::HeadTracker::Status> {
+        if (editor == nullptr)
+            return std::nullopt;
+        return editor->processor.getHeadTracker().getStatus();
+    });
+
+    menuItemTooltips.reset();
+
+    if (helpButton.getToggleState())
+    {
+        menuItemTooltips = std::make_unique<orvane::MenuItemTooltips> (orvane::headTrackingExplanations (state), tooltipDelayMs);
+        menuItemTooltips->setLookAndFeel (&lookAndFeel);
+    }
+}
+
+void OrvaneAudioProcessorEditor::chooseHeadTrackingItem (int result)
+{
+    const auto item = orvane::headTrackingItemOf (result);
+
+    if (! item.has_value())
+        return;
+
+    auto& tracker = processor.getHeadTracker();
+
+    if (*item == Item::port)
+        portDialog.open (*this, tracker.getSettings().port);
+    else if (*item == Item::recentre)
+        tracker.recentre();
+    else
+        tracker.setSettings (orvane::settingsAfterChoosing (tracker.getSettings(), *item));
+}
+
+void OrvaneAudioProcessorEditor::setHeadTrackingPort (int port)
+{
+    auto& tracker = processor.getHeadTracker();
+    auto withPort = tracker.getSettings();
+    withPort.port = port;
+    tracker.setSettings (withPort);
+}

@@ -1,0 +1,313 @@
+#include "EditorFixture.h"
+#include "HeadTrackingFixture.h"
+
+#include "ui/HeadTrackingMenu.h"
+#include "ui/MenuItemTooltips.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace
+{
+using headTrackingTexts::Item;
+using State = orvane::HeadTracker::State;
+
+juce::String captionOf (Item item, int port = orvane::HeadTrackingSettings::defaultPort)
+{
+    return headTrackingTexts::caption (item, port);
+}
+
+// A port held the way another program holds it: bound without sharing.
+class HeldPort
+{
+public:
+    explicit HeldPort (int port) : fd (socket (AF_INET, SOCK_DGRAM, 0))
+    {
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons ((uint16_t) port);
+        address.sin_addr.s_addr = htonl (INADDR_ANY);
+        bound = bind (fd, reinterpret_cast<sockaddr*> (&address), sizeof (address)) == 0;
+    }
+    ~HeldPort() { close (fd); }
+    HeldPort (const HeldPort&) = delete;
+    HeldPort& operator= (const HeldPort&) = delete;
+
+    bool bound = false;
+
+private:
+    int fd;
+};
+
+// The X server's own pointer, put back where it was: a menu follows the real pointer, not
+// events sent to its window alone.
+class RealPointer
+{
+public:
+    RealPointer() : display (XOpenDisplay (nullptr))
+    {
+        ::Window root = 0, child = 0;
+        int windowX = 0, windowY = 0;
+        unsigned int mask = 0;
+        XQueryPointer (display, DefaultRootWindow (display), &root, &child, &start.x, &start.y, &windowX, &windowY, &mask);
+    }
+
+    ~RealPointer()
+    {
+        moveTo (start);
+        XCloseDisplay (display);
+    }
+
+    RealPointer (const RealPointer&) = delete;
+    RealPointer& operator= (const RealPointer&) = delete;
+
+    void moveTo (juce::Point<int> screen)
+    {
+        XTestFakeMotionEvent (display, -1, screen.x, screen.y, CurrentTime);
+        XFlush (display);
+    }
+
+private:
+    Display* display;
+    juce::Point<int> start;
+};
+
+// The window on a processor made after HOME moved to a temporary folder, with the HRTF
+// library menu opened and its items chosen as a screen reader or a pointer does.
+class EditorHeadTrackingTest : public HomeBeforeProcessor, public EditorTest
+{
+protected:
+    void TearDown() override
+    {
+        juce::PopupMenu::dismissAllActiveMenus();
+        for (auto* dialog : dialogs())
+            dialog->exitModalState (0);
+        waitUntil ([this] { return dialogs().empty() && menuWindows().empty(); });
+        setReceiver (tracker(), false, orvane::HeadTrackingSettings::defaultPort);
+        EditorTest::TearDown();
+    }
+
+    orvane::HeadTracker& tracker() { return processor.getHeadTracker(); }
+
+    static std::vector<juce::Component*> menuWindows()
+    {
+        std::vector<juce::Component*> windows;
+        for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+        {
+            auto* c = juce::Desktop::getInstance().getComponent (i);
+            if (auto* handler = c->getAccessibilityHandler(); handler != nullptr && handler->getRole() == juce::AccessibilityRole::popupMenu)
+                windows.push_back (c);
+        }
+        return windows;
+    }
+
+    // The line of an open menu showing this text, the status line included.
+    static juce::Component* menuLine (const juce::String& text)
+    {
+        for (auto* window : menuWindows())
+            for (auto* child : window->getChildren())
+                if (auto* handler = child->getAccessibilityHandler(); handler != nullptr && handler->getTitle() == text)
+                    return child;
+        return nullptr;
+    }
+
+    void openLibraryMenu()
+    {
+        dynamic_cast<juce::Button*> (editor->findChildWithID ("binaural-menu"))->triggerClick();
+        ASSERT_TRUE (waitUntil ([] { return menuLine ("HEAD TRACKING") != nullptr; }));
+    }
+
+    // Opens the menu and chooses the item, through the same trigger as a click.
+    void choose (const juce::String& text)
+    {
+        openLibraryMenu();
+        auto* line = menuLine (text);
+        ASSERT_NE (line, nullptr) << text;
+        ASSERT_TRUE (line->getAccessibilityHandler()->getActions().invoke (juce::AccessibilityActionType::press)) << text;
+        ASSERT_TRUE (waitUntil ([] { return menuWindows().empty(); }));
+    }
+
+    static std::vector<juce::AlertWindow*> dialogs()
+    {
+        std::vector<juce::AlertWindow*> found;
+        for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+            if (auto* box = dynamic_cast<juce::AlertWindow*> (juce::Desktop::getInstance().getComponent (i)); box != nullptr && box->isCurrentlyModal())
+                found.push_back (box);
+        return found;
+    }
+
+    // The open port dialog saying this, or none.
+    static juce::AlertWindow* portDialogSaying (const juce::String& message)
+    {
+        for (auto* dialog : dialogs())
+            if (dialog->getDescription() == "HEAD TRACKING. " + message && dialog->getTextEditor ("port") != nullptr)
+                return dialog;
+        return nullptr;
+    }
+
+    static void press (juce::AlertWindow& dialog, const juce::String& buttonText)
+    {
+        for (auto* child : dialog.getChildren())
+            if (auto* button = dynamic_cast<juce::TextButton*> (child); button != nullptr && button->getButtonText() == buttonText)
+                button->triggerClick();
+    }
+
+    bool listensOn (int port)
+    {
+        return waitUntil ([&] {
+            const auto status = tracker().getStatus();
+            return status.state == State::listening && status.port == port;
+        });
+    }
+
+    juce::MemoryBlock stateBytes()
+    {
+        juce::MemoryBlock bytes;
+        processor.getStateInformation (bytes);
+        return bytes;
+    }
+};
+} // namespace
+
+// The switches change the settings file of this machine, never the project's state.
+TEST_F (EditorHeadTrackingTest, SwitchesChangeThisMachinesSettingsAndNotTheProject)
+{
+    const auto file = orvane::HeadTrackingSettings::defaultFile();
+    ASSERT_TRUE (file.isAChildOf (juce::File::getSpecialLocation (juce::File::userHomeDirectory)));
+    const int port = freeUdpPort();
+    setReceiver (tracker(), false, port);
+    open();
+    const auto before = stateBytes();
+
+    using Settings = orvane::HeadTrackingSettings;
+    const std::pair<Item, bool Settings::*> switches[] = {
+        { Item::enabled, &Settings::enabled },         { Item::invertYaw, &Settings::invertYaw },
+        { Item::invertPitch, &Settings::invertPitch }, { Item::invertRoll, &Settings::invertRoll },
+        { Item::inRenders, &Settings::inRenders },
+    };
+    for (const auto& [item, flag] : switches)
+    {
+        SCOPED_TRACE (captionOf (item).toStdString());
+        choose (captionOf (item, port));
+        EXPECT_TRUE (waitUntil ([&, flag = flag] { return tracker().getSettings().*flag; }));
+        EXPECT_TRUE (Settings::load (file).*flag);
+    }
+
+    EXPECT_TRUE (listensOn (port));
+    EXPECT_EQ (stateBytes(), before);
+
+    // Chosen again, a switch goes off.
+    choose (captionOf (Item::invertYaw, port));
+    EXPECT_TRUE (waitUntil ([&] { return ! tracker().getSettings().invertYaw; }));
+    choose (captionOf (Item::enabled, port));
+    EXPECT_TRUE (waitUntil ([&] { return tracker().getStatus().state == State::off; }));
+    EXPECT_FALSE (Settings::load (file).enabled);
+    EXPECT_EQ (stateBytes(), before);
+}
+
+TEST_F (EditorHeadTrackingTest, RecentrerMakesThePresentOrientationTheFront)
+{
+    const int port = freeUdpPort();
+    setReceiver (tracker(), true, port);
+    ASSERT_TRUE (listensOn (port));
+    open();
+
+    tracker().handleMessage (juce::OSCMessage ("/ypr", 90.0f, 0.0f, 0.0f));
+    ASSERT_NEAR (yawOf (tracker()), 90.0f, 0.01f);
+
+    choose ("RECENTRER");
+    EXPECT_TRUE (waitUntil ([&] { return std::abs (yawOf (tracker())) < 0.01f; })) << yawOf (tracker());
+
+    tracker().handleMessage (juce::OSCMessage ("/ypr", 120.0f, 0.0f, 0.0f));
+    EXPECT_NEAR (yawOf (tracker()), 30.0f, 0.01f);
+}
+
+// Refused entries bring the dialog back with the reason; a valid port rebinds the receiver.
+TEST_F (EditorHeadTrackingTest, PortDialogTakesAPortFrom1024To65535Only)
+{
+    setReceiver (tracker(), true, freeUdpPort());
+    const int start = tracker().getSettings().port;
+    ASSERT_TRUE (listensOn (start));
+    open();
+    choose (captionOf (Item::port, start));
+
+    auto* dialog = portDialogSaying (headTrackingTexts::portDialogMessage());
+    ASSERT_TRUE (waitUntil ([&] { return (dialog = portDialogSaying (headTrackingTexts::portDialogMessage())) != nullptr; }));
+    EXPECT_EQ (dialog->getTextEditorContents ("port"), juce::String (start));
+
+    for (const auto* typed : { "80", "70000", "huit mille" })
+    {
+        SCOPED_TRACE (typed);
+        dialog->getTextEditor ("port")->setText (typed);
+        press (*dialog, "OK");
+        const auto refusal = headTrackingTexts::portRefusal (typed);
+        ASSERT_TRUE (waitUntil ([&] { return (dialog = portDialogSaying (refusal)) != nullptr && dialogs().size() == 1; }));
+        EXPECT_EQ (dialog->getTextEditorContents ("port"), typed);
+        EXPECT_EQ (tracker().getSettings().port, start);
+    }
+
+    const int chosen = freeUdpPort();
+    dialog->getTextEditor ("port")->setText (" " + juce::String (chosen) + " ");
+    press (*dialog, "OK");
+    EXPECT_TRUE (waitUntil ([] { return dialogs().empty(); }));
+    EXPECT_EQ (tracker().getSettings().port, chosen);
+    EXPECT_TRUE (listensOn (chosen));
+
+    // CANCEL keeps the port.
+    choose (captionOf (Item::port, chosen));
+    ASSERT_TRUE (waitUntil ([&] { return (dialog = portDialogSaying (headTrackingTexts::portDialogMessage())) != nullptr; }));
+    dialog->getTextEditor ("port")->setText ("9999");
+    press (*dialog, "CANCEL");
+    EXPECT_TRUE (waitUntil ([] { return dialogs().empty(); }));
+    EXPECT_EQ (tracker().getSettings().port, chosen);
+}
+
+TEST_F (EditorHeadTrackingTest, MenuShowsTheReceiversStatus)
+{
+    const int port = freeUdpPort();
+    open();
+
+    struct Case { bool enabled; State state; };
+    for (const auto& c : { Case { false, State::off }, Case { true, State::listening }, Case { true, State::portInUse } })
+    {
+        SCOPED_TRACE ((int) c.state);
+        setReceiver (tracker(), false, port);
+        const HeldPort held (c.state == State::portInUse ? port : 0);
+        ASSERT_TRUE (held.bound);
+        setReceiver (tracker(), c.enabled, port);
+        ASSERT_EQ (tracker().getStatus().state, c.state);
+
+        openLibraryMenu();
+        EXPECT_NE (menuLine (headTrackingTexts::status ({ c.state, port, -1.0 })), nullptr);
+        juce::PopupMenu::dismissAllActiveMenus();
+        ASSERT_TRUE (waitUntil ([] { return menuWindows().empty(); }));
+    }
+}
+
+// Resting on an item of the section shows its explanation after the usual delay.
+TEST_F (EditorHeadTrackingTest, ItemsExplainThemselvesOnHover)
+{
+    open();
+    openLibraryMenu();
+    auto* item = menuLine ("INVERT YAW");
+    ASSERT_NE (item, nullptr);
+
+    RealPointer pointer;
+    pointer.moveTo (item->getScreenBounds().getCentre());
+
+    orvane::MenuItemTooltips* tips = nullptr;
+    ASSERT_TRUE (waitUntil ([&] {
+        for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+            if (auto* t = dynamic_cast<orvane::MenuItemTooltips*> (juce::Desktop::getInstance().getComponent (i)); t != nullptr && t->isVisible())
+                tips = t;
+        return tips != nullptr;
+    }));
+    EXPECT_EQ (tips->getTipFor (*item), headTrackingTexts::explanation (Item::invertYaw));
+
+    // Only the section's items: not the library's, not the window's controls.
+    EXPECT_EQ (tips->getTipFor (*menuLine ("FABIAN    LIB")), "");
+    EXPECT_EQ (tips->getTipFor (*button ("CLEAR")), "");
+}
