@@ -20,7 +20,7 @@ shot=("$1" screenshot "$2" --path "$3")
 "${shot[@]}" --click 20,400 --output "$4/wood-clicked.png"     # the rack's side: nothing opens
 "${shot[@]}" --click 824,660 --output "$4/menu-clicked.png"    # the HRTF library's button
 "${shot[@]}" --hover 824,660 --output "$4/menu-hovered.png"    # its explanation
-ORVANE_HEAD_YPR=90,0,0 "${shot[@]}" --output "$4/head-turned.png" # a fixed head pose, turned left
+"${shot[@]}" --head-ypr 90,0,0 --output "$4/head-turned.png" # a fixed head pose, turned left
 SHOTS
 xvfb-run -a -s "-screen 0 1184x800x24" bash "$work/shots.sh" "$host" "$bundle" "$path" "$work"
 changed() { "$difference" "$work/$1.png" "$work/$2.png"; }

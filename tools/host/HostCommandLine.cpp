@@ -56,6 +56,10 @@ Plug-in options (every command with a BUNDLE, applied in this order):
                            number); a name may be shortened to words of one choice only,
                            e.g. --set "length=4 Bars", --set triggerMode=bar (Next Bar)
   --set-normalised ID=V    set a parameter to a normalised value 0..1
+  --head-ypr Y,P,R         hold the listener's head turned by this yaw (left), pitch (up) and
+                           roll (toward the right shoulder), in degrees, for BINAURAL HQ and
+                           the window; orvane-host never listens to a head tracker, and without
+                           this option the head faces front
   --save-state FILE        save the plug-in's state bytes after everything else
   --save-lv2-preset DIR    also save them as an LV2 preset bundle (e.g. ~/.lv2/My-Take.lv2);
                            the folder's name is the preset's name
@@ -85,9 +89,6 @@ Render options:
   --time-signature N/D     time signature (default 4/4)
   --no-tempo, --no-time-signature, --no-position
                            leave that information out of the transport, as some hosts do
-  --head-ypr Y,P,R         render BINAURAL HQ for a listener's head turned by this yaw (left),
-                           pitch (up) and roll (toward the right shoulder), in degrees; renders
-                           never listen to a head tracker, and without this face front
 
 A render longer than a second shows its progress on standard error when that is a
 terminal; every render ends with a summary line (length, rate, latency, peak and RMS
