@@ -377,6 +377,7 @@ TEST_F (BundleHeadTrackingTest, MalformedPacketsAndABurstChangeNothingAndCrashNo
         { "another address", OscPacket::message ("/orvane/yawn", { 45 }) },
         { "an address without its slash", OscPacket::message ("ypr", { 45, 0, 0 }) },
         { "an address with a space", OscPacket::message ("/or vane/ypr", { 45, 0, 0 }) },
+        { "an address that is not UTF-8", OscPacket::message ("/yPPPPPPPPPPP\xb7\xafPPPPPPPPPPp/ypr", { 45, 0, 0 }) },
         { "a bundle cut after its time tag", OscPacket::bundle() },
         { "a bundle element of size 0", OscPacket::bundle().element (ypr45, 0) },
         { "a bundle element of size 3", OscPacket::bundle().element (ypr45, 3) },
