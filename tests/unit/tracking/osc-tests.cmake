@@ -1,0 +1,3 @@
+# The head tracker's OSC datagram reader.
+list(APPEND ORVANE_UNIT_TESTS
+    unit/tracking/OscDatagramTest.cpp)
