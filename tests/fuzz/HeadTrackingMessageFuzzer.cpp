@@ -16,8 +16,8 @@ namespace
 {
 using orvane::HeadTracker;
 
-// A tracker listening on a free loopback port, with its own settings file; never deleted,
-// since the framework's statics go before it at exit.
+// A tracker listening on a free loopback port, made from a settings file of its own (which
+// it reads once); never deleted, since the framework's statics go before it at exit.
 struct Listening
 {
     Listening()
@@ -28,6 +28,7 @@ struct Listening
         port = probe.getBoundPort();
         probe.shutdown();
 
+        const juce::TemporaryFile settingsFile (".xml");
         orvane::HeadTrackingSettings settings;
         settings.enabled = true;
         settings.port = port;
@@ -37,7 +38,6 @@ struct Listening
         orvane::fuzz::require (markers.connectToSocket (socket, "127.0.0.1", port), "the markers' sender connects");
     }
 
-    juce::TemporaryFile settingsFile { ".xml" };
     int port = 0;
     std::unique_ptr<HeadTracker> tracker;
     juce::DatagramSocket socket { false };
