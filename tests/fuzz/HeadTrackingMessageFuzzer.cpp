@@ -92,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
 
     // What one datagram can hold.
     size = std::min (size, (std::size_t) 65507);
-    orvane::fuzz::require (l.socket.write ("127.0.0.1", l.port, data, (int) size) == (int) size, "the datagram is sent");
+    const bool sent = l.socket.write ("127.0.0.1", l.port, data, (int) size) == (int) size;
+    orvane::fuzz::require (sent, "the datagram is sent");
     const auto expected = sendMarker (l);
 
     // The receiver handles the datagrams in order: once the marker has turned the head, the
