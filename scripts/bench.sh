@@ -8,24 +8,30 @@
 # which resamples on several threads, is timed both on every core and on that one.
 # Then many instances in one process (1, 16 and 64 at 48, 96 and 192 kHz, BINAURAL HQ on
 # and off, each configuration in a fresh process): time to first block and the memory held.
-#   scripts/bench.sh [RUNS] [--instances-only] [--stress SECONDS] [--ardour]
+#   scripts/bench.sh [RUNS] [--instances-only] [--stress SECONDS] [--ardour] [--head-tracking]
 #     RUNS               runs per figure (default 5)
 #     --instances-only   only the many-instance figures
 #     --stress SECONDS   also the stress program's settled heap (tests/stress, under Xvfb)
 #     --ardour           also 32 tracks of BINAURAL HQ in headless Ardour 7 at 96 kHz
 #                        (scripts/ardour-many-tracks.sh: its peak memory and export time)
+#     --head-tracking    also the time from a head tracker's OSC packet to the binaural
+#                        filters it moves, 200 packets in blocks of 128 and 512 paced in real
+#                        time (bench/HeadTrackingLatencyMain.cpp), on every core: the
+#                        receiver's thread wakes beside the audio
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 
-runs=5 instances_only=0 stress_seconds="" ardour=0
+runs=5 instances_only=0 stress_seconds="" ardour=0 head_tracking=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --instances-only) instances_only=1 ;;
     --stress) stress_seconds=$2; shift ;;
     --ardour) ardour=1 ;;
+    --head-tracking) head_tracking=1 ;;
     [0-9]*) runs=$1 ;;
-    *) echo "usage: scripts/bench.sh [RUNS] [--instances-only] [--stress SECONDS] [--ardour]" >&2; exit 2 ;;
+    *) echo "usage: scripts/bench.sh [RUNS] [--instances-only] [--stress SECONDS] [--ardour] [--head-tracking]" >&2
+       exit 2 ;;
   esac
   shift
 done
@@ -36,7 +42,8 @@ if [ "$instances_only" -eq 0 ]; then
   command -v ffmpeg >/dev/null || bash scripts/install-deps.sh --with-benchmarks >/dev/null
 fi
 
-for program in bench/orvane_benchmarks bench/orvane_instances tests/orvane_stress orvane-host; do
+for program in bench/orvane_benchmarks bench/orvane_instances bench/orvane_head_tracking_latency tests/orvane_stress \
+               orvane-host; do
   [ -x "$build/$program" ] || { bash scripts/build.sh >/dev/null; break; }
 done
 
@@ -199,6 +206,23 @@ for binaural in (1, 0):
 EOF
 }
 
+# From a head tracker's packet to the filters, in ms: median, 95th percentile and max.
+head_tracking_latency() {
+"$build/bench/orvane_head_tracking_latency" 200 > "$work/head-tracking.json"
+python3 - "$work/head-tracking.json" <<'EOF'
+import json, sys
+
+print("\nhead tracking at 48 kHz, packet sent -> filters moving (ms: median / 95th percentile / max)")
+for line in open(sys.argv[1]):
+    m = json.loads(line)
+    show = lambda name: " / ".join(f"{v:.2f}" for v in m[name])
+    print(f"  blocks of {m['blockSize']}: {show('totalMs')}; the receiver {show('acceptedMs')},"
+          f" to the next block {show('toBlockMs')}, to its first direction check {show('inBlockMs')}")
+    print(f"  {'':13}beyond one block + one updateInterval ({m['blockMs'] + m['updateIntervalMs']:.2f} ms)"
+          f" + the receiver: {m['beyondBlockPlusIntervalPlusWakeUp']} of {m['packets']}")
+EOF
+}
+
 # The stress program's heap with its sixteen instances settled (prepared at 48 kHz, no window).
 stress_heap() {
   echo -e "\nstress program, $stress_seconds s (tests/stress, sixteen instances settled at 48 kHz)"
@@ -210,3 +234,4 @@ if [ "$instances_only" -eq 0 ]; then side_by_side; fi
 many_instances
 if [ -n "$stress_seconds" ]; then stress_heap; fi
 if [ "$ardour" -eq 1 ]; then echo; bash scripts/ardour-many-tracks.sh; fi
+if [ "$head_tracking" -eq 1 ]; then head_tracking_latency; fi

@@ -1,5 +1,6 @@
 #include "HeadTracker.h"
 
+#include "OscDatagram.h"
 #include "PackedHeadPose.h"
 
 #include <cerrno>
@@ -73,8 +74,6 @@ HeadTracker::HeadTracker (juce::File file, std::optional<HeadPose> fixedPose)
     : settingsFile (std::move (file)), hasFixedPose (fixedPose.has_value()),
       packedPose (PackedHeadPose::pack (fixedPose.value_or (HeadPose {})))
 {
-    receiver.addListener (this);
-
     if (hasFixedPose)
     {
         settings = HeadTrackingSettings::load (settingsFile);
@@ -87,11 +86,7 @@ HeadTracker::HeadTracker (juce::File file, std::optional<HeadPose> fixedPose)
     applySettings (HeadTrackingSettings::load (settingsFile));
 }
 
-HeadTracker::~HeadTracker()
-{
-    closeReceiver();
-    receiver.removeListener (this);
-}
+HeadTracker::~HeadTracker() { closeReceiver(); }
 
 HeadTrackingSettings HeadTracker::getSettings() const
 {
@@ -161,7 +156,8 @@ void HeadTracker::openReceiver (int port)
     if (bound)
     {
         socket = std::move (candidate);
-        receiver.connectToSocket (*socket);
+        listener = std::make_unique<DatagramListener> (
+            *socket, [this] (const void* data, size_t size) { handleDatagram (data, size); });
     }
 
     const std::lock_guard<std::mutex> lock (stateMutex);
@@ -176,7 +172,7 @@ void HeadTracker::openReceiver (int port)
 
 void HeadTracker::closeReceiver()
 {
-    receiver.disconnect();
+    listener.reset();
     socket.reset();
 
     const std::lock_guard<std::mutex> lock (stateMutex);
@@ -246,16 +242,9 @@ void HeadTracker::publishPose()
         packedPose.store (PackedHeadPose::pack (orientation.current()), std::memory_order_release);
 }
 
-void HeadTracker::oscMessageReceived (const juce::OSCMessage& message) { handleMessage (message); }
-
-void HeadTracker::oscBundleReceived (const juce::OSCBundle& bundle)
+void HeadTracker::handleDatagram (const void* data, size_t size)
 {
-    for (const auto& element : bundle)
-    {
-        if (element.isMessage())
-            handleMessage (element.getMessage());
-        else if (element.isBundle())
-            oscBundleReceived (element.getBundle());
-    }
+    for (const auto& message : readOscDatagram (data, size))
+        handleMessage (message);
 }
 } // namespace orvane

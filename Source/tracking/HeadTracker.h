@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DatagramListener.h"
 #include "HeadOrientation.h"
 #include "HeadTrackingSettings.h"
 
@@ -18,7 +19,7 @@ namespace orvane
 //
 // The receiver's thread handles the messages; the audio thread only loads atomics
 // (poseForAudio), so a burst of messages or a malformed packet costs it nothing.
-class HeadTracker : private juce::OSCReceiver::Listener<juce::OSCReceiver::RealtimeCallback>
+class HeadTracker
 {
 public:
     // The tracker every instance of the process shares, made with the user's settings
@@ -29,7 +30,7 @@ public:
 
     // A tracker of its own on a settings file, or with a fixed pose and no receiver.
     explicit HeadTracker (juce::File settingsFile, std::optional<HeadPose> fixedPose = std::nullopt);
-    ~HeadTracker() override;
+    ~HeadTracker();
 
     HeadTrackingSettings getSettings() const;
     // Saves the settings and, when the receiver or its port changes, binds it again; the
@@ -64,15 +65,15 @@ public:
     // front, which leaves the render exactly as without tracking).
     std::optional<HeadPose> poseForAudio (bool offlineRender) const noexcept;
 
-    // What the receiver does with each message; public for tests and fuzzing.
+    // What the receiver does with each datagram and each message in it; public for tests
+    // and fuzzing.
+    void handleDatagram (const void* data, size_t size);
     void handleMessage (const juce::OSCMessage& message);
 
     // Messages that moved the head since the tracker was made.
     std::uint64_t getAcceptedMessageCount() const noexcept { return acceptedMessages.load(); }
 
 private:
-    void oscMessageReceived (const juce::OSCMessage& message) override;
-    void oscBundleReceived (const juce::OSCBundle& bundle) override;
     void applySettings (const HeadTrackingSettings& settings);
     void openReceiver (int port);
     void closeReceiver();
@@ -87,8 +88,8 @@ private:
     State receiverState = State::off;
     double lastMessageMs = -1.0;
 
-    juce::OSCReceiver receiver { "Orvane head tracking" };
     std::unique_ptr<juce::DatagramSocket> socket;
+    std::unique_ptr<DatagramListener> listener;
 
     std::atomic<std::uint64_t> packedPose;
     std::atomic<bool> tracking { false }, inRenders { false };
