@@ -16,7 +16,7 @@ list(APPEND ORVANE_GUI_TESTS
     gui/WindowSnapshotTest.cpp
     gui/EmbeddedImagesTest.cpp
     gui/XKeyboard.cpp
-    gui/TemporaryHomeForAll.cpp
+    TemporaryHomeForAll.cpp
     gui/canvas/CanvasGeometryTest.cpp
     gui/canvas/MotionCanvasEditingTest.cpp
     gui/canvas/MotionCanvasKeysTest.cpp

@@ -6,9 +6,9 @@
 
 namespace
 {
-// Every window test runs with HOME in a folder of its own: what the user's machine holds
-// (presets, the head tracker's settings, which could turn the listener on the canvas) is
-// neither read nor written. Tests that need a fresh home of their own still make one.
+// Every test runs with HOME in a folder of its own: what the user's machine holds (presets,
+// the head tracker's settings, which could turn the head) is neither read nor written.
+// Tests that need a fresh home of their own still make one.
 class TemporaryHomeForAll : public ::testing::Environment
 {
 public:
