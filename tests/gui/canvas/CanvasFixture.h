@@ -6,7 +6,19 @@
 #include "ui/CanvasProjection.h"
 #include "ui/MotionCanvas.h"
 
+#include <gtest/gtest.h>
+
 #include <optional>
+
+// Saves a picture of the canvas for review, as build/tests/gui-snapshots/canvas-NAME.png.
+inline void saveCanvasPicture (const juce::Image& image, const juce::String& name)
+{
+    const auto file = juce::File (ORVANE_GUI_SNAPSHOT_DIR).getChildFile ("canvas-" + name + ".png");
+    file.getParentDirectory().createDirectory();
+    file.deleteFile();
+    juce::FileOutputStream out (file);
+    ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
+}
 
 // The canvas in its own window at the size the editor gives it, on a processor driven
 // block by block by a scripted host.

@@ -9,15 +9,6 @@ namespace
 {
 using State = orvane::HeadTracker::State;
 
-void save (const juce::Image& image, const juce::String& name)
-{
-    const auto file = juce::File (ORVANE_GUI_SNAPSHOT_DIR).getChildFile ("canvas-" + name + ".png");
-    file.getParentDirectory().createDirectory();
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
-}
-
 struct Changed
 {
     int count = 0;
@@ -106,7 +97,7 @@ TEST_F (CanvasHeadTrackingTest, HeadTurnsWithTheYawAndTrackingOffLeavesTheCanvas
         {
             EXPECT_LT (std::abs (changed.mean.x - head.x), 6.0f);
         }
-        save (turned, c.name);
+        saveCanvasPicture (turned, c.name);
     }
 
     setReceiver (tracker(), false, port);

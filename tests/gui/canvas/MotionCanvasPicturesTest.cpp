@@ -10,15 +10,6 @@ namespace
 using juce::Colour;
 using orvane::MotionPoint;
 
-void save (const juce::Image& image, const juce::String& name)
-{
-    const auto file = juce::File (ORVANE_GUI_SNAPSHOT_DIR).getChildFile ("canvas-" + name + ".png");
-    file.getParentDirectory().createDirectory();
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (image, out));
-}
-
 Colour pixelAt (const juce::Image& image, juce::Point<float> p)
 {
     return image.getPixelAt (juce::roundToInt (p.x), juce::roundToInt (p.y));
@@ -226,7 +217,7 @@ protected:
 TEST_F (CanvasPicturesTest, EmptyCanvasShowsTheHintAndTheSource)
 {
     const auto image = snapshot();
-    save (image, "empty-986x543");
+    saveCanvasPicture (image, "empty-986x543");
 
     const juce::Rectangle<int> hintBox (50, 50, canvasWidth - 100, canvasHeight - 100);
     const auto hintInk = pixels::count (image, hintBox, [] (Colour c) { return pixels::channelDistance (c, palette::dimChalk) <= 30; });
@@ -251,7 +242,7 @@ TEST_F (CanvasPicturesTest, PlayingSpiralShowsHeightSelectionAndSource)
     mouse->click (selected);
 
     const auto image = snapshot();
-    save (image, "spiral-986x543");
+    saveCanvasPicture (image, "spiral-986x543");
     const auto path = published();
     const auto played = path.sampleByProgress (link().getTakeProgress(), smooth());
     const auto sourceAt = screenOf (played.x, played.y, played.z);
@@ -294,7 +285,7 @@ TEST_F (CanvasPicturesTest, LiveTakeShowsItsRisingHeightWhileDrawnAndPlayed)
     drawRisingLiveTake();
 
     auto image = snapshot();
-    save (image, "live-capture-1380x760");
+    saveCanvasPicture (image, "live-capture-1380x760");
     auto path = published();
     const orvane::CanvasProjection big (1380.0f, 760.0f);
 
@@ -320,7 +311,7 @@ TEST_F (CanvasPicturesTest, LiveTakeShowsItsRisingHeightWhileDrawnAndPlayed)
     host.block (10.5);
     ASSERT_TRUE (waitUntil ([&] { return ! heightReadoutShown (snapshot()); }));
     image = snapshot();
-    save (image, "live-path-1380x760");
+    saveCanvasPicture (image, "live-path-1380x760");
     path = published();
 
     EXPECT_LT (badgeTextMissing (image, "LIVE PATH", palette::accentBright), 0.1f);
@@ -343,7 +334,7 @@ TEST_F (CanvasPicturesTest, RefusedLiveDrawShowsTheTransportWarning)
     mouse->click (screenOf (0.9f, 0.9f));
 
     const auto image = snapshot();
-    save (image, "warning-986x543");
+    saveCanvasPicture (image, "warning-986x543");
 
     const auto box = centredBox (image, 310.0f, 52.0f);
     EXPECT_LT (textMissing (image, box, "LANCEZ LE TRANSPORT POUR LIVE DRAW", 13.0f, palette::red.brighter (0.2f),
@@ -361,7 +352,7 @@ TEST_F (CanvasPicturesTest, RestartHeldForTheBarShowsTheWait)
     ASSERT_TRUE (link().isWaitingForTrigger());
 
     const auto image = snapshot();
-    save (image, "waiting-986x543");
+    saveCanvasPicture (image, "waiting-986x543");
     EXPECT_LT (badgeTextMissing (image, "WAITING FOR BAR", palette::accentBright), 0.1f);
     EXPECT_GT (badgeTextMissing (image, "WAITING FOR BEAT", palette::accentBright), 0.5f);
 }
