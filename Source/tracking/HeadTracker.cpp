@@ -77,7 +77,8 @@ HeadTracker::HeadTracker (juce::File file, std::optional<HeadPose> fixedPose)
     if (hasFixedPose)
     {
         settings = HeadTrackingSettings::load (settingsFile);
-        receiverState = State::fixedPose;
+        // A head held facing front is no tracking at all, in the window too.
+        receiverState = *fixedPose == HeadPose {} ? State::off : State::fixedPose;
         tracking = true;
         inRenders = true;
         return;

@@ -28,7 +28,8 @@ public:
     // in every render and offline too (orvane-host render --head-ypr).
     static std::shared_ptr<HeadTracker> shared();
 
-    // A tracker of its own on a settings file, or with a fixed pose and no receiver.
+    // A tracker of its own on a settings file, or with a fixed pose and no receiver (facing
+    // front: as off).
     explicit HeadTracker (juce::File settingsFile, std::optional<HeadPose> fixedPose = std::nullopt);
     ~HeadTracker();
 

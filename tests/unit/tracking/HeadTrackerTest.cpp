@@ -178,4 +178,9 @@ TEST_F (HeadTrackerTest, AFixedPoseTurnsEveryRenderAndIgnoresMessages)
         ASSERT_TRUE (pose.has_value());
         EXPECT_NEAR (pose->toYawPitchRoll().yaw, 45.0f, 0.01f);
     }
+
+    // Held facing front, nothing turns and nothing says otherwise.
+    HeadTracker front (settingsFile(), HeadPose {});
+    EXPECT_EQ (front.getStatus().state, HeadTracker::State::off);
+    EXPECT_FALSE (front.poseForAudio (true).has_value());
 }
