@@ -13,6 +13,7 @@
 //   total     sent -> the filters start moving (accepted + toBlock + inBlock in audio time)
 // and how many packets exceeded one block plus one updateInterval plus their wake-up.
 // A measurement, not a test: nothing here fails on a number.
+#include "UdpPorts.h"
 #include "shell/PluginProcessor.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -251,12 +252,9 @@ int main (int argc, char* argv[])
     const juce::ScopedJuceInitialiser_GUI framework;
     const auto receiver = orvane::HeadTracker::shared();
 
-    juce::DatagramSocket probe (false);
-    probe.bindToPort (0);
     orvane::HeadTrackingSettings settings;
     settings.enabled = true;
-    settings.port = probe.getBoundPort();
-    probe.shutdown();
+    settings.port = freeUdpPort();
     receiver->setSettings (settings);
 
     if (receiver->getStatus().state != orvane::HeadTracker::State::listening)

@@ -101,10 +101,12 @@ void HeadTracker::setSettings (const HeadTrackingSettings& newSettings)
     // may have let it go since).
     const bool retry = newSettings.enabled && socket == nullptr && ! hasFixedPose;
 
-    if (newSettings == getSettings() && ! retry)
+    const auto current = getSettings();
+
+    if (newSettings == current && ! retry)
         return;
 
-    if (newSettings != getSettings())
+    if (newSettings != current)
         newSettings.save (settingsFile);
 
     if (hasFixedPose)

@@ -183,7 +183,7 @@ protected:
     }
 
     TemporaryHome home;
-    const int port = oscclient::freePort();
+    const int port = freeUdpPort();
     juce::AudioBuffer<float> input = noise (9600);
 };
 } // namespace

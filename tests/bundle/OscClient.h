@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OscPacket.h"
+#include "UdpPorts.h"
 
 #include <juce_core/juce_core.h>
 
@@ -10,13 +11,6 @@ namespace oscclient
 {
 // The loopback address: "localhost" may name ::1 first, which an IPv4 receiver never hears.
 inline const juce::String loopback = "127.0.0.1";
-
-// A UDP port nobody held a moment ago.
-inline int freePort()
-{
-    juce::DatagramSocket probe (false);
-    return probe.bindToPort (0) ? probe.getBoundPort() : -1;
-}
 
 inline bool oscsendInstalled()
 {

@@ -3,6 +3,7 @@
 // the receiver goes on listening, the pose stays a finite rotation, and only a message whose
 // address names a pose can move it.
 #include "FuzzSupport.h"
+#include "UdpPorts.h"
 #include "tracking/HeadTracker.h"
 #include "tracking/PackedHeadPose.h"
 
@@ -23,10 +24,8 @@ struct Listening
     Listening()
     {
         orvane::fuzz::startFramework();
-        juce::DatagramSocket probe (false);
-        orvane::fuzz::require (probe.bindToPort (0), "a free port");
-        port = probe.getBoundPort();
-        probe.shutdown();
+        port = freeUdpPort();
+        orvane::fuzz::require (port > 0, "a free port");
 
         const juce::TemporaryFile settingsFile (".xml");
         orvane::HeadTrackingSettings settings;

@@ -15,7 +15,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_L
 foreach(target ${ORVANE_FUZZ_TARGETS})
     add_executable(fuzz_${target} ${CMAKE_CURRENT_LIST_DIR}/${ORVANE_FUZZ_SOURCE_${target}})
     target_link_options(fuzz_${target} PRIVATE -fsanitize=fuzzer)
-    target_include_directories(fuzz_${target} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../unit)
+    target_include_directories(fuzz_${target} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../unit ${CMAKE_CURRENT_LIST_DIR}/..)
     if(target STREQUAL "path_file")
         target_link_libraries(fuzz_${target} PRIVATE orvane_hosting)
     elseif(target STREQUAL "preset_file")

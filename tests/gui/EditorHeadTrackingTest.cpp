@@ -6,9 +6,6 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace
 {
@@ -19,28 +16,6 @@ juce::String captionOf (Item item, int port = orvane::HeadTrackingSettings::defa
 {
     return headTrackingTexts::caption (item, port);
 }
-
-// A port held the way another program holds it: bound without sharing.
-class HeldPort
-{
-public:
-    explicit HeldPort (int port) : fd (socket (AF_INET, SOCK_DGRAM, 0))
-    {
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_port = htons ((uint16_t) port);
-        address.sin_addr.s_addr = htonl (INADDR_ANY);
-        bound = bind (fd, reinterpret_cast<sockaddr*> (&address), sizeof (address)) == 0;
-    }
-    ~HeldPort() { close (fd); }
-    HeldPort (const HeldPort&) = delete;
-    HeldPort& operator= (const HeldPort&) = delete;
-
-    bool bound = false;
-
-private:
-    int fd;
-};
 
 // The X server's own pointer, put back where it was: a menu follows the real pointer, not
 // events sent to its window alone.
@@ -275,7 +250,7 @@ TEST_F (EditorHeadTrackingTest, MenuShowsTheReceiversStatus)
     {
         SCOPED_TRACE ((int) c.state);
         setReceiver (tracker(), false, port);
-        const HeldPort held (c.state == State::portInUse ? port : 0);
+        const HeldUdpPort held (c.state == State::portInUse ? port : 0);
         ASSERT_TRUE (held.bound);
         setReceiver (tracker(), c.enabled, port);
         ASSERT_EQ (tracker().getStatus().state, c.state);

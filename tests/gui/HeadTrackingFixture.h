@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TemporaryHome.h"
+#include "UdpPorts.h"
 
 #include "tracking/HeadTracker.h"
 
@@ -15,14 +16,6 @@ struct HomeBeforeProcessor
 {
     TemporaryHome home;
 };
-
-// A UDP port that no program holds at the moment of asking.
-inline int freeUdpPort()
-{
-    juce::DatagramSocket probe;
-    EXPECT_TRUE (probe.bindToPort (0));
-    return probe.getBoundPort();
-}
 
 inline void setReceiver (orvane::HeadTracker& tracker, bool enabled, int port)
 {

@@ -2,7 +2,8 @@
 #include "shell/ProcessorHarness.h"
 #include "AllocationCounter.h"
 #include "hrtf/RuntimeProfileFormat.h"
-#include "../TemporaryHome.h"
+#include "TemporaryHome.h"
+#include "UdpPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -220,12 +221,7 @@ TEST (AudioThreadRealTime, NeverAllocatesFreesOrLocksWhileOtherInstancesComeAndG
 TEST (AudioThreadRealTime, NeverAllocatesFreesOrLocksWhileTheHeadTurns)
 {
     const TemporaryHome home;
-    int port = 0;
-    {
-        juce::DatagramSocket probe;
-        ASSERT_TRUE (probe.bindToPort (0));
-        port = probe.getBoundPort();
-    }
+    const int port = freeUdpPort();
     orvane::HeadTrackingSettings settings;
     settings.enabled = true;
     settings.port = port;

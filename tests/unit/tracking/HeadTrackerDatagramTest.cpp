@@ -1,4 +1,5 @@
 #include "OscPacket.h"
+#include "UdpPorts.h"
 #include "tracking/HeadTracker.h"
 
 #include <gtest/gtest.h>
@@ -38,10 +39,7 @@ TEST (HeadTrackerDatagrams, APortAnotherProgramHoldsIsNamedAndTurnsNothing)
 TEST (HeadTrackerDatagrams, OnlyWellFormedPoseMessagesCount)
 {
     const juce::TemporaryFile file (".xml");
-    juce::DatagramSocket probe (false);
-    ASSERT_TRUE (probe.bindToPort (0));
-    const int port = probe.getBoundPort();
-    probe.shutdown();
+    const int port = freeUdpPort();
 
     HeadTracker tracker (enabledOn (file, port));
     ASSERT_EQ (tracker.getStatus().state, HeadTracker::State::listening);

@@ -1,47 +1,14 @@
+#include "UdpPorts.h"
 #include "tracking/HeadTracker.h"
 
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <optional>
 
 using namespace orvane;
 
 namespace
 {
-// A UDP port held for as long as it lives, without address reuse: busy for anyone else.
-class HeldPort
-{
-public:
-    HeldPort() : handle (socket (AF_INET, SOCK_DGRAM, 0))
-    {
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl (INADDR_ANY);
-        for (int candidate = 20000 + (int) (getpid() % 20000); port == 0; ++candidate)
-        {
-            address.sin_port = htons ((uint16_t) candidate);
-            if (bind (handle, reinterpret_cast<sockaddr*> (&address), sizeof (address)) == 0)
-                port = candidate;
-        }
-    }
-    ~HeldPort() { close (handle); }
-
-    // The port, free again for the next user.
-    int release()
-    {
-        close (handle);
-        handle = -1;
-        return port;
-    }
-
-    int port = 0;
-
-private:
-    int handle;
-};
-
 HeadTrackingSettings listeningOn (int port)
 {
     HeadTrackingSettings s;
@@ -84,8 +51,7 @@ TEST_F (HeadTrackerTest, TurnsTheHeadFromMessagesOnItsPortAndOnlyLiveUnlessAsked
     HeadTracker tracker (settingsFile());
     EXPECT_EQ (tracker.getStatus().state, HeadTracker::State::off);
 
-    HeldPort held;
-    const int port = held.release();
+    const int port = freeUdpPort();
     tracker.setSettings (listeningOn (port));
     ASSERT_EQ (tracker.getStatus().state, HeadTracker::State::listening);
     EXPECT_EQ (tracker.getStatus().port, port);
@@ -121,21 +87,22 @@ TEST_F (HeadTrackerTest, TurnsTheHeadFromMessagesOnItsPortAndOnlyLiveUnlessAsked
 
 TEST_F (HeadTrackerTest, ABusyPortIsReportedAndAnotherOneTakenWithoutRestarting)
 {
-    HeldPort busy;
+    const int busyPort = freeUdpPort();
+    std::optional<HeldUdpPort> busy (busyPort);
+    ASSERT_TRUE (busy->bound);
     HeadTracker tracker (settingsFile());
-    tracker.setSettings (listeningOn (busy.port));
+    tracker.setSettings (listeningOn (busyPort));
     EXPECT_EQ (tracker.getStatus().state, HeadTracker::State::portInUse);
     EXPECT_FALSE (tracker.poseForAudio (false).has_value());
 
     // Once the other program lets the port go, the same settings again take it.
-    tracker.setSettings (listeningOn (busy.port));
+    tracker.setSettings (listeningOn (busyPort));
     EXPECT_EQ (tracker.getStatus().state, HeadTracker::State::portInUse);
-    const int released = busy.release();
-    tracker.setSettings (listeningOn (released));
+    busy.reset();
+    tracker.setSettings (listeningOn (busyPort));
     EXPECT_EQ (tracker.getStatus().state, HeadTracker::State::listening);
 
-    HeldPort other;
-    const int free = other.release();
+    const int free = freeUdpPort();
     tracker.setSettings (listeningOn (free));
     ASSERT_EQ (tracker.getStatus().state, HeadTracker::State::listening);
 
