@@ -69,6 +69,12 @@ void CustomHrtfSlot::buildNow (HrtfProfile set)
     hrtfEngine.buildNow (set);
 }
 
+void CustomHrtfSlot::setResponseForm (ResponseForm form, HrtfProfile selected)
+{
+    const std::lock_guard<std::mutex> lock (customHrtfMutex);
+    hrtfEngine.setResponseForm (form, selected);
+}
+
 ImportedSofaProfile CustomHrtfSlot::getStored() const
 {
     const std::lock_guard<std::mutex> lock (customHrtfMutex);

@@ -31,6 +31,10 @@ public:
     // Builds a factory set now if it is still being built in the background.
     void buildNow (HrtfProfile set);
 
+    // How the renderer interpolates between grid points. The selected set's form is built
+    // before this returns, the others' in the background.
+    void setResponseForm (ResponseForm form, HrtfProfile selected);
+
     // The stored set, empty runtimeData when there is none.
     ImportedSofaProfile getStored() const;
 

@@ -45,6 +45,8 @@ public:
     void clearCustomProfile() { sets.clearCustomProfile(); }
     void releaseRetiredProfiles() { sets.releaseRetiredProfiles(); }
     void buildNow (HrtfProfile profile) { sets.buildNow (profile); }
+    void setResponseForm (ResponseForm form, HrtfProfile selected) { sets.setResponseForm (form, selected); }
+    ResponseForm getResponseForm() const noexcept { return sets.getResponseForm(); }
 
     void reset (HrtfProfile profile, float azimuth, float elevation) noexcept
     {

@@ -84,6 +84,11 @@ void HrtfSetStore::clearCustomProfile()
     customProfile.publish (nullptr);
 }
 
+void HrtfSetStore::setResponseForm (ResponseForm form, HrtfProfile)
+{
+    responseForm = form;
+}
+
 void HrtfSetStore::releaseRetiredProfiles()
 {
     customProfile.releaseRetired();

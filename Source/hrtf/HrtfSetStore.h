@@ -1,10 +1,12 @@
 #pragma once
 
 #include "FactoryHrtfSets.h"
+#include "ResponseForm.h"
 #include "SharedPreparedSets.h"
 #include "realtime/AtomicSharedSnapshot.h"
 
 #include <array>
+#include <atomic>
 #include <memory>
 
 namespace orvane
@@ -49,6 +51,11 @@ public:
     // Builds a factory set on the calling thread if it is still pending.
     void buildNow (HrtfProfile profile) const;
 
+    // How the renderer forms its filters from now on; the selected set's responses in that
+    // form are built before this returns, the others' in the background.
+    void setResponseForm (ResponseForm form, HrtfProfile selected);
+    ResponseForm getResponseForm() const noexcept { return responseForm.load(); }
+
     // Lets go of the replaced custom sets that no render holds any more.
     void releaseRetiredProfiles();
 
@@ -84,6 +91,7 @@ private:
     // come back at once, unchanged, from the caller.
     SharedPreparedSets::Set installedCustom, reusableCustom;
 
+    std::atomic<ResponseForm> responseForm { ResponseForm::grid };
     PreparedShape shape;
     double preparedSampleRate = 0.0;
     bool ready = false;
