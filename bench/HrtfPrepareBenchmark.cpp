@@ -40,6 +40,25 @@ void prepareSelectedSet (benchmark::State& state)
     }
 }
 
+// What turning on the aligned form adds for one set: its onsets and minimum-phase shapes,
+// from the set already prepared at the rate.
+void prepareAlignedForm (benchmark::State& state)
+{
+    const auto rate = (double) state.range (0);
+    const auto embedded = OrvaneHrtfData::embeddedProfiles();
+    orvane::SharedPreparedSets process (orvane::SharedPreparedSets::Background::whenAsked);
+    const auto grid = process.find (embedded[1], rate);
+    process.build (*grid);
+
+    for (auto _ : state)
+    {
+        const auto aligned = process.alignedFormOf (grid);
+        if (! process.build (*aligned))
+            state.SkipWithError ("preparation failed");
+        benchmark::DoNotOptimize (aligned->built());
+    }
+}
+
 // A host that prepares again at the rate it already runs at (a restart of its engine).
 void repeatedPrepareToPlay (benchmark::State& state)
 {
@@ -58,4 +77,5 @@ void repeatedPrepareToPlay (benchmark::State& state)
 
 BENCHMARK (prepareFactorySets)->Arg (48000)->Arg (192000)->Unit (benchmark::kMillisecond);
 BENCHMARK (prepareSelectedSet)->Arg (48000)->Arg (192000)->Unit (benchmark::kMillisecond);
+BENCHMARK (prepareAlignedForm)->Arg (48000)->Arg (192000)->Unit (benchmark::kMillisecond);
 BENCHMARK (repeatedPrepareToPlay)->Arg (192000)->Unit (benchmark::kMillisecond);

@@ -53,7 +53,7 @@ struct Source
 // Blocks of 512 samples, rendered 64 at a time as the render stage does: a moving source
 // keeps the filters gliding between directions all the time, a still one never.
 template <typename Renderer>
-void renderSource (benchmark::State& state, bool moving)
+void renderSource (benchmark::State& state, bool moving, ResponseForm form = ResponseForm::grid)
 {
     const auto rate = (double) state.range (0);
     constexpr int blockSize = 512, chunk = 64;
@@ -70,6 +70,7 @@ void renderSource (benchmark::State& state, bool moving)
         return;
     }
 
+    sets.setResponseForm (form, HrtfProfile::sadieKu100);
     Renderer renderer (sets);
     renderer.prepare (rate, HrtfProfile::sadieKu100);
 
@@ -113,6 +114,12 @@ void renderStillSource (benchmark::State& state)
     renderSource<Renderer> (state, false);
 }
 
+// The aligned form places the interpolated shapes at their delays at every direction check.
+void renderMovingSourceAligned (benchmark::State& state)
+{
+    renderSource<BinauralRenderer> (state, true, ResponseForm::aligned);
+}
+
 void rates (benchmark::internal::Benchmark* b)
 {
     for (const int rate : { 44100, 48000, 96000, 192000, 384000 })
@@ -125,3 +132,4 @@ void rates (benchmark::internal::Benchmark* b)
 BENCHMARK_TEMPLATE (renderMovingSource, BinauralRenderer)->Apply (rates);
 BENCHMARK_TEMPLATE (renderMovingSource, test::ReferenceBinauralRenderer)->Apply (rates);
 BENCHMARK_TEMPLATE (renderStillSource, BinauralRenderer)->Apply (rates);
+BENCHMARK (renderMovingSourceAligned)->Apply (rates);

@@ -9,6 +9,7 @@
 
 #include "hrtf/BinauralKernels.h"
 #include "hrtf/ExactLerp.h"
+#include "hrtf/FractionalDelayKernel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -344,6 +345,48 @@ void interpolate (const float* lowA, const float* lowB, const float* highA, cons
     aim ({ lowA, lowB, highA, highB, columnFraction, rowFraction }, taps, target, current, divisor, step);
 }
 
+void place (const float* shape, const float* coefficients, int taps, float* target, const float* current,
+            float divisor, float* step)
+{
+    constexpr int width = FractionalDelayKernel::taps;
+    const Tag d;
+    const auto n = (size_t) taps;
+    const size_t lanes = hn::Lanes (d);
+    const Vec by = hn::Set (d, divisor);
+    Vec c[width];
+
+    for (int j = 0; j < width; ++j)
+        c[j] = hn::Set (d, coefficients[j]);
+
+    size_t k = 0;
+
+    for (; k + lanes <= n; k += lanes)
+    {
+        Vec sum = hn::Mul (c[0], hn::LoadU (d, shape + k));
+
+        for (int j = 1; j < width; ++j)
+            sum = hn::MulAdd (c[j], hn::LoadU (d, shape + k - j), sum);
+
+        hn::StoreU (sum, d, target + k);
+
+        if (current != nullptr)
+            hn::StoreU (hn::Div (hn::Sub (sum, hn::LoadU (d, current + k)), by), d, step + k);
+    }
+
+    for (; k < n; ++k)
+    {
+        float sum = coefficients[0] * shape[k];
+
+        for (int j = 1; j < width; ++j)
+            sum += coefficients[j] * shape[(std::ptrdiff_t) k - j];
+
+        target[k] = sum;
+
+        if (current != nullptr)
+            step[k] = (sum - current[k]) / divisor;
+    }
+}
+
 const char* targetName() { return hwy::TargetName (HWY_TARGET); }
 } // namespace HWY_NAMESPACE
 } // namespace orvane
@@ -355,6 +398,7 @@ namespace orvane
 HWY_EXPORT (rampAndConvolve);
 HWY_EXPORT (convolve);
 HWY_EXPORT (interpolate);
+HWY_EXPORT (place);
 HWY_EXPORT (targetName);
 
 BinauralKernels BinauralKernels::forThisProcessor()
@@ -366,6 +410,7 @@ BinauralKernels BinauralKernels::forThisProcessor()
     k.rampAndConvolve = &HWY_DYNAMIC_DISPATCH (rampAndConvolve);
     k.convolve = &HWY_DYNAMIC_DISPATCH (convolve);
     k.interpolate = &HWY_DYNAMIC_DISPATCH (interpolate);
+    k.place = &HWY_DYNAMIC_DISPATCH (place);
     k.targetName = HWY_DYNAMIC_DISPATCH (targetName)();
     return k;
 }

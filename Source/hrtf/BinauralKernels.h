@@ -32,6 +32,12 @@ struct BinauralKernels
                          float columnFraction, float rowFraction, int taps, float* target, const float* current,
                          float divisor, float* step);
 
+    // target[k] = sum over j < FractionalDelayKernel::taps of coefficients[j] shape[k - j], for
+    // k < taps (shape readable from taps - 1 values before it); unless current is null, also
+    // step = (target - current) / divisor in the same pass.
+    void (*place) (const float* shape, const float* coefficients, int taps, float* target, const float* current,
+                   float divisor, float* step);
+
     // The instruction set these kernels were compiled for, e.g. "AVX2".
     const char* targetName = "";
 

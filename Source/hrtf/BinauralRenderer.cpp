@@ -1,5 +1,8 @@
 #include "BinauralRenderer.h"
 
+#include "ExactLerp.h"
+#include "FractionalDelayKernel.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -7,6 +10,13 @@
 
 namespace orvane
 {
+// The four grid points around a direction and the weights between them.
+struct GridCell
+{
+    int lowerRow = 0, upperRow = 0, column = 0, nextColumn = 0;
+    float rowFraction = 0.0f, columnFraction = 0.0f;
+};
+
 namespace
 {
 constexpr double directionChecksPerSecond = 1500.0;
@@ -14,13 +24,6 @@ constexpr int setChangeLatencyMultiple = 10;
 constexpr float unchangedDirectionDegrees = 0.01f;
 
 float finiteOrZero (float v) noexcept { return std::isfinite (v) ? v : 0.0f; }
-
-// The four grid points around a direction and the weights between them.
-struct GridCell
-{
-    int lowerRow = 0, upperRow = 0, column = 0, nextColumn = 0;
-    float rowFraction = 0.0f, columnFraction = 0.0f;
-};
 
 GridCell gridCellAround (float azimuth, float elevation) noexcept
 {
@@ -55,6 +58,16 @@ const float* responseAt (const PreparedProfile& set, int row, int column, int ea
     const auto direction = HrtfGrid::directionIndex (row, column);
     return set.data.data() + RuntimeProfileFormat::bodyIndex (direction, ear, 0, (size_t) tapCount);
 }
+
+float onsetAt (const PreparedProfile& set, int row, int column, int ear) noexcept
+{
+    return set.onsets[HrtfGrid::directionIndex (row, column) * 2 + (size_t) ear];
+}
+
+bool isAligned (const PreparedProfile& set) noexcept
+{
+    return set.onsets.size() == (size_t) HrtfGrid::directionCount * 2;
+}
 } // namespace
 
 BinauralRenderer::BinauralRenderer (const HrtfSetStore& store)
@@ -87,6 +100,9 @@ void BinauralRenderer::prepare (double sampleRate, HrtfProfile selected)
     }
 
     history.assign (2 * (size_t) tapCount + maxRun, 0.0f);
+    alignedShapeOffset = (size_t) tapCount + FractionalDelayKernel::taps;
+    alignedShape.assign (alignedShapeOffset + (size_t) tapCount + FractionalDelayKernel::taps, 0.0f);
+    fractionalDelays = FractionalDelayKernel::table();
     kernels = BinauralKernels::forThisProcessor();
 
     updateInterval = std::max (1, (int) std::lround (sampleRate / directionChecksPerSecond));
@@ -99,8 +115,9 @@ void BinauralRenderer::prepare (double sampleRate, HrtfProfile selected)
 void BinauralRenderer::reset (HrtfProfile profile, float azimuth, float elevation) noexcept
 {
     const auto custom = sets.readCustomRealtime();
+    const auto alignedCustom = sets.readAlignedCustomRealtime();
     int chosen = (int) profile;
-    const auto* set = setToRender (chosen, custom.get());
+    const auto* set = setToRender (chosen, custom.get(), alignedCustom.get());
 
     if (set == nullptr)
         return;
@@ -138,6 +155,9 @@ void BinauralRenderer::aimFilters (float azimuth, float elevation, const Prepare
 
     const auto cell = fits ? gridCellAround (azimuth, elevation) : GridCell {};
 
+    if (fits && isAligned (set))
+        return aimAlignedFilters (cell, set, rampSamples);
+
     for (int ear = 0; ear < 2; ++ear)
     {
         float* target = (ear == 0 ? targetLeft : targetRight).data();
@@ -149,6 +169,36 @@ void BinauralRenderer::aimFilters (float azimuth, float elevation, const Prepare
                              corner (cell.upperRow, cell.column), corner (cell.upperRow, cell.nextColumn),
                              cell.columnFraction, cell.rowFraction, tapCount, target,
                              rampSamples > 0 ? current[ear] : nullptr, (float) rampSamples, step[ear]);
+    }
+}
+
+void BinauralRenderer::aimAlignedFilters (const GridCell& cell, const PreparedProfile& set, int rampSamples) noexcept
+{
+    float* shape = alignedShape.data() + alignedShapeOffset;
+
+    for (int ear = 0; ear < 2; ++ear)
+    {
+        const auto corner = [&] (int row, int column) { return responseAt (set, row, column, ear, tapCount); };
+        kernels.interpolate (corner (cell.lowerRow, cell.column), corner (cell.lowerRow, cell.nextColumn),
+                             corner (cell.upperRow, cell.column), corner (cell.upperRow, cell.nextColumn),
+                             cell.columnFraction, cell.rowFraction, tapCount, shape, nullptr, 1.0f, nullptr);
+
+        const auto onset = [&] (int row, int column) { return onsetAt (set, row, column, ear); };
+        const float delay = exactLerp (exactLerp (onset (cell.lowerRow, cell.column),
+                                                  onset (cell.lowerRow, cell.nextColumn), cell.columnFraction),
+                                       exactLerp (onset (cell.upperRow, cell.column),
+                                                  onset (cell.upperRow, cell.nextColumn), cell.columnFraction),
+                                       cell.rowFraction);
+
+        // In whole samples and the nearest of the kernel's phases.
+        using FractionalDelayKernel::phases;
+        const auto steps = (long) std::lround (std::clamp (delay, 0.0f, (float) tapCount) * (float) phases);
+        const auto whole = (std::ptrdiff_t) (steps / phases);
+        const float* coefficients = fractionalDelays + (size_t) (steps % phases) * FractionalDelayKernel::taps;
+
+        float* target = (ear == 0 ? targetLeft : targetRight).data();
+        kernels.place (shape - whole + FractionalDelayKernel::lead, coefficients, tapCount, target,
+                       rampSamples > 0 ? current[ear] : nullptr, (float) rampSamples, step[ear]);
     }
 }
 
@@ -174,7 +224,8 @@ void BinauralRenderer::renderBlock (int selected, const DirectionSource& directi
 {
     // Held for the whole run: a custom set replaced meanwhile stays alive until it ends.
     const auto custom = sets.readCustomRealtime();
-    const auto* set = setToRender (selected, custom.get());
+    const auto alignedCustom = sets.readAlignedCustomRealtime();
+    const auto* set = setToRender (selected, custom.get(), alignedCustom.get());
 
     if (set == nullptr)
     {
@@ -204,13 +255,14 @@ std::pair<float, float> BinauralRenderer::renderSample (int selected, float azim
     return { left, right };
 }
 
-const PreparedProfile* BinauralRenderer::setToRender (int& selected, const PreparedProfile* custom) const noexcept
+const PreparedProfile* BinauralRenderer::setToRender (int& selected, const PreparedProfile* custom,
+                                                     const SharedPreparedSet* alignedCustom) const noexcept
 {
     // A factory set still being built: the one in use goes on until it is ready.
     if (sets.isPending (selected))
         selected = (int) currentProfileId;
 
-    return sets.availableSet (selected, custom);
+    return sets.availableSet (selected, custom, alignedCustom);
 }
 
 bool BinauralRenderer::advanceFilters (const PreparedProfile& set, int selected, const DirectionSource& directions,

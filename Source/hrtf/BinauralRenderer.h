@@ -14,6 +14,8 @@ namespace orvane
 //
 // prepare runs off the audio thread, after the store's preparation. reset, updateTarget,
 // renderBlock and renderSample run on the audio thread; they never allocate, free or lock.
+struct GridCell;
+
 class BinauralRenderer
 {
 public:
@@ -64,13 +66,17 @@ public:
 
 private:
     // The set a choice index renders now (selected may become the set in use), or null.
-    const PreparedProfile* setToRender (int& selected, const PreparedProfile* custom) const noexcept;
+    const PreparedProfile* setToRender (int& selected, const PreparedProfile* custom,
+                                        const SharedPreparedSet* alignedCustom) const noexcept;
     // The per-sample bookkeeping before the convolution; true when the filters take a ramp step.
     bool advanceFilters (const PreparedProfile& set, int selected, const DirectionSource& directions,
                          int index) noexcept;
     void checkDirection (float azimuth, float elevation, const PreparedProfile& set) noexcept;
     // The target filters for a direction and, over rampSamples (0: none), the steps towards them.
     void aimFilters (float azimuth, float elevation, const PreparedProfile& set, int rampSamples) noexcept;
+    // The same from a set in the aligned form: its shapes and onsets interpolated apart, the
+    // shape then placed at the onset.
+    void aimAlignedFilters (const GridCell& cell, const PreparedProfile& set, int rampSamples) noexcept;
     // How many samples from this one on can share one run of the kernels (1 to maxRun).
     int samplesTogether (int remaining, bool ramping) const noexcept;
     void skipBookkeeping (int samples) noexcept;
@@ -87,6 +93,11 @@ private:
     static constexpr int maxRun = 64;
     std::vector<float> history;
     std::vector<float> targetLeft, targetRight;
+    // An interpolated aligned shape at alignedShapeOffset, with zeros on both sides as far as
+    // the farthest onset and the fractional delay's reach.
+    std::vector<float> alignedShape;
+    size_t alignedShapeOffset = 0;
+    const float* fractionalDelays = nullptr; // FractionalDelayKernel::table()
 
     // The filters the kernels work on and their steps, left then right, each at a cache-line
     // boundary of one block: the kernels' loads never straddle two lines.

@@ -69,10 +69,10 @@ void CustomHrtfSlot::buildNow (HrtfProfile set)
     hrtfEngine.buildNow (set);
 }
 
-void CustomHrtfSlot::setResponseForm (ResponseForm form, HrtfProfile selected)
+void CustomHrtfSlot::setResponseForm (ResponseForm form, HrtfProfile selected, HrtfSetStore::FormBuild build)
 {
     const std::lock_guard<std::mutex> lock (customHrtfMutex);
-    hrtfEngine.setResponseForm (form, selected);
+    hrtfEngine.setResponseForm (form, selected, build);
 }
 
 ImportedSofaProfile CustomHrtfSlot::getStored() const

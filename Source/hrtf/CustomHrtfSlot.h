@@ -31,9 +31,11 @@ public:
     // Builds a factory set now if it is still being built in the background.
     void buildNow (HrtfProfile set);
 
-    // How the renderer interpolates between grid points. The selected set's form is built
-    // before this returns, the others' in the background.
-    void setResponseForm (ResponseForm form, HrtfProfile selected);
+    // How the renderer interpolates between grid points. The sets in that form are built as
+    // the engine's preparation built the sets (the selected one before this returns), or
+    // all in the background (a click in the window must not wait for them).
+    void setResponseForm (ResponseForm form, HrtfProfile selected,
+                          HrtfSetStore::FormBuild build = HrtfSetStore::FormBuild::asPrepared);
 
     // The stored set, empty runtimeData when there is none.
     ImportedSofaProfile getStored() const;

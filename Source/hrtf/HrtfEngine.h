@@ -45,7 +45,11 @@ public:
     void clearCustomProfile() { sets.clearCustomProfile(); }
     void releaseRetiredProfiles() { sets.releaseRetiredProfiles(); }
     void buildNow (HrtfProfile profile) { sets.buildNow (profile); }
-    void setResponseForm (ResponseForm form, HrtfProfile selected) { sets.setResponseForm (form, selected); }
+    void setResponseForm (ResponseForm form, HrtfProfile selected,
+                          HrtfSetStore::FormBuild build = HrtfSetStore::FormBuild::asPrepared)
+    {
+        sets.setResponseForm (form, selected, build);
+    }
     ResponseForm getResponseForm() const noexcept { return sets.getResponseForm(); }
 
     void reset (HrtfProfile profile, float azimuth, float elevation) noexcept

@@ -16,6 +16,12 @@ bool HrtfSetStore::prepare (double sampleRate, const FactoryProfiles& factory, H
     ready = false;
     reusableCustom = std::move (installedCustom);
     customProfile.publish (nullptr);
+    alignedCustom.publish (nullptr);
+
+    for (auto& view : alignedFactory)
+        view = nullptr;
+
+    alignedFactoryHeld = {};
     preparedSampleRate = 0.0;
     shape = {};
 
@@ -55,6 +61,7 @@ bool HrtfSetStore::prepare (double sampleRate, const FactoryProfiles& factory, H
     }
 
     shared.buildInBackground (later);
+    preparedReadiness = readiness;
     shape = factorySets[0]->getShape();
     preparedSampleRate = sampleRate;
     ready = true;
@@ -73,6 +80,9 @@ bool HrtfSetStore::installCustomProfile (EmbeddedHrtfProfile bytes)
         return false;
 
     installedCustom = set;
+    // The aligned form first: a render never sees the new set with the old one's aligned form
+    // for longer than it takes to publish the second.
+    publishAlignedCustom (FormBuild::asPrepared);
     customProfile.publish (std::shared_ptr<const PreparedProfile> (set, set->built()));
     return true;
 }
@@ -82,22 +92,79 @@ void HrtfSetStore::clearCustomProfile()
     reusableCustom.reset();
     installedCustom.reset();
     customProfile.publish (nullptr);
+    alignedCustom.publish (nullptr);
 }
 
-void HrtfSetStore::setResponseForm (ResponseForm form, HrtfProfile)
+void HrtfSetStore::setResponseForm (ResponseForm form, HrtfProfile selected, FormBuild build)
 {
+    // Until their aligned forms are built, the sets are rendered as they are.
     responseForm = form;
+
+    if (form == ResponseForm::aligned && ready)
+    {
+        holdAlignedForms (selected, build);
+        publishAlignedCustom (build);
+    }
+}
+
+void HrtfSetStore::holdAlignedForms (HrtfProfile selected, FormBuild build)
+{
+    const int first = build == FormBuild::inBackground ? -1 : factoryPositionOf ((int) selected);
+    const bool everySetNow = build == FormBuild::asPrepared && preparedReadiness == Readiness::everySet;
+    std::vector<SharedPreparedSets::Set> later;
+
+    for (size_t k = 0; k < alignedFactoryHeld.size(); ++k)
+    {
+        auto& held = alignedFactoryHeld[k];
+
+        if (held == nullptr)
+        {
+            held = shared.alignedFormOf (factorySets[k]);
+            alignedFactory[k] = held.get();
+        }
+
+        if ((int) k == first || everySetNow)
+            shared.build (*held);
+        else
+            later.push_back (held);
+    }
+
+    shared.buildInBackground (later);
+}
+
+void HrtfSetStore::publishAlignedCustom (FormBuild build)
+{
+    if (installedCustom == nullptr || responseForm.load() != ResponseForm::aligned)
+    {
+        alignedCustom.publish (nullptr);
+        return;
+    }
+
+    auto aligned = shared.alignedFormOf (installedCustom);
+
+    if (build == FormBuild::asPrepared)
+        shared.build (*aligned);
+    else
+        shared.buildInBackground ({ aligned });
+
+    alignedCustom.publish (std::move (aligned));
 }
 
 void HrtfSetStore::releaseRetiredProfiles()
 {
     customProfile.releaseRetired();
+    alignedCustom.releaseRetired();
 }
 
 void HrtfSetStore::buildNow (HrtfProfile profile) const
 {
-    if (const auto& set = factorySets[(size_t) std::max (0, factoryPositionOf ((int) profile))])
+    const auto k = (size_t) std::max (0, factoryPositionOf ((int) profile));
+
+    if (const auto& set = factorySets[k])
         shared.build (*set);
+
+    if (const auto& aligned = alignedFactoryHeld[k]; aligned != nullptr && responseForm.load() == ResponseForm::aligned)
+        shared.build (*aligned);
 }
 
 const PreparedProfile& HrtfSetStore::getEmbeddedProfile (HrtfProfile profile) const
@@ -135,15 +202,28 @@ bool HrtfSetStore::isAvailableForAudio (int profile) const noexcept
     return availableSet (profile, custom.get()) != nullptr || isPending (profile);
 }
 
-const PreparedProfile* HrtfSetStore::availableSet (int profile, const PreparedProfile* custom) const noexcept
+const PreparedProfile* HrtfSetStore::availableSet (int profile, const PreparedProfile* custom,
+                                                   const SharedPreparedSet* alignedCustomSet) const noexcept
 {
     if (! ready || shape.taps < 1 || profile < 0 || profile >= hrtfProfileCount)
         return nullptr;
 
+    const bool aligned = responseForm.load (std::memory_order_relaxed) == ResponseForm::aligned;
+
     if (profile == (int) HrtfProfile::customSofa)
-        return custom;
+    {
+        const auto* alignedBuilt = aligned && alignedCustomSet != nullptr ? alignedCustomSet->built() : nullptr;
+        return custom != nullptr && alignedBuilt != nullptr ? alignedBuilt : custom;
+    }
 
     const auto* set = factorySetOf (profile);
-    return set != nullptr ? set->built() : nullptr;
+    const auto* grid = set != nullptr ? set->built() : nullptr;
+
+    if (aligned && grid != nullptr)
+        if (const auto* alignedSet = alignedFactory[(size_t) factoryPositionOf (profile)].load (std::memory_order_acquire))
+            if (const auto* built = alignedSet->built())
+                return built;
+
+    return grid;
 }
 } // namespace orvane

@@ -51,9 +51,16 @@ public:
     // Builds a factory set on the calling thread if it is still pending.
     void buildNow (HrtfProfile profile) const;
 
-    // How the renderer forms its filters from now on; the selected set's responses in that
-    // form are built before this returns, the others' in the background.
-    void setResponseForm (ResponseForm form, HrtfProfile selected);
+    // How the renderer forms its filters from now on. The sets' responses in that form are
+    // built as prepare's readiness said (the selected set's first, or all of them) before
+    // this returns, or all in the background; until then a set is rendered as it is.
+    enum class FormBuild
+    {
+        asPrepared,
+        inBackground
+    };
+
+    void setResponseForm (ResponseForm form, HrtfProfile selected, FormBuild build = FormBuild::asPrepared);
     ResponseForm getResponseForm() const noexcept { return responseForm.load(); }
 
     // Lets go of the replaced custom sets that no render holds any more.
@@ -64,8 +71,11 @@ public:
     int getLatencySamples() const noexcept { return shape.latency; }
     double getPreparedSampleRate() const noexcept { return preparedSampleRate; }
 
-    // The set of a choice index when it can be used, else null; custom is the custom set as read.
-    const PreparedProfile* availableSet (int profile, const PreparedProfile* custom) const noexcept;
+    // The set of a choice index when it can be used, else null; custom is the custom set as
+    // read, alignedCustom its aligned form. In the aligned form, a set whose aligned form is
+    // not built yet is given as it is.
+    const PreparedProfile* availableSet (int profile, const PreparedProfile* custom,
+                                         const SharedPreparedSet* alignedCustom = nullptr) const noexcept;
     // A factory set still being built in the background.
     bool isPending (int profile) const noexcept;
     // Whether a set can be used, or will be as soon as it is built.
@@ -75,6 +85,8 @@ public:
 
     // The custom set for the audio thread, kept alive for as long as the read lives.
     CustomRead readCustomRealtime() const noexcept { return customProfile.readRealtime(); }
+    using AlignedCustomRead = AtomicSharedSnapshot<const SharedPreparedSet>::RealtimeRead;
+    AlignedCustomRead readAlignedCustomRealtime() const noexcept { return alignedCustom.readRealtime(); }
 
     // A factory set, built first on the calling thread if it is still pending.
     const PreparedProfile& getEmbeddedProfile (HrtfProfile profile) const;
@@ -83,15 +95,23 @@ public:
 
 private:
     const SharedPreparedSet* factorySetOf (int profile) const noexcept;
+    void holdAlignedForms (HrtfProfile selected, FormBuild build);
+    void publishAlignedCustom (FormBuild build);
 
     SharedPreparedSets& shared;
     std::array<SharedPreparedSets::Set, embeddedHrtfProfileCount> factorySets;
     AtomicSharedSnapshot<const PreparedProfile> customProfile;
+    // The aligned forms, once asked for, until the next preparation: the audio thread may
+    // hold a pointer to one until then.
+    std::array<SharedPreparedSets::Set, embeddedHrtfProfileCount> alignedFactoryHeld;
+    std::array<std::atomic<const SharedPreparedSet*>, embeddedHrtfProfileCount> alignedFactory {};
+    AtomicSharedSnapshot<const SharedPreparedSet> alignedCustom;
     // The custom set last installed, and the one a preparation took out of use: it may
     // come back at once, unchanged, from the caller.
     SharedPreparedSets::Set installedCustom, reusableCustom;
 
     std::atomic<ResponseForm> responseForm { ResponseForm::grid };
+    Readiness preparedReadiness = Readiness::everySet;
     PreparedShape shape;
     double preparedSampleRate = 0.0;
     bool ready = false;

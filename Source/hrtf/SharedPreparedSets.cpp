@@ -1,5 +1,7 @@
 #include "SharedPreparedSets.h"
 
+#include "AlignedResponses.h"
+
 namespace orvane
 {
 SharedPreparedSets& SharedPreparedSets::ofProcess()
@@ -42,6 +44,22 @@ SharedPreparedSets::Set SharedPreparedSets::find (EmbeddedHrtfProfile bytes, dou
     return set;
 }
 
+SharedPreparedSets::Set SharedPreparedSets::alignedFormOf (const Set& set)
+{
+    const std::lock_guard<std::mutex> lock (mutex);
+
+    if (auto held = set->alignedForm.lock())
+        return held;
+
+    auto aligned = std::make_shared<SharedPreparedSet>();
+    aligned->alignedFrom = set;
+    aligned->rate = set->rate;
+    aligned->shape = set->shape;
+    aligned->failed = set->hasFailed();
+    set->alignedForm = aligned;
+    return aligned;
+}
+
 bool SharedPreparedSets::build (SharedPreparedSet& set)
 {
     std::unique_lock<std::mutex> lock (mutex);
@@ -59,13 +77,27 @@ bool SharedPreparedSets::build (SharedPreparedSet& set)
     return set.built() != nullptr;
 }
 
-void SharedPreparedSets::buildNow (SharedPreparedSet& set)
+bool SharedPreparedSets::prepareProfile (SharedPreparedSet& set)
 {
+    if (set.alignedFrom != nullptr)
+    {
+        if (! build (*set.alignedFrom))
+            return false;
+
+        set.profile.data = set.alignedFrom->built()->data;
+        alignResponses (set.profile, set.shape.taps);
+        return true;
+    }
+
     UninitialisedVector<float> scratch;
     int taps = 0, latency = 0;
+    return decodeAndResample (set.source, set.rate, set.profile, taps, latency, scratch)
+        && PreparedShape { taps, latency } == set.shape;
+}
 
-    if (decodeAndResample (set.source, set.rate, set.profile, taps, latency, scratch)
-        && PreparedShape { taps, latency } == set.shape)
+void SharedPreparedSets::buildNow (SharedPreparedSet& set)
+{
+    if (prepareProfile (set))
     {
         // Unique in the process, so that a new set is noticed even at the address of a freed one.
         set.profile.identity = ++lastIdentity;

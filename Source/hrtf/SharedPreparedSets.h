@@ -33,6 +33,9 @@ private:
     friend class SharedPreparedSets;
 
     EmbeddedHrtfProfile source;
+    // An aligned form holds the set it is made from; that set knows it while it lives.
+    std::shared_ptr<SharedPreparedSet> alignedFrom;
+    std::weak_ptr<SharedPreparedSet> alignedForm; // guarded by the owner's mutex
     double rate = 0.0;
     PreparedShape shape;
     PreparedProfile profile;
@@ -76,13 +79,17 @@ public:
     // one, not yet built (and failed at once when its header cannot be used).
     Set find (EmbeddedHrtfProfile bytes, double rate, Bytes kind = Bytes::anyLifetime);
 
+    // The same set with its responses in the aligned form, not yet built unless another
+    // holder asked for it before. Building it builds the set first.
+    Set alignedFormOf (const Set& set);
+
     // Builds the set on this thread, or waits for the thread already building it.
     // True when it is built.
     bool build (SharedPreparedSet& set);
 
     // Builds the sets one after the other on the process's background thread; one that
     // nobody holds any more by its turn is skipped. Their bytes must live as long as the
-    // process (found as Bytes::livingWithTheProcess).
+    // process (found as Bytes::livingWithTheProcess), or they are aligned forms.
     void buildInBackground (const std::vector<Set>& sets);
 
     // Blocks until the background thread has nothing left to build.
@@ -100,6 +107,7 @@ private:
 
     void buildQueued();
     void buildNow (SharedPreparedSet& set);
+    bool prepareProfile (SharedPreparedSet& set);
 
     const Background background;
     std::mutex mutex;

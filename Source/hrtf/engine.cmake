@@ -11,6 +11,11 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BinauralRenderer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BinauralKernels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CatmullRomResampler.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RadixTwoFft.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MinimumPhase.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ResponseOnset.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FractionalDelayKernel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AlignedResponses.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CustomHrtfSlot.cpp)
 
 # The kernels must round exactly as the scalar code they replace: no fused multiply-adds
