@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Measures Orvane's performance side by side, in one run: every benchmark's ratio to real
 # time, the renderer's speed-up over the reference model at each rate, a still source's over
-# a moving one, what processBlock adds to the renderer in BINAURAL HQ, the preparation
-# times, the SOFA converter, and a 60 s binaural render with orvane-host against ffmpeg's
-# sofalizer on the same generated file. Each figure is the min and median of several runs,
+# a moving one, what aligned interpolation costs beside the default, what processBlock adds
+# to the renderer in BINAURAL HQ, the preparation times (the aligned form's too), the SOFA
+# converter, and a 60 s binaural render with orvane-host against ffmpeg's sofalizer on the
+# same generated file. Each figure is the min and median of several runs,
 # on one core (the last one, or BENCH_CPU) so that both programs get the same; the converter,
 # which resamples on several threads, is timed both on every core and on that one.
 # Then many instances in one process (1, 16 and 64 at 48, 96 and 192 kHz, BINAURAL HQ on
@@ -112,6 +113,16 @@ for name, rows in by_name.items():
         lo = min(s / m for s, m in zip(still, moving))
         med = statistics.median(still) / statistics.median(moving)
         print(f"  {rate + ' Hz':<52} {lo:8.2f}x {med:8.2f}x")
+
+print("\naligned interpolation's cost per sample over the default (moving source)   min      median")
+for name, rows in by_name.items():
+    if name.startswith("renderMovingSourceAligned/"):
+        rate = name.split("/")[1]
+        default = sorted(r["xRealTime"] for r in by_name[f"renderMovingSource<BinauralRenderer>/{rate}"])
+        aligned = sorted(r["xRealTime"] for r in rows)
+        lo = min(d / a - 1.0 for d, a in zip(default, aligned))
+        med = statistics.median(default) / statistics.median(aligned) - 1.0
+        print(f"  {rate + ' Hz':<52} {100.0 * lo:+7.1f} % {100.0 * med:+7.1f} %")
 
 renderer = [r["xRealTime"] for r in by_name.get("renderMovingSource<BinauralRenderer>/48000", [])]
 whole = [r["xRealTime"] for r in by_name.get("processBlockMoving/binaural", [])]

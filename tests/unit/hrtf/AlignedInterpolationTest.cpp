@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <complex>
+#include <map>
+#include <memory>
 #include <vector>
 
 using namespace orvane;
@@ -61,13 +63,13 @@ double decibels (double v) { return 20.0 * std::log10 (v); }
 
 // The response pair the renderer applies to a still source at a direction: its output for a
 // unit impulse.
-std::pair<std::vector<float>, std::vector<float>> renderedPair (HrtfEngine& engine, float azimuth)
+std::pair<std::vector<float>, std::vector<float>> renderedPair (HrtfEngine& engine, HrtfProfile set, float azimuth)
 {
-    engine.reset (HrtfProfile::sadieKu100, azimuth, 0.0f);
+    engine.reset (set, azimuth, 0.0f);
     std::vector<float> mono ((size_t) taps, 0.0f), left ((size_t) taps), right ((size_t) taps);
     mono[0] = 1.0f;
     std::vector<float> azimuths ((size_t) taps, azimuth), elevations ((size_t) taps, 0.0f);
-    engine.renderBlock (0, azimuths.data(), elevations.data(), mono.data(), left.data(), right.data(), taps);
+    engine.renderBlock ((int) set, azimuths.data(), elevations.data(), mono.data(), left.data(), right.data(), taps);
     return { left, right };
 }
 
@@ -77,12 +79,33 @@ struct Rendering
     double interauralDelay = 0.0;   // from the phase between the ears at 400 Hz, in samples
 };
 
-Rendering measure (ResponseForm form, float azimuth)
+// The clicks as every factory set, or as the custom set over factory sets of noise. One
+// engine for each form and set, each building only the set it renders.
+struct MeasuredEngine
 {
-    HrtfEngine engine;
-    EXPECT_TRUE (engine.prepare (rate, HrtfProfile::sadieKu100, test::sixOf (delayedClicks())));
-    engine.setResponseForm (form, HrtfProfile::sadieKu100);
-    const auto [left, right] = renderedPair (engine, azimuth);
+    explicit MeasuredEngine (ResponseForm form, HrtfProfile set)
+    {
+        static const SyntheticHrtfProfile noise (test::decayingNoise (7));
+        const bool custom = set == HrtfProfile::customSofa;
+        EXPECT_TRUE (engine.prepare (rate, HrtfProfile::sadieKu100, test::sixOf (custom ? noise : delayedClicks()),
+                                     HrtfSetStore::Readiness::selectedFirst));
+        EXPECT_TRUE (! custom || engine.installCustomProfile (delayedClicks().view()));
+        engine.setResponseForm (form, set);
+    }
+
+    SharedPreparedSets process { SharedPreparedSets::Background::whenAsked };
+    HrtfEngine engine { process };
+};
+
+Rendering measure (ResponseForm form, float azimuth, HrtfProfile set = HrtfProfile::sadieKu100)
+{
+    static std::map<std::pair<ResponseForm, HrtfProfile>, std::unique_ptr<MeasuredEngine>> engines;
+    auto& held = engines[{ form, set }];
+
+    if (held == nullptr)
+        held = std::make_unique<MeasuredEngine> (form, set);
+
+    const auto [left, right] = renderedPair (held->engine, set, azimuth);
 
     Rendering r;
 
@@ -104,13 +127,14 @@ Rendering measure (ResponseForm form, float azimuth)
 // responses cancel near 16 kHz; aligned, the source hears one click at the delay between.
 TEST (AlignedInterpolation, KeepsTheSpectrumBetweenGridPointsWhoseArrivalsDiffer)
 {
+    for (const auto set : { HrtfProfile::sadieKu100, HrtfProfile::customSofa })
     for (const float azimuth : { 5.0f, 35.0f, 62.5f, 85.0f, 115.0f })
     {
-        SCOPED_TRACE (azimuth);
+        SCOPED_TRACE (testing::Message() << "set " << (int) set << ", azimuth " << azimuth);
         const double expectedDelay = 0.3 * (90.0 - std::abs (90.0 - azimuth));
 
-        const auto grid = measure (ResponseForm::grid, azimuth);
-        const auto aligned = measure (ResponseForm::aligned, azimuth);
+        const auto grid = measure (ResponseForm::grid, azimuth, set);
+        const auto aligned = measure (ResponseForm::aligned, azimuth, set);
 
         EXPECT_GT (grid.worstLevelErrorDb, 5.0);
         EXPECT_LT (aligned.worstLevelErrorDb, 0.25);
@@ -127,4 +151,66 @@ TEST (AlignedInterpolation, OnTheGridGivesTheMeasuredResponseItsDelay)
         EXPECT_LT (aligned.worstLevelErrorDb, 0.25);
         EXPECT_NEAR (aligned.interauralDelay, 0.3 * (90.0 - std::abs (90.0 - azimuth)), 0.05);
     }
+}
+
+namespace
+{
+std::vector<float> targetAt (ResponseForm form, float azimuth)
+{
+    HrtfEngine engine;
+    EXPECT_TRUE (engine.prepare (rate, HrtfProfile::sadieKu100, test::sixOf (delayedClicks())));
+    engine.setResponseForm (form, HrtfProfile::sadieKu100);
+    engine.reset (HrtfProfile::sadieKu100, azimuth, 0.0f);
+    return engine.getCurrentLeft();
+}
+
+float largestDifference (const std::vector<float>& a, const std::vector<float>& b)
+{
+    float worst = 0.0f;
+
+    for (size_t k = 0; k < a.size(); ++k)
+        worst = std::max (worst, std::abs (a[k] - b[k]));
+
+    return worst;
+}
+
+void renderStill (HrtfEngine& engine, float azimuth, int samples)
+{
+    for (int n = 0; n < samples; ++n)
+        engine.renderSample (0, azimuth, 0.0f, 0.0f);
+}
+} // namespace
+
+// Turning the option on or off while playing glides from one form's filters to the other's
+// as a change of set does (960 samples at 48 kHz), and a form still being built in the
+// background is heard as the set it comes from until it is ready.
+TEST (AlignedInterpolation, ChangingTheFormGlidesOnceTheFormIsBuilt)
+{
+    constexpr float azimuth = 35.0f;
+    const auto grid = targetAt (ResponseForm::grid, azimuth);
+    const auto aligned = targetAt (ResponseForm::aligned, azimuth);
+    ASSERT_GT (largestDifference (grid, aligned), 0.05f);
+
+    SharedPreparedSets process (SharedPreparedSets::Background::whenAsked);
+    HrtfEngine engine (process);
+    ASSERT_TRUE (engine.prepare (rate, HrtfProfile::sadieKu100, test::sixOf (delayedClicks())));
+    engine.reset (HrtfProfile::sadieKu100, azimuth, 0.0f);
+
+    engine.setResponseForm (ResponseForm::aligned, HrtfProfile::sadieKu100, HrtfSetStore::FormBuild::inBackground);
+    renderStill (engine, azimuth, 2000);
+    EXPECT_EQ (engine.getCurrentLeft(), grid) << "rendered a form that was not built";
+
+    process.buildWaiting();
+    renderStill (engine, azimuth, 480);
+    std::vector<float> halfway (grid.size());
+    for (size_t k = 0; k < grid.size(); ++k)
+        halfway[k] = 0.5f * (grid[k] + aligned[k]);
+    EXPECT_LT (largestDifference (engine.getCurrentLeft(), halfway), 1.0e-4f);
+
+    renderStill (engine, azimuth, 480);
+    EXPECT_LT (largestDifference (engine.getCurrentLeft(), aligned), 1.0e-5f);
+
+    engine.setResponseForm (ResponseForm::grid, HrtfProfile::sadieKu100);
+    renderStill (engine, azimuth, 960);
+    EXPECT_LT (largestDifference (engine.getCurrentLeft(), grid), 1.0e-5f);
 }

@@ -60,29 +60,34 @@ TEST (BinauralAllocation, RenderingNeverAllocates)
     auto embedded = test::sixOf (first);
     embedded[4] = second.view();
 
-    HrtfEngine engine;
-    ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, embedded));
-    ASSERT_TRUE (engine.installCustomProfile (custom.view()));
-
-    float sum = 0.0f;
-    const AllocationCounter counter;
-
-    engine.reset (HrtfProfile::sadieKu100, 30.0f, 10.0f);
-
-    for (int n = 0; n < 6000; ++n)
+    for (const auto form : { ResponseForm::grid, ResponseForm::aligned })
     {
-        // A moving source, then a change to set 4, then to the custom set.
-        const int selected = n < 2000 ? 0 : n < 4000 ? 4 : 6;
-        const float turn = 6.2831853f * (float) n / 6000.0f;
-        const auto d = directionFromPosition (-std::sin (turn), -std::cos (turn), 0.3f);
-        const auto [l, r] = engine.renderSample (selected, d.azimuth, d.elevation, std::sin (0.05f * (float) n));
-        sum += l + r;
+        SCOPED_TRACE ((int) form);
+        HrtfEngine engine;
+        ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, embedded));
+        ASSERT_TRUE (engine.installCustomProfile (custom.view()));
+        engine.setResponseForm (form, HrtfProfile::sadieKu100);
+
+        float sum = 0.0f;
+        const AllocationCounter counter;
+
+        engine.reset (HrtfProfile::sadieKu100, 30.0f, 10.0f);
+
+        for (int n = 0; n < 6000; ++n)
+        {
+            // A moving source, then a change to set 4, then to the custom set.
+            const int selected = n < 2000 ? 0 : n < 4000 ? 4 : 6;
+            const float turn = 6.2831853f * (float) n / 6000.0f;
+            const auto d = directionFromPosition (-std::sin (turn), -std::cos (turn), 0.3f);
+            const auto [l, r] = engine.renderSample (selected, d.azimuth, d.elevation, std::sin (0.05f * (float) n));
+            sum += l + r;
+        }
+
+        engine.reset (HrtfProfile::customSofa, -45.0f, 0.0f);
+        sum += engine.renderSample (6, -45.0f, 0.0f, 1.0f).first;
+
+        EXPECT_EQ (counter.getCount(), 0u);
+        EXPECT_TRUE (std::isfinite (sum));
     }
-
-    engine.reset (HrtfProfile::customSofa, -45.0f, 0.0f);
-    sum += engine.renderSample (6, -45.0f, 0.0f, 1.0f).first;
-
-    EXPECT_EQ (counter.getCount(), 0u);
-    EXPECT_TRUE (std::isfinite (sum));
 }
 } // namespace
