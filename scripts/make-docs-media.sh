@@ -70,12 +70,12 @@ if command -v xvfb-run >/dev/null && command -v convert >/dev/null; then
     cut "$scratch/daw.png" 800x330+40+470 "$images/guide-source-daw.png"
     # BINAURAL HQ on and the HRTF library open.
     window "$scratch/hrtf.png" 1184x800 --motion "ROTATION CW" --set binauralHQ=1 --click 824,660
-    cut "$scratch/hrtf.png" 790x560+400+130 "$images/guide-hrtf-menu.png"
+    cut "$scratch/hrtf.png" 790x592+400+98 "$images/guide-hrtf-menu.png"
     # An imported SOFA set (the tests' small synthetic measurement) in use.
     /usr/bin/python3 tests/fixtures/make-sofa-fixture.py "$scratch/My-Head.sofa" valid
     window "$scratch/sofa.png" 1184x800 --motion "ROTATION CW" --import-sofa "$scratch/My-Head.sofa" \
         --set binauralHQ=1 --set hrtfProfile=6 --click 824,660
-    cut "$scratch/sofa.png" 790x560+400+130 "$images/guide-sofa-import.png"
+    cut "$scratch/sofa.png" 790x592+400+98 "$images/guide-sofa-import.png"
     # The preset menu, with two presets of a user of its own.
     presets="$scratch/home/.config/Kestrix/Orvane/Presets"
     mkdir -p "$presets"  # the last picture: the others show no user presets

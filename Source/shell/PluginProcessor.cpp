@@ -57,6 +57,7 @@ void OrvaneAudioProcessor::prepareToPlay (double sampleRate, int)
                                            : orvane::HrtfSetStore::Readiness::selectedFirst;
     const int binauralLatency =
         customHrtf.prepareEngine (currentSampleRate, (orvane::HrtfProfile) parameters.hrtfProfile(), readiness);
+    reapplyAlignedInterpolation();
 
     const bool nothingToPlay = hasNothingToPlay (parameters.pathOn(), *pathSnapshot.load());
     render.prepare (currentSampleRate, binauralLatency, renderSettings (nothingToPlay));
@@ -162,11 +163,13 @@ bool OrvaneAudioProcessor::hasUnreadHostState()
     return false;
 }
 
-// The state without the window's settings: what the user has put into the instance.
+// The state without the window's settings: what the user has put into the instance, the
+// aligned interpolation included since it changes the sound.
 juce::MemoryBlock OrvaneAudioProcessor::userContent()
 {
     auto values = parameterState.copyState();
     values.removeAllProperties (nullptr);
+    orvane::PluginState::markAlignedInterpolation (values, isAlignedInterpolation());
     return orvane::PluginState::write (values, customHrtf.getStored(), *pathSnapshot.load());
 }
 
@@ -184,6 +187,8 @@ bool OrvaneAudioProcessor::restoreState (const void* data, int sizeInBytes)
     // A state loaded after preparation (a preset, a host that restores late) is heard with
     // its own set from the first block, as an export that follows at once must be.
     customHrtf.buildNow ((orvane::HrtfProfile) parameters.hrtfProfile());
+    // A state saved before the option existed, or with it off, has no mark: off.
+    setAlignedInterpolation (ps::hasAlignedInterpolation (parameterState.state));
     publishPath (std::make_shared<const MotionPath> (ps::pathFromTree (parts.path)));
     restoredSinceCreation = true;
     unreadHostState.forget();
@@ -203,6 +208,24 @@ void OrvaneAudioProcessor::restoreCustomHrtf (const juce::ValueTree& customTree)
 
     if (orvane::PluginState::customHrtfFromTree (customTree, set))
         customHrtf.restore (std::move (set));
+}
+
+void OrvaneAudioProcessor::setAlignedInterpolation (bool on)
+{
+    const std::lock_guard<std::mutex> lock (responseFormMutex);
+    alignedInterpolation = on;
+    orvane::PluginState::markAlignedInterpolation (parameterState.state, on);
+    customHrtf.setResponseForm (on ? orvane::ResponseForm::aligned : orvane::ResponseForm::grid,
+                                (orvane::HrtfProfile) parameters.hrtfProfile());
+}
+
+// A preparation starts the sets over in their grid form.
+void OrvaneAudioProcessor::reapplyAlignedInterpolation()
+{
+    const std::lock_guard<std::mutex> lock (responseFormMutex);
+
+    if (alignedInterpolation.load())
+        customHrtf.setResponseForm (orvane::ResponseForm::aligned, (orvane::HrtfProfile) parameters.hrtfProfile());
 }
 
 bool OrvaneAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) const

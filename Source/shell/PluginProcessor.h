@@ -90,6 +90,12 @@ public:
     int getBinauralLatency() const noexcept { return render.getHrtfEngine().getLatencySamples(); }
     double getCurrentSampleRate() const noexcept { return currentSampleRate; }
 
+    // BINAURAL HQ's time-aligned interpolation between the grid points of the sets; off
+    // until turned on. Saved with the project only while on. The selected set's aligned
+    // responses are built before this returns.
+    void setAlignedInterpolation (bool on);
+    bool isAlignedInterpolation() const noexcept { return alignedInterpolation.load(); }
+
     // The process's head tracker, which every instance shares.
     orvane::HeadTracker& getHeadTracker() noexcept { return *headTracker; }
 
@@ -100,6 +106,7 @@ private:
     orvane::RenderStage::BlockSettings renderSettings (bool nothingToPlay) const noexcept;
     void placeSource (int start, int count, const orvane::MotionPlayback::Sources& sources) noexcept;
     void restoreCustomHrtf (const juce::ValueTree& customTree);
+    void reapplyAlignedInterpolation();
     juce::MemoryBlock userContent();
 
     static constexpr int positionChunk = 256;
@@ -120,6 +127,11 @@ private:
     orvane::UnreadHostState unreadHostState;
     std::array<orvane::MotionPoint, positionChunk> positions {};
     orvane::MotionPlayback::Sample lastSample;
+
+    // The option and the engine's form change together, from the window, a restored state
+    // or a preparation.
+    std::mutex responseFormMutex;
+    std::atomic<bool> alignedInterpolation { false };
 
     std::mutex latencyMutex;
     std::atomic<int> reportedLatency { 0 };

@@ -139,6 +139,19 @@ float coordinate (const juce::ValueTree& tree, const juce::Identifier& name)
 }
 } // namespace
 
+bool hasAlignedInterpolation (const juce::ValueTree& state)
+{
+    return textNumber (state.getProperty (alignedInterpolationId)) != 0.0;
+}
+
+void markAlignedInterpolation (juce::ValueTree& state, bool on)
+{
+    if (on)
+        state.setProperty (alignedInterpolationId, 1, nullptr);
+    else
+        state.removeProperty (alignedInterpolationId, nullptr);
+}
+
 juce::ValueTree pathToTree (const MotionPath& path)
 {
     juce::ValueTree tree (pathType);
@@ -235,8 +248,8 @@ Parts split (const juce::ValueTree& state)
 
     // Only the root's attributes and the first PARAM of each id are kept: anything else a
     // damaged state holds would be saved again and read differently the next time.
-    // The root holds the window's settings, all whole numbers; every value is read once
-    // here, within the range its readers convert it to.
+    // The root holds the window's settings and the aligned interpolation's mark, all whole
+    // numbers; every value is read once here, within the range its readers convert it to.
     parts.parameters = juce::ValueTree (state.getType());
 
     for (int i = 0; i < state.getNumProperties(); ++i)

@@ -11,6 +11,12 @@ inline const juce::Identifier stateType { "STATE" };
 inline const juce::Identifier pathType { "PATH" };
 inline const juce::Identifier pointType { "P" };
 inline const juce::Identifier customHrtfType { "CUSTOM_HRTF" };
+inline const juce::Identifier alignedInterpolationId { "alignedInterpolation" };
+
+// BINAURAL HQ's time-aligned interpolation, a root attribute of the STATE tree ("1") that
+// is there only while it is on: a state saved with it off is the same as before it existed.
+bool hasAlignedInterpolation (const juce::ValueTree& state);
+void markAlignedInterpolation (juce::ValueTree& state, bool on);
 
 // The PATH element: the anchor and one P child per point.
 juce::ValueTree pathToTree (const MotionPath& path);

@@ -41,7 +41,26 @@ juce::PopupMenu buildHrtfProfileMenu (const HrtfMenuState& state)
                   state.selected == customChoice);
     menu.addItem (importItemId, state.importInProgress ? "IMPORT SOFA EN COURS..." : "IMPORT SOFA...", state.importAllowed,
                   false);
+
+    // How every set, factory or custom, is heard between its grid points.
+    menu.addSeparator();
+    menu.addItem (alignedInterpolationItemId, alignedInterpolationCaption(), true, state.alignedInterpolation);
     return menu;
+}
+
+juce::String alignedInterpolationCaption() { return "ALIGNED INTERPOLATION"; }
+
+juce::String alignedInterpolationExplanation()
+{
+    return utf8 ("Interpolation alignée dans le temps, en BINAURAL HQ : entre les points mesurés, les réponses "
+                 "sont alignées sur leur arrivée avant d'être mélangées, puis placées au retard interpolé. "
+                 "Évite le filtrage en peigne dans les aigus quand la source passe entre deux points. "
+                 "Désactivée : l'interpolation d'origine. Enregistrée avec le projet.");
+}
+
+std::map<juce::String, juce::String> hrtfLibraryExplanations()
+{
+    return { { alignedInterpolationCaption(), alignedInterpolationExplanation() } };
 }
 
 int hrtfProfileOfMenuResult (int result)

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <map>
+
 class OrvaneAudioProcessor;
 
 namespace orvane
@@ -14,13 +16,23 @@ struct HrtfMenuState
     bool customInstalled = false; // a custom set is stored, whatever its name
     bool importInProgress = false;
     bool importAllowed = true;    // transport stopped, not preparing, no import running
+    bool alignedInterpolation = false;
 };
 
 // The menu's state for the processor as it is now, with the selected set given.
 HrtfMenuState hrtfMenuStateOf (OrvaneAudioProcessor& processor, int selected);
 
-// Menu result ids: choice index + 1 selects a set, importItemId starts the SOFA import.
+// Menu result ids: choice index + 1 selects a set, importItemId starts the SOFA import,
+// alignedInterpolationItemId switches the aligned interpolation.
 inline constexpr int importItemId = 1001;
+inline constexpr int alignedInterpolationItemId = 1002;
+
+// "ALIGNED INTERPOLATION", and its explanation shown on hover while AIDE is on.
+juce::String alignedInterpolationCaption();
+juce::String alignedInterpolationExplanation();
+
+// The explanations of the library's items, by the captions the menu shows.
+std::map<juce::String, juce::String> hrtfLibraryExplanations();
 
 juce::PopupMenu buildHrtfProfileMenu (const HrtfMenuState& state);
 

@@ -12,6 +12,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -73,8 +74,9 @@ private:
     void afterStateChange();
     void showUnreadStateNotice();
     void showImportCompletion (const orvane::SofaImportOutcome& outcome);
+    void explainMenuItems (std::map<juce::String, juce::String> explanations);
     // The HEAD TRACKING section at the end of the HRTF library menu, and its actions.
-    void addHeadTrackingSection (juce::PopupMenu& menu);
+    std::map<juce::String, juce::String> addHeadTrackingSection (juce::PopupMenu& menu);
     void chooseHeadTrackingItem (int result);
     void setHeadTrackingPort (int port);
 

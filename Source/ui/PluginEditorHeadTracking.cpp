@@ -5,8 +5,8 @@
 
 using headTrackingTexts::Item;
 
-// The section at the end of the HRTF library menu, with its explanations while AIDE is on.
-void OrvaneAudioProcessorEditor::addHeadTrackingSection (juce::PopupMenu& menu)
+// The section at the end of the HRTF library menu; its items' explanations are returned.
+std::map<juce::String, juce::String> OrvaneAudioProcessorEditor::addHeadTrackingSection (juce::PopupMenu& menu)
 {
     const auto state = orvane::headTrackingMenuStateOf (processor.getHeadTracker());
     juce::Component::SafePointer<OrvaneAudioProcessorEditor> editor (this);
@@ -17,13 +17,7 @@ void OrvaneAudioProcessorEditor::addHeadTrackingSection (juce::PopupMenu& menu)
         return editor->processor.getHeadTracker().getStatus();
     });
 
-    menuItemTooltips.reset();
-
-    if (helpButton.getToggleState())
-    {
-        menuItemTooltips = std::make_unique<orvane::MenuItemTooltips> (orvane::headTrackingExplanations (state), tooltipDelayMs);
-        menuItemTooltips->setLookAndFeel (&lookAndFeel);
-    }
+    return orvane::headTrackingExplanations (state);
 }
 
 void OrvaneAudioProcessorEditor::chooseHeadTrackingItem (int result)

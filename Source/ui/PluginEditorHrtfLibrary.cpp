@@ -28,6 +28,7 @@ orvane::HrtfMenuState orvane::hrtfMenuStateOf (OrvaneAudioProcessor& processor, 
     state.importInProgress = processor.isSofaImportInProgress();
     state.importAllowed = ! (processor.getEditorLink().isPlaying() || processor.isPreparing()
                              || processor.isSofaImportInProgress());
+    state.alignedInterpolation = processor.isAlignedInterpolation();
     return state;
 }
 
@@ -52,7 +53,9 @@ void OrvaneAudioProcessorEditor::showHrtfProfileMenu()
 {
     juce::Component::SafePointer<OrvaneAudioProcessorEditor> editor (this);
     auto menu = orvane::buildHrtfProfileMenu (orvane::hrtfMenuStateOf (processor, selectedProfile()));
-    addHeadTrackingSection (menu);
+    auto explanations = orvane::hrtfLibraryExplanations();
+    explanations.merge (addHeadTrackingSection (menu));
+    explainMenuItems (std::move (explanations));
     menu.showMenuAsync (
         juce::PopupMenu::Options().withTargetComponent (&binauralMenuButton), [editor] (int result) {
             if (editor == nullptr)
@@ -62,11 +65,25 @@ void OrvaneAudioProcessorEditor::showHrtfProfileMenu()
                 return;
             if (result == orvane::importItemId)
                 editor->importSofaProfile();
+            else if (result == orvane::alignedInterpolationItemId)
+                editor->processor.setAlignedInterpolation (! editor->processor.isAlignedInterpolation());
             else if (const int profile = orvane::hrtfProfileOfMenuResult (result); profile >= 0)
                 editor->selectHrtfProfile (profile);
             else
                 editor->chooseHeadTrackingItem (result);
         });
+}
+
+// While AIDE is on, the open menu's items explain themselves on hover.
+void OrvaneAudioProcessorEditor::explainMenuItems (std::map<juce::String, juce::String> explanations)
+{
+    menuItemTooltips.reset();
+
+    if (! helpButton.getToggleState())
+        return;
+
+    menuItemTooltips = std::make_unique<orvane::MenuItemTooltips> (std::move (explanations), tooltipDelayMs);
+    menuItemTooltips->setLookAndFeel (&lookAndFeel);
 }
 
 void OrvaneAudioProcessorEditor::selectHrtfProfile (int index)

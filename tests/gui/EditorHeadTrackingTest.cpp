@@ -1,11 +1,7 @@
-#include "EditorFixture.h"
 #include "HeadTrackingFixture.h"
+#include "LibraryMenuFixture.h"
 
 #include "ui/HeadTrackingMenu.h"
-#include "ui/MenuItemTooltips.h"
-
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 
 namespace
 {
@@ -17,42 +13,9 @@ juce::String captionOf (Item item, int port = orvane::HeadTrackingSettings::defa
     return headTrackingTexts::caption (item, port);
 }
 
-// The X server's own pointer, put back where it was: a menu follows the real pointer, not
-// events sent to its window alone.
-class RealPointer
-{
-public:
-    RealPointer() : display (XOpenDisplay (nullptr))
-    {
-        ::Window root = 0, child = 0;
-        int windowX = 0, windowY = 0;
-        unsigned int mask = 0;
-        XQueryPointer (display, DefaultRootWindow (display), &root, &child, &start.x, &start.y, &windowX, &windowY, &mask);
-    }
-
-    ~RealPointer()
-    {
-        moveTo (start);
-        XCloseDisplay (display);
-    }
-
-    RealPointer (const RealPointer&) = delete;
-    RealPointer& operator= (const RealPointer&) = delete;
-
-    void moveTo (juce::Point<int> screen)
-    {
-        XTestFakeMotionEvent (display, -1, screen.x, screen.y, CurrentTime);
-        XFlush (display);
-    }
-
-private:
-    Display* display;
-    juce::Point<int> start;
-};
-
 // The window on a processor made after HOME moved to a temporary folder, with the HRTF
-// library menu opened and its items chosen as a screen reader or a pointer does.
-class EditorHeadTrackingTest : public HomeBeforeProcessor, public EditorTest
+// library menu's HEAD TRACKING section.
+class EditorHeadTrackingTest : public HomeBeforeProcessor, public LibraryMenuTest
 {
 protected:
     void TearDown() override
@@ -62,48 +25,10 @@ protected:
             dialog->exitModalState (0);
         waitUntil ([this] { return dialogs().empty() && menuWindows().empty(); });
         setReceiver (tracker(), false, orvane::HeadTrackingSettings::defaultPort);
-        EditorTest::TearDown();
+        LibraryMenuTest::TearDown();
     }
 
     orvane::HeadTracker& tracker() { return processor.getHeadTracker(); }
-
-    static std::vector<juce::Component*> menuWindows()
-    {
-        std::vector<juce::Component*> windows;
-        for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
-        {
-            auto* c = juce::Desktop::getInstance().getComponent (i);
-            if (auto* handler = c->getAccessibilityHandler(); handler != nullptr && handler->getRole() == juce::AccessibilityRole::popupMenu)
-                windows.push_back (c);
-        }
-        return windows;
-    }
-
-    // The line of an open menu showing this text, the status line included.
-    static juce::Component* menuLine (const juce::String& text)
-    {
-        for (auto* window : menuWindows())
-            for (auto* child : window->getChildren())
-                if (auto* handler = child->getAccessibilityHandler(); handler != nullptr && handler->getTitle() == text)
-                    return child;
-        return nullptr;
-    }
-
-    void openLibraryMenu()
-    {
-        dynamic_cast<juce::Button*> (editor->findChildWithID ("binaural-menu"))->triggerClick();
-        ASSERT_TRUE (waitUntil ([] { return menuLine ("HEAD TRACKING") != nullptr; }));
-    }
-
-    // Opens the menu and chooses the item, through the same trigger as a click.
-    void choose (const juce::String& text)
-    {
-        openLibraryMenu();
-        auto* line = menuLine (text);
-        ASSERT_NE (line, nullptr) << text;
-        ASSERT_TRUE (line->getAccessibilityHandler()->getActions().invoke (juce::AccessibilityActionType::press)) << text;
-        ASSERT_TRUE (waitUntil ([] { return menuWindows().empty(); }));
-    }
 
     static std::vector<juce::AlertWindow*> dialogs()
     {
@@ -271,15 +196,8 @@ TEST_F (EditorHeadTrackingTest, ItemsExplainThemselvesOnHover)
     ASSERT_NE (item, nullptr);
 
     RealPointer pointer;
-    pointer.moveTo (item->getScreenBounds().getCentre());
-
-    orvane::MenuItemTooltips* tips = nullptr;
-    ASSERT_TRUE (waitUntil ([&] {
-        for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
-            if (auto* t = dynamic_cast<orvane::MenuItemTooltips*> (juce::Desktop::getInstance().getComponent (i)); t != nullptr && t->isVisible())
-                tips = t;
-        return tips != nullptr;
-    }));
+    auto* tips = restOn (*item, pointer);
+    ASSERT_NE (tips, nullptr);
     EXPECT_EQ (tips->getTipFor (*item), headTrackingTexts::explanation (Item::invertYaw));
 
     // Only the section's items: not the library's, not the window's controls.

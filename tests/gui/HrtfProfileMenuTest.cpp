@@ -63,6 +63,8 @@ TEST (HrtfProfileMenu, KeepsItsSectionsGroupsAndTexts)
         "# CUSTOM",
         utf8 ("AUCUN PROFIL SOFA IMPORT\xc3\x89"),
         "IMPORT SOFA...",
+        "---",
+        "ALIGNED INTERPOLATION",
     };
     EXPECT_EQ (layoutOf (orvane::buildHrtfProfileMenu ({})), expected);
 }
@@ -72,7 +74,7 @@ TEST (HrtfProfileMenu, MenuResultsSelectTheSetOfTheirChoiceIndex)
     for (int id = 1; id <= orvane::hrtfProfileCount; ++id)
         EXPECT_EQ (orvane::hrtfProfileOfMenuResult (id), id - 1) << id;
 
-    for (int id : { 0, orvane::hrtfProfileCount + 1, orvane::importItemId, -1 })
+    for (int id : { 0, orvane::hrtfProfileCount + 1, orvane::importItemId, orvane::alignedInterpolationItemId, -1 })
         EXPECT_EQ (orvane::hrtfProfileOfMenuResult (id), -1) << id;
 }
 
@@ -137,7 +139,7 @@ TEST (HrtfProfileMenu, ProcessorWithAnUnnamedRestoredSetEnablesTheCustomItem)
 TEST (HrtfProfileMenu, TicksTheSelectedSetAndOffersTheCustomOneOnlyWhenItExists)
 {
     auto items = itemsOf (orvane::buildHrtfProfileMenu (menuState (3, "", false)));
-    ASSERT_EQ (items.size(), (size_t) orvane::hrtfProfileCount + 1);
+    ASSERT_EQ (items.size(), (size_t) orvane::hrtfProfileCount + 2);
     for (int id = 1; id <= orvane::hrtfProfileCount; ++id)
         EXPECT_EQ (items[id].ticked, id == 4) << id;
     EXPECT_EQ (items[4].text, "HUTUBS - SMALL  |  PETITE MORPHOLOGIE    LIB");
@@ -155,6 +157,24 @@ TEST (HrtfProfileMenu, TicksTheSelectedSetAndOffersTheCustomOneOnlyWhenItExists)
     EXPECT_TRUE (items[7].ticked);
     EXPECT_EQ (items[1001].text, "IMPORT SOFA EN COURS...");
     EXPECT_FALSE (items[1001].enabled);
+}
+
+// The switch is ticked while the option is on, for factory and custom sets alike.
+TEST (HrtfProfileMenu, AlignedInterpolationIsATickedSwitchForEverySet)
+{
+    for (const bool on : { false, true })
+        for (const int selected : { 0, 6 })
+        {
+            auto state = menuState (selected, "my_hrtf", true);
+            state.alignedInterpolation = on;
+            const auto item = itemsOf (orvane::buildHrtfProfileMenu (state))[orvane::alignedInterpolationItemId];
+            EXPECT_EQ (item.text, "ALIGNED INTERPOLATION");
+            EXPECT_TRUE (item.enabled);
+            EXPECT_EQ (item.ticked, on) << selected;
+        }
+
+    EXPECT_EQ (orvane::hrtfLibraryExplanations(),
+               (std::map<juce::String, juce::String> { { "ALIGNED INTERPOLATION", orvane::alignedInterpolationExplanation() } }));
 }
 
 TEST (HrtfProfileMenu, SplitLabelNamesStateSetAndSource)

@@ -7,6 +7,7 @@ list(APPEND ORVANE_GUI_TESTS
     gui/HrtfProfileMenuTest.cpp
     gui/HeadTrackingMenuTest.cpp
     gui/EditorHeadTrackingTest.cpp
+    gui/EditorAlignedInterpolationTest.cpp
     gui/RackPanelTest.cpp
     gui/DecorationsTest.cpp
     gui/LookAndFeelTest.cpp
@@ -16,6 +17,7 @@ list(APPEND ORVANE_GUI_TESTS
     gui/WindowSnapshotTest.cpp
     gui/EmbeddedImagesTest.cpp
     gui/XKeyboard.cpp
+    gui/RealPointer.cpp
     TemporaryHomeForAll.cpp
     gui/canvas/CanvasGeometryTest.cpp
     gui/canvas/MotionCanvasEditingTest.cpp

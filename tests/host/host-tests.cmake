@@ -23,7 +23,7 @@ add_test(NAME host_readme_messages
 
 # The program as people use it, against the real bundle.
 foreach(script render-feedback batch-render streaming-render info-and-plots output-places unreadable-states
-               head-pose-render)
+               head-pose-render hrtf-interpolation)
     string(REPLACE "-" "_" name "host_${script}")
     add_test(NAME ${name}
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/${script}.sh $<TARGET_FILE:orvane-host> ${ORVANE_BUNDLE_DIR})

@@ -7,6 +7,7 @@
 #include "GeneratedSignal.h"
 #include "HostFailure.h"
 #include "InfoJson.h"
+#include "InterpolationStateOption.h"
 #include "Lv2PresetBundle.h"
 #include "OutputPlaces.h"
 #include "PathFile.h"
@@ -21,6 +22,8 @@
 #include "StateFileCheck.h"
 #include "TerminalProgress.h"
 #include "ui/ImportMessages.h"
+
+#include <optional>
 
 #include <unistd.h>
 
@@ -52,6 +55,11 @@ Plug-in options (every command with a BUNDLE, applied in this order):
 {motions}
   --import-sofa FILE       convert an AES69 (SOFA) HRTF file into the plug-in's custom set
                            (then render it with --set binauralHQ=1 --set hrtfProfile=6)
+  --hrtf-interpolation aligned|grid
+                           how BINAURAL HQ interpolates the HRTF sets between their grid
+                           points: aligned mixes responses aligned on their arrival (the
+                           window's ALIGNED INTERPOLATION, saved with the state), grid the
+                           raw responses (the default); without it, as the state has it
   --set ID=VALUE           set a parameter to a raw value (a choice's index or name, 0/1, or the
                            number); a name may be shortened to words of one choice only,
                            e.g. --set "length=4 Bars", --set triggerMode=bar (Next Bar)
@@ -133,6 +141,7 @@ struct Options
     juce::Point<int> windowSize { 1184, 800 };
     std::vector<PointerStep> pointerSteps;
     juce::String headYawPitchRoll { "0,0,0" };
+    std::optional<bool> alignedInterpolation; // left as the state has it unless given
 };
 
 juce::File fileArgument (const juce::String& text)
@@ -214,6 +223,17 @@ juce::String headPoseArgument (const juce::String& text)
     return angles.joinIntoString (",");
 }
 
+// "aligned" or "grid": whether the aligned interpolation is on.
+bool interpolationArgument (const juce::String& text)
+{
+    const auto form = text.trim().toLowerCase();
+
+    if (form != "aligned" && form != "grid")
+        throw Failure { "bad value for --hrtf-interpolation: '" + text + "' (aligned or grid)", 2 };
+
+    return form == "aligned";
+}
+
 // The plug-in's head tracker takes a fixed orientation from the environment: a render
 // never listens to a tracker on the machine, and without --head-ypr faces front.
 void holdHeadStill (const Options& o)
@@ -276,6 +296,7 @@ Options parseOptions (const juce::StringArray& args)
         else if (a == "--no-time-signature")    o.transport.sendsTimeSignature = false;
         else if (a == "--no-position")          o.transport.sendsPosition = false;
         else if (a == "--head-ypr")             o.headYawPitchRoll = headPoseArgument (next());
+        else if (a == "--hrtf-interpolation")   o.alignedInterpolation = interpolationArgument (next());
         else if (a == "--time-signature")
         {
             const auto sig = next();
@@ -558,6 +579,14 @@ void importSofa (HostedPlugin& plugin, const juce::File& file)
     plugin.setPluginState (bytes);
 }
 
+void useInterpolation (HostedPlugin& plugin, bool aligned)
+{
+    auto bytes = plugin.getPluginState();
+    if (! setAlignedInterpolationInState (bytes, aligned))
+        throw Failure { "the plug-in's state cannot take an interpolation" };
+    plugin.setPluginState (bytes);
+}
+
 void saveLv2Preset (HostedPlugin& plugin, const juce::File& bundle, RunOutputs& outputs)
 {
     const auto bytes = plugin.getPluginState();
@@ -640,6 +669,9 @@ int run (const juce::StringArray& args)
 
     if (o.sofa != juce::File())
         importSofa (*plugin, o.sofa);
+
+    if (o.alignedInterpolation.has_value())
+        useInterpolation (*plugin, *o.alignedInterpolation);
 
     applyParameterSettings (*plugin, o);
 

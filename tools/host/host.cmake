@@ -4,6 +4,7 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/HostTransport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PathFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SofaStateImport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InterpolationStateOption.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RenderJob.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GeneratedSignal.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SignalSource.cpp

@@ -48,6 +48,7 @@ TEST (ProcessorUnreadState, FreshInstanceHandsTheBytesBackUntilTheFirstChange)
     const std::pair<const char*, std::function<void (OrvaneAudioProcessor&)>> changes[] = {
         { "a parameter", [] (OrvaneAudioProcessor& p) { setRaw (p, "x", 0.5f); } },
         { "the path", [] (OrvaneAudioProcessor& p) { publishTwoPoints (p); } },
+        { "the aligned interpolation", [] (OrvaneAudioProcessor& p) { p.setAlignedInterpolation (true); } },
         { "a state read", [] (OrvaneAudioProcessor& p) {
               OrvaneAudioProcessor other;
               setRaw (other, "smoothAmount", 12.0f);
