@@ -210,13 +210,13 @@ void OrvaneAudioProcessor::restoreCustomHrtf (const juce::ValueTree& customTree)
         customHrtf.restore (std::move (set));
 }
 
-void OrvaneAudioProcessor::setAlignedInterpolation (bool on)
+void OrvaneAudioProcessor::setAlignedInterpolation (bool on, FormBuild build)
 {
     const std::lock_guard<std::mutex> lock (responseFormMutex);
     alignedInterpolation = on;
     orvane::PluginState::markAlignedInterpolation (parameterState.state, on);
     customHrtf.setResponseForm (on ? orvane::ResponseForm::aligned : orvane::ResponseForm::grid,
-                                (orvane::HrtfProfile) parameters.hrtfProfile());
+                                (orvane::HrtfProfile) parameters.hrtfProfile(), build);
 }
 
 // A preparation starts the sets over in their grid form.

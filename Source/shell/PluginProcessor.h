@@ -92,8 +92,10 @@ public:
 
     // BINAURAL HQ's time-aligned interpolation between the grid points of the sets; off
     // until turned on. Saved with the project only while on. The selected set's aligned
-    // responses are built before this returns.
-    void setAlignedInterpolation (bool on);
+    // responses are built before this returns, or with FormBuild::inBackground (a click in
+    // the window) all of them later, the sets sounding as before until theirs are ready.
+    using FormBuild = orvane::HrtfSetStore::FormBuild;
+    void setAlignedInterpolation (bool on, FormBuild build = FormBuild::asPrepared);
     bool isAlignedInterpolation() const noexcept { return alignedInterpolation.load(); }
 
     // The process's head tracker, which every instance shares.

@@ -66,7 +66,8 @@ void OrvaneAudioProcessorEditor::showHrtfProfileMenu()
             if (result == orvane::importItemId)
                 editor->importSofaProfile();
             else if (result == orvane::alignedInterpolationItemId)
-                editor->processor.setAlignedInterpolation (! editor->processor.isAlignedInterpolation());
+                editor->processor.setAlignedInterpolation (! editor->processor.isAlignedInterpolation(),
+                                                           OrvaneAudioProcessor::FormBuild::inBackground);
             else if (const int profile = orvane::hrtfProfileOfMenuResult (result); profile >= 0)
                 editor->selectHrtfProfile (profile);
             else

@@ -216,6 +216,34 @@ TEST (AudioThreadRealTime, NeverAllocatesFreesOrLocksWhileOtherInstancesComeAndG
     EXPECT_GT (counts.loudest, 0.1f);
 }
 
+// The aligned interpolation switched on and off from the window, its sets built in the
+// background, and custom sets installed with their aligned forms, while the set changes.
+TEST (AudioThreadRealTime, NeverAllocatesFreesOrLocksWhileTheInterpolationChanges)
+{
+    PlayingProcessor p;
+    withCustomSetPlaying (p);
+    const auto custom = stateWithCustomSet (0.7f);
+
+    const auto counts = processWhile (p, [&]
+    {
+        for (int i = 0; i < 40; ++i)
+        {
+            p.setRaw ("hrtfProfile", (float) (i % 7));
+            p.processor.setAlignedInterpolation (i % 3 != 2, OrvaneAudioProcessor::FormBuild::inBackground);
+
+            if (i % 10 == 0)
+                p.processor.setStateInformation (custom.getData(), (int) custom.getSize());
+        }
+
+        p.processor.setAlignedInterpolation (true);
+    });
+
+    EXPECT_EQ (counts.allocations, 0u);
+    EXPECT_EQ (counts.frees, 0u);
+    EXPECT_EQ (counts.locks, 0u);
+    EXPECT_GT (counts.loudest, 0.1f);
+}
+
 // A tracker sending thousands of poses, recentring and inverts switched meanwhile: the
 // audio thread only reads the pose.
 TEST (AudioThreadRealTime, NeverAllocatesFreesOrLocksWhileTheHeadTurns)

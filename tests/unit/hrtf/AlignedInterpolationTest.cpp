@@ -75,6 +75,7 @@ std::pair<std::vector<float>, std::vector<float>> renderedPair (HrtfEngine& engi
 
 struct Rendering
 {
+    std::vector<float> left;            // the left response
     double worstLevelErrorDb = 0.0; // either ear, against the click alone, up to 16 kHz
     double interauralDelay = 0.0;   // from the phase between the ears at 400 Hz, in samples
 };
@@ -108,6 +109,7 @@ Rendering measure (ResponseForm form, float azimuth, HrtfProfile set = HrtfProfi
     const auto [left, right] = renderedPair (held->engine, set, azimuth);
 
     Rendering r;
+    r.left = left;
 
     for (double f = 500.0; f <= 16000.0; f += 250.0)
     {
@@ -150,6 +152,39 @@ TEST (AlignedInterpolation, OnTheGridGivesTheMeasuredResponseItsDelay)
         const auto aligned = measure (ResponseForm::aligned, azimuth);
         EXPECT_LT (aligned.worstLevelErrorDb, 0.25);
         EXPECT_NEAR (aligned.interauralDelay, 0.3 * (90.0 - std::abs (90.0 - azimuth)), 0.05);
+    }
+}
+
+namespace
+{
+// The lag, in whole samples, at which b best matches a.
+int lagOf (const std::vector<float>& a, const std::vector<float>& b)
+{
+    int best = 0;
+    double bestSum = -1.0e30;
+
+    for (int lag = -taps / 2; lag <= taps / 2; ++lag)
+    {
+        double sum = 0.0;
+        for (int k = 0; k < taps; ++k)
+            if (k - lag >= 0 && k - lag < taps)
+                sum += (double) a[(size_t) k] * b[(size_t) (k - lag)];
+        if (sum > bestSum)
+            best = lag, bestSum = sum;
+    }
+
+    return best;
+}
+} // namespace
+
+// The shapes start with their energy, the responses some samples before it; placed, they
+// fall where the responses fell, so the set's latency and a dry signal mixed with it hold.
+TEST (AlignedInterpolation, KeepsTheSetsLatency)
+{
+    for (const float azimuth : { 0.0f, 40.0f, 125.0f })
+    {
+        SCOPED_TRACE (azimuth);
+        EXPECT_LE (std::abs (lagOf (measure (ResponseForm::grid, azimuth).left, measure (ResponseForm::aligned, azimuth).left)), 1);
     }
 }
 
