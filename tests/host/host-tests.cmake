@@ -4,6 +4,7 @@ add_executable(orvane_host_tests
     host/main.cpp
     host/ChoiceArgumentTest.cpp
     host/GeneratedSignalTest.cpp
+    host/IldPlotTest.cpp
     host/PassThroughCheckTest.cpp
     host/PathTimelineTest.cpp
     host/PlotImageTest.cpp
