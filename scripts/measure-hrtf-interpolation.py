@@ -25,6 +25,7 @@ import subprocess
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from hrtf_interpolation import report, ripple, static_directions  # noqa: E402
@@ -53,18 +54,37 @@ def arguments():
     return chosen
 
 
-def measure_set(host, set_name, sofa, forms, azimuth_step, imported):
-    reference = SofaReference(sofa, RATE)
-    profile = CUSTOM_PROFILE if imported else KEMAR_PROFILE
-    state = host.import_state(sofa, set_name) if imported else None
+class SetToMeasure:
+    """A set as the plug-in has it, the SOFA file it came from, and the name its rows carry."""
+
+    def __init__(self, slug, title, sofa, azimuth_step, imported):
+        self.slug, self.title, self.sofa, self.azimuth_step, self.imported = slug, title, sofa, azimuth_step, imported
+
+
+def sets_to_measure(options):
+    chosen = []
+    if options.kemar:
+        chosen.append(SetToMeasure('kemar', 'SADIE II - KEMAR', options.kemar, None, False))
+    if options.imported:
+        title = os.path.basename(options.imported) + ' (imported)'
+        chosen.append(SetToMeasure('imported', title, options.imported, 5.0, True))
+    return chosen
+
+
+def measure_set(host, chosen, forms):
+    reference = SofaReference(chosen.sofa, RATE)
+    profile = CUSTOM_PROFILE if chosen.imported else KEMAR_PROFILE
+    state = host.import_state(chosen.sofa, chosen.slug) if chosen.imported else None
     rows, ripples = [], {}
     for form in forms:
         label = 'grid' if form == 'default' else form
         option = None if form == 'default' else form
-        print(f'{set_name}, {label}: still sources', flush=True)
-        rows += static_directions.measure(host, reference, set_name, label, profile, state, option, azimuth_step)
-        print(f'{set_name}, {label}: rotation', flush=True)
-        ripples[(set_name, label)] = ripple.measure(host, reference, profile, state, option, f'{set_name}-{label}')
+        tag = f'{chosen.slug}-{label}'
+        print(f'{chosen.title}, {label}: still sources', flush=True)
+        rows += static_directions.measure(host, reference, chosen.title, label, profile, state, option,
+                                          chosen.azimuth_step, tag)
+        print(f'{chosen.title}, {label}: rotation', flush=True)
+        ripples[(chosen.title, label)] = ripple.measure(host, reference, profile, state, option, tag)
     return rows, ripples
 
 
@@ -77,24 +97,26 @@ def plot(host_program, table, picture):
 def main():
     options = arguments()
     os.makedirs(options.out, exist_ok=True)
-    sets = [(name, path, step, imported) for name, path, step, imported in
-            (('kemar', options.kemar, None, False), ('imported', options.imported, 5.0, True)) if path]
+    sets = sets_to_measure(options)
     rows, ripples = [], {}
     with tempfile.TemporaryDirectory(prefix='orvane-hrtf-measure-') as workdir:
         host = Host(options.host, options.bundle, workdir, options.jobs)
-        for name, path, step, imported in sets:
-            set_rows, set_ripples = measure_set(host, name, path, options.forms, step, imported)
+        for chosen in sets:
+            try:
+                set_rows, set_ripples = measure_set(host, chosen, options.forms)
+            except RuntimeError as failure:
+                sys.exit(f'measure-hrtf-interpolation: {failure}')
             rows += set_rows
             ripples.update(set_ripples)
 
     report.write_csv(os.path.join(options.out, 'ild.csv'), rows)
     command = 'scripts/measure-hrtf-interpolation.py ' + ' '.join(shlex.quote(a) for a in sys.argv[1:])
     report.write_summary(os.path.join(options.out, 'summary.md'), rows, ripples,
-                         {name: path for name, path, _, _ in sets}, command)
-    for name, _, _, _ in sets:
-        table = os.path.join(options.out, f'ild-{name}.csv')
-        report.write_csv(table, [r for r in rows if r['set'] == name])
-        plot(options.host, table, os.path.join(options.out, f'ild-{name}.png'))
+                         {chosen.title: chosen.sofa for chosen in sets}, command)
+    for chosen in sets:
+        table = os.path.join(options.out, f'ild-{chosen.slug}.csv')
+        report.write_csv(table, [r for r in rows if r['set'] == chosen.title])
+        plot(options.host, table, os.path.join(options.out, f'ild-{chosen.slug}.png'))
     print(f'wrote {options.out}/ild.csv, summary.md and the plots')
 
 

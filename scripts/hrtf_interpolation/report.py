@@ -30,11 +30,9 @@ def worst_band(rows):
     return best
 
 
-def worst_itd(rows):
-    if not rows:
-        return None
-    row = max(rows, key=lambda r: abs(r['itd_onset_error']))
-    return row['itd_onset_error'], row['azimuth'], row['elevation']
+def worst_itd(rows, column='itd_onset_error'):
+    row = max(rows, key=lambda r: abs(r[column]))
+    return row[column], row['azimuth'], row['elevation']
 
 
 def angle(value):
@@ -51,7 +49,8 @@ def describe_band(worst, with_elevation):
 
 def elevation_table(rows):
     lines = ['| elevation | directions | on grid: worst band | where | between grid: worst band | where '
-             '| worst ITD error (samples) | where |', '|---|---|---|---|---|---|---|---|']
+             '| worst ITD error, onsets (samples) | where | worst ITD error, cross-correlation | where |',
+             '|---|---|---|---|---|---|---|---|---|---|']
     groups = [(f'{angle(e)}', [r for r in rows if r['elevation'] == e]) for e in ELEVATIONS]
     groups.append(('all', rows))
     for name, group in groups:
@@ -60,10 +59,10 @@ def elevation_table(rows):
         overall = name == 'all'
         on = describe_band(worst_band([r for r in group if r['on_grid']]), overall)
         between = describe_band(worst_band([r for r in group if not r['on_grid']]), overall)
-        itd = worst_itd(group)
-        itd_where = f'{angle(itd[1])}' + (f' el {angle(itd[2])}' if overall else '')
+        itds = [worst_itd(group, column) for column in ('itd_onset_error', 'itd_xcorr_error')]
+        where = lambda itd: f'{angle(itd[1])}' + (f' el {angle(itd[2])}' if overall else '')
         lines.append(f'| {name} | {len(group)} | {on[0]} | {on[1]} | {between[0]} | {between[1]} '
-                     f'| {itd[0]:+.2f} | {itd_where} |')
+                     + ''.join(f'| {itd[0]:+.2f} | {where(itd)} ' for itd in itds) + '|')
     return lines
 
 
@@ -76,16 +75,22 @@ def worst_between_at_ear_level(rows, count=6):
 def goal_lines(rows):
     worst_all = worst_band(rows)
     on, between = worst_band([r for r in rows if r['on_grid']]), worst_band([r for r in rows if not r['on_grid']])
-    itd = worst_itd(rows)
+    itd, correlated = worst_itd(rows), worst_itd(rows, 'itd_xcorr_error')
     verdict = lambda ok: 'met' if ok else '**not met**'
     lines = [f'- every band within {BAND_LIMIT_DB} dB at every direction: {verdict(worst_all[0] <= BAND_LIMIT_DB)} '
              f'(worst {worst_all[0]:.2f} dB at {angle(worst_all[1])}, el {angle(worst_all[2])}, {worst_all[3]} Hz)']
     if on and between:
         lines.append(f'- between grid points no more than {BETWEEN_MARGIN_DB} dB worse than the worst on the grid: '
                      f'{verdict(between[0] <= on[0] + BETWEEN_MARGIN_DB)} ({between[0]:.2f} against {on[0]:.2f} dB)')
-    lines.append(f'- ITD within {ITD_LIMIT_SAMPLES:g} sample: {verdict(abs(itd[0]) <= ITD_LIMIT_SAMPLES)} '
-                 f'(worst {itd[0]:+.2f} samples at {angle(itd[1])}, el {angle(itd[2])})')
+    lines.append(f'- ITD within {ITD_LIMIT_SAMPLES:g} sample (onsets): {verdict(abs(itd[0]) <= ITD_LIMIT_SAMPLES)} '
+                 f'(worst {itd[0]:+.2f} samples at {angle(itd[1])}, el {angle(itd[2])}; by cross-correlation below '
+                 f'1.5 kHz {correlated[0]:+.2f} at {angle(correlated[1])}, el {angle(correlated[2])})')
     return lines
+
+
+# Onsets of sharp responses and the low-frequency correlation differ by a few samples at the
+# side; far more says the onsets are not sharp.
+ONSET_AGREEMENT = 0.25
 
 
 def itd_lines(rows):
@@ -95,10 +100,19 @@ def itd_lines(rows):
             lines.append(f'- ITD at 90 degrees, ear level: render {row["itd_onset_render"]:.2f} samples, measured '
                          f'{row["itd_onset_reference"]:.2f} (onsets); cross-correlation below 1.5 kHz '
                          f'{row["itd_xcorr_render"]:.2f} and {row["itd_xcorr_reference"]:.2f}')
-    levels = np.array([r['level_difference_db'] for r in rows])
-    lines.append(f'- broadband level (250 Hz to 16 kHz, both ears) of the render over the measurement: '
-                 f'{levels.mean():+.1f} dB on average, spread {np.ptp(levels):.1f} dB over the directions '
-                 f'(the ILD is a ratio: the level does not enter it)')
+            if abs(row['itd_onset_reference'] - row['itd_xcorr_reference']) > ONSET_AGREEMENT * abs(row['itd_xcorr_reference']):
+                lines.append('- the measured responses have no sharp onset (a low response before the main peak '
+                             'already reaches -20 dB of it), so the onsets disagree with the cross-correlation and '
+                             'between grid points they jump with small changes of that early part: for this file the '
+                             'cross-correlation column is the ITD to read')
+    level = lambda chosen: np.array([r['level_difference_db'] for r in chosen])
+    front = [r for r in rows if r['elevation'] == 0 and r['azimuth'] == 0]
+    on = level([r for r in rows if r['on_grid']]) - (level(front).mean() if front else 0.0)
+    between = level([r for r in rows if not r['on_grid']]) - (level(front).mean() if front else 0.0)
+    lines.append('- broadband level (250 Hz to 16 kHz, both ears) of the render over the measurement, relative to the '
+                 f'front: on the grid {on.min():+.1f} to {on.max():+.1f} dB, between grid points {between.min():+.1f} to '
+                 f'{between.max():+.1f} dB (the binaural output keeps the level drop behind of the stereo treatment, 0.62 straight '
+                 'behind; the ILD is a ratio: a level the same on both ears does not enter it)')
     return lines
 
 
@@ -149,8 +163,8 @@ def write_summary(path, rows, ripples, sources, command):
                 'multisine with a flat spectrum and a 10 ms period, so that each frame\'s level is the filters\' '
                 'alone). Each frame\'s level is compared with the level the measured responses give at its '
                 'direction (their levels at the measured azimuths, interpolated in dB); the spread of the '
-                'difference is given whole, and as its fast part, the difference minus its 1 s moving average '
-                '(the grid is crossed every 222 ms, so a shorter smoothing would take the ripple away with '
-                'the trend).', ''] + ripple_lines(ripples) + ['']
+                'difference is given whole (it holds the slow level drop behind, the same on both ears), and as '
+                'its fast part, the difference minus its 1 s moving average over the second turn (the grid is '
+                'crossed every 222 ms, so a shorter smoothing would take the ripple away with the trend).', ''] + ripple_lines(ripples) + ['']
     with open(path, 'w') as f:
         f.write('\n'.join(out))

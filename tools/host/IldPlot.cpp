@@ -130,7 +130,8 @@ void drawKey (juce::Graphics& g, juce::Rectangle<float> area, const juce::String
 juce::String describe (const IldTable& table)
 {
     const auto dot = juce::String::fromUTF8 ("  ·  ");
-    return "Set " + table.setName + dot + "elevation 0" + degree + ", azimuth to the left" + dot
+    const auto directions = earLevelRows (table, table.forms()[0]).size();
+    return "Elevation 0" + degree + ", " + juce::String ((int) directions) + " directions" + dot
          + "left over right ear energy per octave" + dot + "grid points every " + juce::String ((int) gridStep) + degree;
 }
 } // namespace
