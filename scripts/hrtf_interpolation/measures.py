@@ -14,8 +14,9 @@ CORRELATION_CUTOFF_HZ = 1500.0
 
 def band_name(band):
     low, high = band
-    label = lambda f: f'{f // 1000}k' if f >= 1000 else str(f)
-    return f'{label(low)}-{label(high)}'
+    if low >= 1000:
+        return f'{low // 1000}-{high // 1000} kHz'
+    return f'{low}-{high} Hz' if high < 1000 else f'{low} Hz-{high // 1000} kHz'
 
 
 def band_energies(response, rate):

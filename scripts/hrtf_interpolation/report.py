@@ -43,7 +43,7 @@ def describe_band(worst, with_elevation):
     if worst is None:
         return '-', '-'
     error, azimuth, elevation, band = worst
-    where = f'{angle(azimuth)}' + (f' el {angle(elevation)}' if with_elevation else '') + f', {band} Hz'
+    where = f'{angle(azimuth)}' + (f' el {angle(elevation)}' if with_elevation else '') + f', {band}'
     return f'{error:.1f} dB', where
 
 
@@ -78,7 +78,7 @@ def goal_lines(rows):
     itd, correlated = worst_itd(rows), worst_itd(rows, 'itd_xcorr_error')
     verdict = lambda ok: 'met' if ok else '**not met**'
     lines = [f'- every band within {BAND_LIMIT_DB} dB at every direction: {verdict(worst_all[0] <= BAND_LIMIT_DB)} '
-             f'(worst {worst_all[0]:.2f} dB at {angle(worst_all[1])}, el {angle(worst_all[2])}, {worst_all[3]} Hz)']
+             f'(worst {worst_all[0]:.2f} dB at {angle(worst_all[1])}, el {angle(worst_all[2])}, {worst_all[3]})']
     if on and between:
         lines.append(f'- between grid points no more than {BETWEEN_MARGIN_DB} dB worse than the worst on the grid: '
                      f'{verdict(between[0] <= on[0] + BETWEEN_MARGIN_DB)} ({between[0]:.2f} against {on[0]:.2f} dB)')
@@ -143,7 +143,7 @@ def write_summary(path, rows, ripples, sources, command):
            'Still sources rendered through the bundle by orvane-host at 48 kHz (BINAURAL HQ, 100 % wet, '
            'a unit impulse, latency compensated), compared with the SOFA file\'s measured pair at the same '
            'direction, resampled to 48 kHz (band-limited, in the frequency domain). '
-           f'ILD: left over right energy per octave band ({bands} Hz), from 8192-point spectra. '
+           f'ILD: left over right energy per octave band ({bands}), from 8192-point spectra. '
            'ITD: right onset minus left onset, each the first moment the 16x band-limited response reaches '
            '-20 dB of its peak; the error is render minus measurement, in samples at 48 kHz. '
            'On grid: azimuth and elevation multiples of 10 degrees.', '']

@@ -54,7 +54,7 @@ class PairMeasures(unittest.TestCase):
 
     def test_the_bands_are_the_six_octaves_from_250_hz_to_16_khz(self):
         self.assertEqual([measures.band_name(b) for b in measures.BANDS],
-                         ['250-500', '500-1k', '1k-2k', '2k-4k', '4k-8k', '8k-16k'])
+                         ['250-500 Hz', '500 Hz-1 kHz', '1-2 kHz', '2-4 kHz', '4-8 kHz', '8-16 kHz'])
 
 
 class Directions(unittest.TestCase):

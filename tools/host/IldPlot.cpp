@@ -2,6 +2,9 @@
 
 #include "PlotStyle.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace orvanehost
 {
 namespace

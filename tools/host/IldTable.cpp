@@ -1,5 +1,7 @@
 #include "IldTable.h"
 
+#include <cmath>
+
 namespace orvanehost
 {
 namespace
@@ -7,6 +9,12 @@ namespace
 juce::String bandColumn (const char* kind, const IldBand& band)
 {
     return juce::String ("ild_") + kind + "_" + juce::String (band.low) + "_" + juce::String (band.high);
+}
+
+bool refuse (juce::String& error, const juce::String& reason)
+{
+    error = reason;
+    return false;
 }
 
 bool numberAt (const juce::StringArray& cells, int column, float& value)
@@ -30,7 +38,7 @@ bool IldTable::fromCsv (const juce::String& text, IldTable& table, juce::String&
     auto lines = juce::StringArray::fromLines (text);
     lines.removeEmptyStrings();
     if (lines.isEmpty())
-        return (error = "the ILD table is empty"), false;
+        return refuse (error, "the ILD table is empty");
 
     const auto header = juce::StringArray::fromTokens (lines[0], ",", "");
     const auto column = [&] (const juce::String& name) { return header.indexOf (name.trim()); };
@@ -40,7 +48,7 @@ bool IldTable::fromCsv (const juce::String& text, IldTable& table, juce::String&
         names.addArray (juce::StringArray { bandColumn ("render", band), bandColumn ("reference", band) });
     for (const auto& name : names)
         if (column (name) < 0)
-            return (error = "the ILD table has no column '" + name + "'"), false;
+            return refuse (error, "the ILD table has no column '" + name + "'");
 
     table = {};
     for (int i = 1; i < lines.size(); ++i)
@@ -55,20 +63,20 @@ bool IldTable::fromCsv (const juce::String& text, IldTable& table, juce::String&
             numbers = numbers && numberAt (cells, column (bandColumn ("render", ildPlotBands[b])), row.rendered[b])
                    && numberAt (cells, column (bandColumn ("reference", ildPlotBands[b])), row.measured[b]);
         if (! numbers || row.form.isEmpty())
-            return (error = "line " + juce::String (i + 1) + " of the ILD table is not a row of numbers"), false;
+            return refuse (error, "line " + juce::String (i + 1) + " of the ILD table is not a row of numbers");
 
         const auto set = cells[column ("set")].trim();
         if (table.rows.empty())
             table.setName = set;
         else if (set != table.setName)
-            return (error = "the ILD table holds several sets (" + table.setName + ", " + set + "): plot one at a time"), false;
+            return refuse (error, "the ILD table holds several sets (" + table.setName + ", " + set + "): plot one at a time");
 
         row.onGrid = onGrid != 0.0f;
         table.rows.push_back (row);
     }
 
     if (table.rows.empty())
-        return (error = "the ILD table has no rows"), false;
+        return refuse (error, "the ILD table has no rows");
     return true;
 }
 } // namespace orvanehost
