@@ -66,7 +66,8 @@ def sets_to_measure(options):
     if options.kemar:
         chosen.append(SetToMeasure('kemar', 'SADIE II - KEMAR', options.kemar, None, False))
     if options.imported:
-        title = os.path.basename(options.imported) + ' (imported)'
+        # orvane-host plot reads plain comma-separated cells: no comma in a name
+        title = os.path.basename(options.imported).replace(',', ' ') + ' (imported)'
         chosen.append(SetToMeasure('imported', title, options.imported, 5.0, True))
     return chosen
 
