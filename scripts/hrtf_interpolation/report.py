@@ -136,6 +136,23 @@ def comparison_lines(rows, forms):
             f'({worst["aligned"][0]:.2f} against {worst["grid"][0]:.2f} dB)']
 
 
+def overview_lines(rows, ripples):
+    """One row per set and form: the figures of the goal side by side, before and after."""
+    lines = ['| set | form | on grid: worst band | between grid: worst band | worst ITD error, onsets '
+             '| worst ITD error, cross-correlation | rotation ripple, both ears (fast part std / peak-to-peak) |',
+             '|---|---|---|---|---|---|---|']
+    for set_name, form in dict.fromkeys((r['set'], r['form']) for r in rows):
+        chosen = [r for r in rows if r['set'] == set_name and r['form'] == form]
+        on, between = (describe_band(worst_band([r for r in chosen if r['on_grid'] == flag]), True) for flag in (1, 0))
+        onsets, correlated = (worst_itd(chosen, c) for c in ('itd_onset_error', 'itd_xcorr_error'))
+        ripple = ripples.get((set_name, form))
+        ripple_text = f'{ripple["both"]["fast"][0]:.2f} / {ripple["both"]["fast"][1]:.1f} dB' if ripple else '-'
+        lines.append(f'| {set_name} | {form} | {on[0]} ({on[1]}) | {between[0]} ({between[1]}) '
+                     f'| {onsets[0]:+.2f} ({angle(onsets[1])} el {angle(onsets[2])}) '
+                     f'| {correlated[0]:+.2f} ({angle(correlated[1])} el {angle(correlated[2])}) | {ripple_text} |')
+    return lines
+
+
 def write_summary(path, rows, ripples, sources, command):
     bands = ', '.join(measures.band_name(b) for b in measures.BANDS)
     out = ['# HRTF interpolation between grid points, measured', '',
@@ -146,7 +163,8 @@ def write_summary(path, rows, ripples, sources, command):
            f'ILD: left over right energy per octave band ({bands}), from 8192-point spectra. '
            'ITD: right onset minus left onset, each the first moment the 16x band-limited response reaches '
            '-20 dB of its peak; the error is render minus measurement, in samples at 48 kHz. '
-           'On grid: azimuth and elevation multiples of 10 degrees.', '']
+           'On grid: azimuth and elevation multiples of 10 degrees.', '', '## Overview', '']
+    out += overview_lines(rows, ripples) + ['']
     for set_name, source in sources.items():
         for form in dict.fromkeys(r['form'] for r in rows if r['set'] == set_name):
             chosen = [r for r in rows if r['set'] == set_name and r['form'] == form]
