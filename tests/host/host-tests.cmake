@@ -4,6 +4,7 @@ add_executable(orvane_host_tests
     host/main.cpp
     host/ChoiceArgumentTest.cpp
     host/GeneratedSignalTest.cpp
+    host/IldPlotTest.cpp
     host/PassThroughCheckTest.cpp
     host/PathTimelineTest.cpp
     host/PlotImageTest.cpp
@@ -23,7 +24,7 @@ add_test(NAME host_readme_messages
 
 # The program as people use it, against the real bundle.
 foreach(script render-feedback batch-render streaming-render info-and-plots output-places unreadable-states
-               head-pose-render hrtf-interpolation)
+               head-pose-render hrtf-interpolation hrtf-interpolation-measure)
     string(REPLACE "-" "_" name "host_${script}")
     add_test(NAME ${name}
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/${script}.sh $<TARGET_FILE:orvane-host> ${ORVANE_BUNDLE_DIR})
@@ -32,3 +33,6 @@ endforeach()
 # The version the project declares.
 add_test(NAME host_version COMMAND orvane-host --version)
 set_tests_properties(host_version PROPERTIES PASS_REGULAR_EXPRESSION "^orvane-host ${PROJECT_VERSION}\n$")
+
+# The HRTF interpolation measurement's maths on signals whose answers are known.
+add_test(NAME host_hrtf_measures COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/host/hrtf-measures-test.py)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# `info --json` for scripts, and the two plots as PNG files.
+# `info --json` for scripts, and the plots as PNG files.
 set -u
 host=$1 bundle=$2
 . "$(dirname "$0")/../checks.sh"
@@ -73,6 +73,18 @@ check "path plot from a state file" '"$host" plot "$bundle" --state "$work/take.
 "$host" render "$bundle" --path "$path" --set length=2 --signal noise --seconds 4 --output "$work/moved.wav" >/dev/null
 out=$("$host" plot --render "$work/moved.wav" --output "$work/levels.png")
 check "level plot: $out" 'is_png "$work/levels.png" && [ "$out" = "plot 1200x700 -> $work/levels.png" ]'
+
+{
+  echo "set,form,elevation,azimuth,on_grid,ild_render_4000_8000,ild_render_8000_16000,ild_reference_4000_8000,ild_reference_8000_16000"
+  for azimuth in 0 5 10 15 20; do echo "kemar,grid,0,$azimuth,$(( azimuth % 10 == 0 )),3,8,2,6"; done
+} >"$work/ild.csv"
+out=$("$host" plot --ild-table "$work/ild.csv" --output "$work/ild.png")
+check "ILD plot: $out" 'is_png "$work/ild.png" && [ "$out" = "plot 1200x940 -> $work/ild.png" ]'
+sed 's/^kemar,grid,0,20/ari,grid,0,20/' "$work/ild.csv" >"$work/two-sets.csv"
+err=$("$host" plot --ild-table "$work/two-sets.csv" --output "$work/none.png" 2>&1 >/dev/null)
+check "an ILD table of two sets: $err" 'printf "%s" "$err" | grep -q "two-sets.csv: the ILD table holds several sets (kemar, ari)"'
+err=$("$host" plot --ild-table "$work/ild.csv" --render "$work/moved.wav" --output "$work/none.png" 2>&1 >/dev/null)
+check "an ILD table and a WAV at once: $err" 'printf "%s" "$err" | grep -q "needs --render FILE.wav or --ild-table FILE.csv"'
 
 err=$("$host" plot "$bundle" --output "$work/none.png" 2>&1 >/dev/null)
 check "a state without a path: $err" 'printf "%s" "$err" | grep -q "no path to plot"'

@@ -33,6 +33,7 @@ namespace
 {
 constexpr const char* usageText = R"(usage: orvane-host COMMAND BUNDLE [options]
        orvane-host plot --render FILE.wav --output FILE.png
+       orvane-host plot --ild-table FILE.csv --output FILE.png
        orvane-host messages
        orvane-host --version
 
@@ -40,7 +41,8 @@ Commands:
   info        print the plug-in's name, buses, latency and parameters (--json: as JSON)
   render      render audio through the plug-in into a WAV file
   plot        draw the motion path seen from above into a PNG (height as colour, beat marks),
-              or with --render FILE.wav the file's left/right level over time
+              or with --render FILE.wav the file's left/right level over time, or with
+              --ild-table FILE.csv a measured ILD against azimuth
   screenshot  open the plug-in's window and save it as a PNG (needs an X display, e.g. xvfb-run)
   messages    print why a SOFA import can be refused: each code with the window's French text
               and the English one these programs print, as the README's tables (no BUNDLE)
@@ -113,6 +115,10 @@ Plot options:
   --path FILE, --state FILE, --set ID=VALUE
                            the path and settings to draw (as for render)
   --render FILE.wav        draw this file's levels instead (no BUNDLE needed)
+  --ild-table FILE.csv     draw the ILD against azimuth at elevation 0 in the 8-16 and 4-8 kHz
+                           octaves instead, measured and rendered by each form of HRTF
+                           interpolation, grid points marked (a table of one set written by
+                           scripts/measure-hrtf-interpolation.py; no BUNDLE needed)
   --output FILE.png        the picture (required)
 )";
 
@@ -124,7 +130,7 @@ struct Options
     juce::File bundle;
     juce::File loadState, saveState, input, output, path, sofa;
     juce::Array<juce::File> inputs;
-    juce::File outputDir, lv2Preset, levelsOf;
+    juce::File outputDir, lv2Preset, levelsOf, ildTable;
     juce::String motion;
     bool json = false;
     juce::StringArray allSets;      // ID=VALUE, in command-line order
@@ -251,7 +257,7 @@ Options parseOptions (const juce::StringArray& args)
     if (o.command != "info" && o.command != "render" && o.command != "plot" && o.command != "screenshot")
         throw Failure { "unknown command '" + o.command + "' (info, render, plot, screenshot or messages)", 2 };
 
-    // Only a plot of a rendered file needs no bundle.
+    // Only a plot of a rendered file or of a measured table needs no bundle.
     const bool hasBundle = ! (o.command == "plot" && args[1].startsWith ("--"));
     if (hasBundle)
         o.bundle = fileArgument (args[1]);
@@ -276,6 +282,7 @@ Options parseOptions (const juce::StringArray& args)
         else if (a == "--output-dir")           o.outputDir = fileArgument (next());
         else if (a == "--save-lv2-preset")      o.lv2Preset = fileArgument (next());
         else if (a == "--render")               o.levelsOf = fileArgument (next());
+        else if (a == "--ild-table")            o.ildTable = fileArgument (next());
         else if (a == "--json")                 o.json = true;
         else if (a == "--motion")               o.motion = next();
         else if (a == "--output")               o.output = fileArgument (next());
@@ -603,6 +610,8 @@ void plot (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
         throw Failure { "plot needs --output FILE.png", 2 };
     if (o.levelsOf != juce::File())
         return plotRender (o.levelsOf, o.output, outputs);
+    if (o.ildTable != juce::File())
+        return plotIldTable (o.ildTable, o.output, outputs);
     juce::String unused;
     const auto motion = factoryMotionFromArgument (o.motion, unused);
     const auto source = motion.has_value() ? motion->name
@@ -644,9 +653,12 @@ int run (const juce::StringArray& args)
 
     if (o.command == "plot" && o.bundle == juce::File())
     {
-        if (o.levelsOf == juce::File() || o.output == juce::File())
-            throw Failure { "plot without a bundle needs --render FILE.wav and --output FILE.png", 2 };
-        plotRender (o.levelsOf, o.output, outputs);
+        if ((o.levelsOf == juce::File()) == (o.ildTable == juce::File()) || o.output == juce::File())
+            throw Failure { "plot without a bundle needs --render FILE.wav or --ild-table FILE.csv, and --output FILE.png", 2 };
+        if (o.ildTable != juce::File())
+            plotIldTable (o.ildTable, o.output, outputs);
+        else
+            plotRender (o.levelsOf, o.output, outputs);
         outputs.commit();
         return 0;
     }

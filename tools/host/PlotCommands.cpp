@@ -1,6 +1,7 @@
 #include "PlotCommands.h"
 
 #include "HostFailure.h"
+#include "IldPlot.h"
 #include "LevelPlot.h"
 #include "PathPlot.h"
 #include "PlotStyle.h"
@@ -42,5 +43,18 @@ void plotRender (const juce::File& wav, const juce::File& png, RunOutputs& outpu
         throw HostFailure { error };
 
     write (drawLevelPlot (audio, rate, "Levels of " + wav.getFileName()), png, outputs);
+}
+
+void plotIldTable (const juce::File& csv, const juce::File& png, RunOutputs& outputs)
+{
+    if (! csv.existsAsFile())
+        throw HostFailure { "no ILD table at " + csv.getFullPathName() };
+
+    juce::String error;
+    IldTable table;
+    if (! IldTable::fromCsv (csv.loadFileAsString(), table, error))
+        throw HostFailure { csv.getFileName() + ": " + error };
+
+    write (drawIldPlot (table, "ILD against azimuth, " + table.setName), png, outputs);
 }
 } // namespace orvanehost

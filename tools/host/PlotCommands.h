@@ -11,4 +11,8 @@ void plotPath (HostedPlugin& plugin, const juce::String& source, const juce::Fil
 
 // `plot --render FILE.wav`: the file's left and right level over time as a PNG.
 void plotRender (const juce::File& wav, const juce::File& png, RunOutputs& outputs);
+
+// `plot --ild-table FILE.csv`: a measured table's ILD against azimuth at ear level, the
+// measurement beside the render of each form (scripts/measure-hrtf-interpolation.py).
+void plotIldTable (const juce::File& csv, const juce::File& png, RunOutputs& outputs);
 } // namespace orvanehost

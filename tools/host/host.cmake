@@ -28,6 +28,8 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PathTimeline.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PathPlot.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelPlot.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/IldTable.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/IldPlot.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotStyle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlotCommands.cpp
     # The factory motions, for --motion; screenshots of the plug-in's window.

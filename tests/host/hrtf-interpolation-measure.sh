@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# scripts/measure-hrtf-interpolation.py through the real bundle on the KEMAR slot: on the
+# grid the render is the measurement, its table is plotted, and its summary says so.
+set -u
+host=$1 bundle=$2
+. "$(dirname "$0")/../checks.sh"
+script=$(dirname "$0")/../../scripts/measure-hrtf-interpolation.py
+kemar=/usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa
+
+"$script" --host "$host" --bundle "$bundle" --kemar "$kemar" --out "$work/out" >"$work/log" 2>&1
+check "the script runs: $(tail -1 "$work/log")" '[ -s "$work/out/ild.csv" ] && [ -s "$work/out/summary.md" ]'
+check "the table is plotted" '[ "$(head -c 8 "$work/out/ild-kemar.png" | od -An -tx1 | tr -d " \n")" = "89504e470d0a1a0a" ]'
+check "every measured direction, on the grid as measured, the left louder on the left" '/usr/bin/python3 - "$work/out/ild.csv" <<PY
+import csv, sys
+rows = list(csv.DictReader(open(sys.argv[1])))
+assert len(rows) == 99 and {r["form"] for r in rows} == {"grid"}, len(rows)
+bands = [c[len("ild_render_"):] for c in rows[0] if c.startswith("ild_render_")]
+for r in rows:
+    if r["on_grid"] == "1":
+        worst = max(abs(float(r["ild_render_" + b]) - float(r["ild_reference_" + b])) for b in bands)
+        assert worst < 2.5, (r["azimuth"], r["elevation"], worst)
+        assert abs(float(r["itd_onset_error"])) <= 0.5, r
+side = next(r for r in rows if r["azimuth"] == "90.0000" and r["elevation"] == "0.0000")
+assert float(side["ild_render_8000_16000"]) > 15 and 25 < float(side["itd_xcorr_render"]) < 40, side
+PY'
+check "the summary holds the ear-level table" 'grep -q "^| 0 | 37 |" "$work/out/summary.md" && grep -q "^| all | 99 |" "$work/out/summary.md"'
+
+[ "$failures" -eq 0 ]
