@@ -85,7 +85,7 @@ bool SharedPreparedSets::prepareProfile (SharedPreparedSet& set)
             return false;
 
         set.profile.data = set.alignedFrom->built()->data;
-        alignResponses (set.profile, set.shape.taps);
+        alignResponses (set.profile, set.shape.taps, set.rate);
         return true;
     }
 

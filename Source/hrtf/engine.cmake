@@ -15,6 +15,7 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MinimumPhase.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ResponseOnset.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FractionalDelayKernel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LowFrequencyDelay.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AlignedResponses.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CustomHrtfSlot.cpp)
 

@@ -249,3 +249,26 @@ TEST (AlignedInterpolation, ChangingTheFormGlidesOnceTheFormIsBuilt)
     renderStill (engine, azimuth, 960);
     EXPECT_LT (largestDifference (engine.getCurrentLeft(), grid), 1.0e-5f);
 }
+
+// Responses that start with the same early sound in both ears, as diffuse-field equalised
+// ones may: their onsets say the ears hear at once, their low frequencies say otherwise. The
+// aligned form would lose the interaural delay, so the set stays as it is.
+TEST (AlignedInterpolation, LeavesASetWhoseOnsetsHideItsInterauralDelays)
+{
+    static const SyntheticHrtfProfile earlySound ([] (int direction, int ear, int tap) {
+        return (float) (click (tap - arrival (lateralDegrees (direction), ear)) + 0.3 * click (tap - 40.0));
+    });
+
+    std::vector<float> filters[2];
+
+    for (const auto form : { ResponseForm::grid, ResponseForm::aligned })
+    {
+        HrtfEngine engine;
+        ASSERT_TRUE (engine.prepare (rate, HrtfProfile::sadieKu100, test::sixOf (earlySound)));
+        engine.setResponseForm (form, HrtfProfile::sadieKu100);
+        engine.reset (HrtfProfile::sadieKu100, 65.0f, 0.0f);
+        filters[(int) form] = engine.getCurrentRight();
+    }
+
+    EXPECT_EQ (filters[0], filters[1]);
+}
