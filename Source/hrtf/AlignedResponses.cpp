@@ -41,10 +41,16 @@ double bestLag (const float* response, const float* shape, int taps)
     return curvature < 0.0 ? best + 0.5 * (before - after) / curvature : best;
 }
 
+// The interaural delay each pair of onsets tells (right minus left).
+float onsetDelay (const std::vector<float>& onsets, size_t direction)
+{
+    return onsets[direction * ears + 1] - onsets[direction * ears];
+}
+
 // At ear level, to the sides (60 to 120 degrees either way), where the delays are largest:
-// the onsets' interaural delays against the low frequencies', within 40 %.
-bool onsetsTellTheInterauralDelays (const PreparedProfile& set, const std::vector<float>& onsets, int taps,
-                                    double sampleRate)
+// the onsets' interaural delays against the low frequencies', within 40 %. (The onsets'
+// are shorter, about four fifths, as the ears' delays are at high frequencies.)
+bool onsetsTellTheInterauralDelays (const std::vector<float>& onsets, const std::vector<int>& lowFrequencyDelays)
 {
     constexpr double tolerance = 0.4;
     double fromOnsets = 0.0, fromLowFrequencies = 0.0;
@@ -52,13 +58,30 @@ bool onsetsTellTheInterauralDelays (const PreparedProfile& set, const std::vecto
     for (const int column : { 6, 7, 8, 9, 10, 11, 12, 24, 25, 26, 27, 28, 29, 30 })
     {
         const auto direction = HrtfGrid::directionIndex (HrtfGrid::earLevelRow, column);
-        const float* left = set.data.data() + RuntimeProfileFormat::bodyIndex (direction, 0, 0, (size_t) taps);
-        const float* right = set.data.data() + RuntimeProfileFormat::bodyIndex (direction, 1, 0, (size_t) taps);
-        fromOnsets += std::abs (onsets[direction * ears + 1] - onsets[direction * ears]);
-        fromLowFrequencies += std::abs (lowFrequencyInterauralDelay (left, right, taps, sampleRate));
+        fromOnsets += std::abs (onsetDelay (onsets, direction));
+        fromLowFrequencies += std::abs (lowFrequencyDelays[direction]);
     }
 
     return std::abs (fromOnsets - fromLowFrequencies) <= tolerance * fromLowFrequencies;
+}
+
+// Where one ear's onset is plainly off (an early reflection of the torso behind the head, a
+// weak direct sound), the pair keeps its mean onset and takes the low frequencies' delay.
+void mendStrayOnsets (std::vector<float>& onsets, const std::vector<int>& lowFrequencyDelays, double sampleRate)
+{
+    const double allowance = 2.0 * sampleRate / 48000.0;
+
+    for (size_t direction = 0; direction < lowFrequencyDelays.size(); ++direction)
+    {
+        const double lowFrequencies = lowFrequencyDelays[direction];
+
+        if (std::abs (onsetDelay (onsets, direction) - lowFrequencies) <= 0.4 * std::abs (lowFrequencies) + allowance)
+            continue;
+
+        const double mean = 0.5 * (onsets[direction * ears] + onsets[direction * ears + 1]);
+        onsets[direction * ears] = (float) (mean - 0.5 * lowFrequencies);
+        onsets[direction * ears + 1] = (float) (mean + 0.5 * lowFrequencies);
+    }
 }
 } // namespace
 
@@ -72,13 +95,21 @@ void alignResponses (PreparedProfile& set, int taps, double sampleRate)
     const std::vector<float> frontRight (responseAt (HrtfGrid::frontalDirection, 1), responseAt (HrtfGrid::frontalDirection, 1) + taps);
 
     std::vector<float> onsets ((size_t) HrtfGrid::directionCount * ears);
+    std::vector<int> lowFrequencyDelays ((size_t) HrtfGrid::directionCount);
+    LowFrequencyDelay lowFrequencies (taps, sampleRate);
 
     for (size_t direction = 0; direction < (size_t) HrtfGrid::directionCount; ++direction)
+    {
         for (int ear = 0; ear < ears; ++ear)
             onsets[direction * ears + (size_t) ear] = onsetOf (responseAt (direction, ear), taps);
 
-    if (! onsetsTellTheInterauralDelays (set, onsets, taps, sampleRate))
+        lowFrequencyDelays[direction] = lowFrequencies.interauralDelay (responseAt (direction, 0), responseAt (direction, 1));
+    }
+
+    if (! onsetsTellTheInterauralDelays (onsets, lowFrequencyDelays))
         return;
+
+    mendStrayOnsets (onsets, lowFrequencyDelays, sampleRate);
 
     MinimumPhase minimumPhase (taps);
     set.onsets = std::move (onsets);

@@ -1,27 +1,37 @@
 #include "LowFrequencyDelay.h"
 
-#include "RadixTwoFft.h"
-
+#include <algorithm>
 #include <cmath>
-#include <complex>
-#include <vector>
 
 namespace orvane
 {
 namespace
 {
 constexpr double cutoffHz = 1500.0;
-}
 
-int lowFrequencyInterauralDelay (const float* left, const float* right, int taps, double sampleRate)
+int orderFor (int taps)
 {
     int order = 1;
     while ((1 << order) < 2 * taps)
         ++order;
+    return order;
+}
+} // namespace
 
-    const RadixTwoFft fft (order);
+LowFrequencyDelay::LowFrequencyDelay (int responseTaps, double sampleRate)
+    : taps (responseTaps),
+      fft (orderFor (responseTaps)),
+      lastBin (std::min (fft.size() / 2, (int) std::floor (cutoffHz / sampleRate * fft.size()))),
+      packed ((size_t) fft.size()),
+      cross ((size_t) fft.size())
+{
+}
+
+int LowFrequencyDelay::interauralDelay (const float* left, const float* right)
+{
     const int n = fft.size();
-    std::vector<std::complex<double>> packed ((size_t) n);
+    std::fill (packed.begin(), packed.end(), std::complex<double> {});
+    std::fill (cross.begin(), cross.end(), std::complex<double> {});
 
     for (int k = 0; k < taps; ++k)
         packed[(size_t) k] = { left[k], right[k] };
@@ -29,10 +39,7 @@ int lowFrequencyInterauralDelay (const float* left, const float* right, int taps
     fft.forward (packed.data());
 
     // The cross-spectrum of the two real signals packed as one, low frequencies only.
-    std::vector<std::complex<double>> cross ((size_t) n);
-    const int lastBin = (int) std::floor (cutoffHz / sampleRate * n);
-
-    for (int k = 0; k <= lastBin && k <= n / 2; ++k)
+    for (int k = 0; k <= lastBin; ++k)
     {
         const auto z = packed[(size_t) k], mirrored = std::conj (packed[(size_t) ((n - k) % n)]);
         const auto l = 0.5 * (z + mirrored), r = std::complex<double> (0.0, -0.5) * (z - mirrored);
@@ -43,9 +50,11 @@ int lowFrequencyInterauralDelay (const float* left, const float* right, int taps
     fft.inverse (cross.data());
 
     // Lag t holds the sum of right[i + t] left[i]: positive when the right ear is later.
+    const auto at = [&] (int t) { return cross[(size_t) ((t + n) % n)].real(); };
     int best = 0;
+
     for (int t = -taps + 1; t < taps; ++t)
-        if (cross[(size_t) ((t + n) % n)].real() > cross[(size_t) ((best + n) % n)].real())
+        if (at (t) > at (best))
             best = t;
 
     return best;
