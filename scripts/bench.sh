@@ -77,6 +77,12 @@ pin = sys.argv[6:]  # the command that puts a program on the benchmark core, or 
 def min_median(values):
     return min(values), statistics.median(values)
 
+def paired_ratio(numerators, denominators):
+    """The worst ratio of the runs paired in order of speed, and the ratio of the medians."""
+    a = sorted(r["xRealTime"] for r in numerators)
+    b = sorted(r["xRealTime"] for r in denominators)
+    return min(x / y for x, y in zip(a, b)), statistics.median(a) / statistics.median(b)
+
 with open(f"{work}/bench.json") as f:
     results = [b for b in json.load(f)["benchmarks"] if b.get("run_type") == "iteration"]
 
@@ -97,32 +103,22 @@ print("\nfast renderer's speed-up over the reference model      min      median"
 for name, rows in by_name.items():
     if name.startswith("renderMovingSource<BinauralRenderer>"):
         rate = name.split("/")[1]
-        ref = by_name[f"renderMovingSource<test::ReferenceBinauralRenderer>/{rate}"]
-        fast = sorted(r["xRealTime"] for r in rows)
-        slow = sorted(r["xRealTime"] for r in ref)
-        lo = min(f / s for f, s in zip(fast, slow))
-        med = statistics.median(fast) / statistics.median(slow)
+        lo, med = paired_ratio(rows, by_name[f"renderMovingSource<test::ReferenceBinauralRenderer>/{rate}"])
         print(f"  {rate + ' Hz':<52} {lo:8.1f}x {med:8.1f}x")
 
 print("\nstill source's speed over a moving one (no ramp)        min      median")
 for name, rows in by_name.items():
     if name.startswith("renderStillSource<BinauralRenderer>"):
         rate = name.split("/")[1]
-        moving = sorted(r["xRealTime"] for r in by_name[f"renderMovingSource<BinauralRenderer>/{rate}"])
-        still = sorted(r["xRealTime"] for r in rows)
-        lo = min(s / m for s, m in zip(still, moving))
-        med = statistics.median(still) / statistics.median(moving)
+        lo, med = paired_ratio(rows, by_name[f"renderMovingSource<BinauralRenderer>/{rate}"])
         print(f"  {rate + ' Hz':<52} {lo:8.2f}x {med:8.2f}x")
 
 print("\naligned interpolation's cost per sample over the default (moving source)   min      median")
 for name, rows in by_name.items():
     if name.startswith("renderMovingSourceAligned/"):
         rate = name.split("/")[1]
-        default = sorted(r["xRealTime"] for r in by_name[f"renderMovingSource<BinauralRenderer>/{rate}"])
-        aligned = sorted(r["xRealTime"] for r in rows)
-        lo = min(d / a - 1.0 for d, a in zip(default, aligned))
-        med = statistics.median(default) / statistics.median(aligned) - 1.0
-        print(f"  {rate + ' Hz':<52} {100.0 * lo:+7.1f} % {100.0 * med:+7.1f} %")
+        lo, med = paired_ratio(by_name[f"renderMovingSource<BinauralRenderer>/{rate}"], rows)
+        print(f"  {rate + ' Hz':<52} {100.0 * (lo - 1.0):+7.1f} % {100.0 * (med - 1.0):+7.1f} %")
 
 renderer = [r["xRealTime"] for r in by_name.get("renderMovingSource<BinauralRenderer>/48000", [])]
 whole = [r["xRealTime"] for r in by_name.get("processBlockMoving/binaural", [])]

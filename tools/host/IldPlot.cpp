@@ -32,14 +32,6 @@ float valueStep (float low, float high)
     return high - low > 40.0f ? 10.0f : 5.0f;
 }
 
-void drawPanel (juce::Graphics& g, juce::Rectangle<float> area)
-{
-    g.setColour (style::panel);
-    g.fillRoundedRectangle (area.expanded (8.0f), 8.0f);
-    g.setColour (style::grid);
-    g.drawRoundedRectangle (area.expanded (8.0f), 8.0f, 1.2f);
-}
-
 void drawAxes (juce::Graphics& g, const IldPlotLayout& layout, size_t panel)
 {
     const auto area = layout.panels[panel];
@@ -205,7 +197,7 @@ juce::Image drawIldPlot (const IldTable& table, const juce::String& title)
         g.setColour (style::dimText);
         g.drawText (ildPlotBands[b].caption, area.withHeight (20.0f).translated (0.0f, -34.0f),
                     juce::Justification::centredLeft);
-        drawPanel (g, area);
+        style::drawPanel (g, area);
         drawAxes (g, layout, b);
         drawCurve (g, layout, b, measured, true, ildCurveColour ({}));
         for (const auto& form : forms)

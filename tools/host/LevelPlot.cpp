@@ -45,14 +45,6 @@ juce::String timeLabel (double t)
     return number + " s";
 }
 
-void drawPanel (juce::Graphics& g, juce::Rectangle<float> area)
-{
-    g.setColour (style::panel);
-    g.fillRoundedRectangle (area.expanded (8.0f), 8.0f);
-    g.setColour (style::grid);
-    g.drawRoundedRectangle (area.expanded (8.0f), 8.0f, 1.2f);
-}
-
 void drawTimeGrid (juce::Graphics& g, const Scale& s, bool withLabels)
 {
     const double step = niceTimeStep (s.seconds);
@@ -201,7 +193,7 @@ juce::Image drawLevelPlot (const juce::AudioBuffer<float>& audio, double sampleR
     const auto balanceArea = bounds.withTrimmedBottom (30.0f);
 
     const Scale levels { levelArea, seconds, floorDb, 0.0f };
-    drawPanel (g, levelArea);
+    style::drawPanel (g, levelArea);
     drawTimeGrid (g, levels, false);
     drawLevelGrid (g, levels);
     const juce::PathStrokeType stroke (2.2f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded);
@@ -219,7 +211,7 @@ juce::Image drawLevelPlot (const juce::AudioBuffer<float>& audio, double sampleR
     g.drawText ("BALANCE", balanceArea.withHeight (20.0f).translated (0.0f, -30.0f), juce::Justification::centredLeft);
 
     const Scale balance { balanceArea, seconds, -balanceRangeDb, balanceRangeDb };
-    drawPanel (g, balanceArea);
+    style::drawPanel (g, balanceArea);
     drawTimeGrid (g, balance, true);
     drawBalance (g, balance, left, right);
     return image;

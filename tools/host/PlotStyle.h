@@ -31,6 +31,15 @@ inline void drawHeader (juce::Graphics& g, juce::Rectangle<int> area, const juce
     g.drawText (subtitle, area.removeFromTop (26), juce::Justification::centredLeft);
 }
 
+// The rounded plate behind a chart, a little larger than the chart's area.
+inline void drawPanel (juce::Graphics& g, juce::Rectangle<float> area)
+{
+    g.setColour (panel);
+    g.fillRoundedRectangle (area.expanded (8.0f), 8.0f);
+    g.setColour (grid);
+    g.drawRoundedRectangle (area.expanded (8.0f), 8.0f, 1.2f);
+}
+
 // Writes the image as a PNG into a stream; the image must outlive the writer.
 orvane::StreamWriter pngWriter (const juce::Image& image);
 } // namespace orvanehost::plotstyle
