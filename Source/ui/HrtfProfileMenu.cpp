@@ -55,6 +55,7 @@ juce::String alignedInterpolationExplanation()
     return utf8 ("Interpolation alignée dans le temps, en BINAURAL HQ : entre les points mesurés, les réponses "
                  "sont alignées sur leur arrivée avant d'être mélangées, puis placées au retard interpolé. "
                  "Évite le filtrage en peigne dans les aigus quand la source passe entre deux points. "
+                 "Sans effet sur un jeu sans attaque nette (réponses égalisées en champ diffus). "
                  "Désactivée : l'interpolation d'origine. Enregistrée avec le projet.");
 }
 

@@ -69,8 +69,9 @@ TEST_F (EditorAlignedInterpolationTest, SwitchExplainsItselfWhileAideIsOn)
                juce::String::fromUTF8 (
                    "Interpolation alignée dans le temps, en BINAURAL HQ : entre les points mesurés, les réponses sont "
                    "alignées sur leur arrivée avant d'être mélangées, puis placées au retard interpolé. Évite le "
-                   "filtrage en peigne dans les aigus quand la source passe entre deux points. Désactivée : "
-                   "l'interpolation d'origine. Enregistrée avec le projet."));
+                   "filtrage en peigne dans les aigus quand la source passe entre deux points. Sans effet sur un "
+                   "jeu sans attaque nette (réponses égalisées en champ diffus). Désactivée : l'interpolation "
+                   "d'origine. Enregistrée avec le projet."));
     // The head tracking section keeps its own explanations beside it.
     EXPECT_EQ (tips->getTipFor (*menuLine ("INVERT YAW")), headTrackingTexts::explanation (headTrackingTexts::Item::invertYaw));
 
