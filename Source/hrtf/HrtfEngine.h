@@ -50,7 +50,6 @@ public:
     {
         sets.setResponseForm (form, selected, build);
     }
-    ResponseForm getResponseForm() const noexcept { return sets.getResponseForm(); }
 
     void reset (HrtfProfile profile, float azimuth, float elevation) noexcept
     {

@@ -61,7 +61,6 @@ public:
     };
 
     void setResponseForm (ResponseForm form, HrtfProfile selected, FormBuild build = FormBuild::asPrepared);
-    ResponseForm getResponseForm() const noexcept { return responseForm.load(); }
 
     // Lets go of the replaced custom sets that no render holds any more.
     void releaseRetiredProfiles();
