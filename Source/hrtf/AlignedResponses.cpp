@@ -6,6 +6,7 @@
 #include "ResponseOnset.h"
 #include "RuntimeProfileFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -69,7 +70,8 @@ bool onsetsTellTheInterauralDelays (const std::vector<float>& onsets, const std:
 // weak direct sound), the pair keeps its mean onset and takes the low frequencies' delay.
 void mendStrayOnsets (std::vector<float>& onsets, const std::vector<int>& lowFrequencyDelays, double sampleRate)
 {
-    const double allowance = 2.0 * sampleRate / 48000.0;
+    // Two samples at 48 kHz, and never under the whole sample the low frequencies are found to.
+    const double allowance = std::max (1.0, 2.0 * sampleRate / 48000.0);
 
     for (size_t direction = 0; direction < lowFrequencyDelays.size(); ++direction)
     {
