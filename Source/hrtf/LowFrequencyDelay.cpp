@@ -41,8 +41,7 @@ int LowFrequencyDelay::interauralDelay (const float* left, const float* right)
     // The cross-spectrum of the two real signals packed as one, low frequencies only.
     for (int k = 0; k <= lastBin; ++k)
     {
-        const auto z = packed[(size_t) k], mirrored = std::conj (packed[(size_t) ((n - k) % n)]);
-        const auto l = 0.5 * (z + mirrored), r = std::complex<double> (0.0, -0.5) * (z - mirrored);
+        const auto [l, r] = separatePacked (packed.data(), n, k);
         cross[(size_t) k] = r * std::conj (l);
         cross[(size_t) ((n - k) % n)] = std::conj (cross[(size_t) k]);
     }

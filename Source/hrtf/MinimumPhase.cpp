@@ -50,8 +50,8 @@ void MinimumPhase::separateAndRepack (Each&& each)
     // is the conjugate of the lower.
     for (int k = 0; k <= n / 2; ++k)
     {
-        const auto z = spectrum[(size_t) k], mirrored = std::conj (spectrum[(size_t) ((n - k) % n)]);
-        const auto [first, second] = each (0.5 * (z + mirrored), -0.5 * i * (z - mirrored));
+        const auto [a, b] = separatePacked (spectrum.data(), n, k);
+        const auto [first, second] = each (a, b);
         repacked[(size_t) k] = first + i * second;
         repacked[(size_t) ((n - k) % n)] = std::conj (first) + i * std::conj (second);
     }

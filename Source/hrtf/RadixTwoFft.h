@@ -1,6 +1,7 @@
 #pragma once
 
 #include <complex>
+#include <utility>
 #include <vector>
 
 namespace orvane
@@ -24,4 +25,13 @@ private:
     std::vector<std::complex<double>> twiddles; // e^(-2 pi i k / size), k < size / 2
     std::vector<int> reversed;                  // each index with its bits reversed
 };
+
+// Two real signals transformed as one, the first as the real part, the second as the
+// imaginary: their own spectra at bin k of the n bins of the packed one.
+inline std::pair<std::complex<double>, std::complex<double>> separatePacked (const std::complex<double>* packed,
+                                                                              int n, int k) noexcept
+{
+    const auto z = packed[k], mirrored = std::conj (packed[(n - k) % n]);
+    return { 0.5 * (z + mirrored), std::complex<double> (0.0, -0.5) * (z - mirrored) };
+}
 } // namespace orvane
