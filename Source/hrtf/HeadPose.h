@@ -12,9 +12,6 @@ namespace orvane
 class HeadPose
 {
 public:
-    // Facing front.
-    HeadPose() = default;
-
     static HeadPose fromYawPitchRoll (float yawDegrees, float pitchDegrees, float rollDegrees) noexcept;
 
     // A rotation quaternion, normalised here; none when a component is not finite or the
@@ -41,6 +38,6 @@ public:
         return w == other.w && x == other.x && y == other.y && z == other.z;
     }
 
-    float w = 1.0f, x = 0.0f, y = 0.0f, z = 0.0f;
+    float w = 1.0f, x = 0.0f, y = 0.0f, z = 0.0f; // facing front unless told otherwise
 };
 } // namespace orvane
