@@ -79,31 +79,57 @@ void RenderStage::prepare (double sampleRate, int latency, const BlockSettings& 
     dryDelay.prepare (binauralLatency);
 
     block = settings;
-    binauralInUse = wantsBinaural (settings);
-    hrtfResetPending = binauralInUse;
-    wantedLatency = binauralInUse ? binauralLatency : 0;
+    useMode (modeToRender (settings));
 
     wetRampSamples = (int) std::floor (sampleRate * wetRampSeconds);
     wetMix.jumpTo (settings.dryWet);
 }
 
-bool RenderStage::wantsBinaural (const BlockSettings& settings) const noexcept
+OutputMode RenderStage::modeToRender (const BlockSettings& settings) const noexcept
 {
-    return settings.binauralHQ && hrtfEngine.isReady() && hrtfEngine.isAvailableForAudio (settings.hrtfProfile)
-        && ! settings.nothingToPlay;
+    switch (settings.outputMode)
+    {
+        case OutputMode::stereo:
+            return OutputMode::stereo;
+        case OutputMode::binaural:
+            return hrtfEngine.isReady() && hrtfEngine.isAvailableForAudio (settings.hrtfProfile) && ! settings.nothingToPlay
+                       ? OutputMode::binaural
+                       : OutputMode::stereo;
+    }
+
+    return OutputMode::stereo;
+}
+
+// Every change of mode starts the new one from a clean history.
+void RenderStage::useMode (OutputMode mode) noexcept
+{
+    modeInUse = mode;
+    hrtfResetPending = rendersThroughHrtfSet (mode);
+    wantedLatency = latencyOf (mode);
+}
+
+int RenderStage::latencyOf (OutputMode mode) const noexcept
+{
+    switch (mode)
+    {
+        case OutputMode::stereo:
+            return 0;
+        case OutputMode::binaural:
+            return binauralLatency;
+    }
+
+    return 0;
 }
 
 void RenderStage::beginBlock (const BlockSettings& settings) noexcept
 {
     block = settings;
-    const bool inUse = wantsBinaural (settings);
+    const auto mode = modeToRender (settings);
 
-    if (inUse != binauralInUse)
+    if (mode != modeInUse)
     {
-        binauralInUse = inUse;
         dryDelay.clear();
-        hrtfResetPending = inUse;
-        wantedLatency = inUse ? binauralLatency : 0;
+        useMode (mode);
     }
 
     wetMix.setTarget (settings.dryWet, wetRampSamples);
@@ -113,7 +139,7 @@ void RenderStage::process (const MotionPoint* positions, float* left, float* rig
                            int numSamples) noexcept
 {
     // Read once: the compiler cannot know that the output never overwrites them.
-    const bool binaural = binauralInUse;
+    const auto mode = modeInUse;
     const bool passEverything = block.nothingToPlay;
 
     for (int start = 0; start < numSamples; start += chunkSize)
@@ -126,40 +152,25 @@ void RenderStage::process (const MotionPoint* positions, float* left, float* rig
         if (! monoInput)
             makeUsable (r, n);
 
-        if (binaural)
+        switch (mode)
         {
-            processBinaural (positions + start, l, r, monoInput, passEverything, n, numSamples - start - n);
-            continue;
-        }
-
-        const MotionPoint* p = usablePositions (positions + start, n);
-        spatialiser.process (p, l, monoInput ? nullptr : r, stereoLeft.data(), stereoRight.data(), stereoLevel.data(),
-                             n);
-
-        if (wetMix.isSteady())
-        {
-            mixStereo (p, l, r, monoInput, passEverything, wetMix.getTarget(), n);
-            continue;
-        }
-
-        for (int i = 0; i < n; ++i)
-        {
-            const float inL = l[i];
-            const float inR = monoInput ? inL : r[i];
-            const float w = wetMix.next();
-
-            if (passesInput (passEverything, p[i]))
-            {
-                l[i] = inL;
-                r[i] = inR;
-                continue;
-            }
-
-            const float level = stereoLevel[(size_t) i];
-            l[i] = mixed (inL, stereoLeft[(size_t) i], level, w);
-            r[i] = mixed (inR, stereoRight[(size_t) i], level, w);
+            case OutputMode::stereo:
+                processStereo (positions + start, l, r, monoInput, passEverything, n);
+                break;
+            case OutputMode::binaural:
+                processBinaural (positions + start, l, r, monoInput, passEverything, n, numSamples - start - n);
+                break;
         }
     }
+}
+
+void RenderStage::processStereo (const MotionPoint* positions, float* left, float* right, bool monoInput,
+                                 bool passEverything, int numSamples) noexcept
+{
+    const MotionPoint* p = usablePositions (positions, numSamples);
+    spatialiser.process (p, left, monoInput ? nullptr : right, stereoLeft.data(), stereoRight.data(), stereoLevel.data(),
+                         numSamples);
+    mixStereo (p, left, right, monoInput, passEverything, nextWetWeights (numSamples), numSamples);
 }
 
 // The positions are the caller's: the renderer and the spatialiser make them usable where they read them.
@@ -185,16 +196,7 @@ void RenderStage::processBinaural (const MotionPoint* positions, float* left, fl
         return;
     }
 
-    if (wetMix.isSteady())
-        return mixBinaural (left, right, wetMix.getTarget(), numSamples);
-
-    for (int i = 0; i < numSamples; ++i)
-    {
-        const auto k = (size_t) i;
-        const float w = wetMix.next();
-        left[i] = mixed (dryLeft[k], binauralLeft[k], stereoLevel[k], w);
-        right[i] = mixed (dryRight[k], binauralRight[k], stereoLevel[k], w);
-    }
+    mixBinaural (left, right, nextWetWeights (numSamples), numSamples);
 }
 
 const MotionPoint* RenderStage::usablePositions (const MotionPoint* positions, int numSamples) noexcept
@@ -208,9 +210,21 @@ const MotionPoint* RenderStage::usablePositions (const MotionPoint* positions, i
     return chunkPositions.data();
 }
 
-// The stereo mix at a steady DRY/WET, as the general loop computes it, without branches.
+// The DRY/WET weight of each of the next samples, the ramp moved on by as many.
+const float* RenderStage::nextWetWeights (int numSamples) noexcept
+{
+    if (wetMix.isSteady())
+        std::fill_n (chunkWet.begin(), numSamples, wetMix.getTarget());
+    else
+        for (int i = 0; i < numSamples; ++i)
+            chunkWet[(size_t) i] = wetMix.next();
+
+    return chunkWet.data();
+}
+
+// The stereo mix, without branches: both outcomes are computed and one is kept.
 void RenderStage::mixStereo (const MotionPoint* positions, float* left, float* right, bool monoInput,
-                             bool passEverything, float w, int numSamples) noexcept
+                             bool passEverything, const float* wet, int numSamples) noexcept
 {
     for (int i = 0; i < numSamples; ++i)
     {
@@ -218,21 +232,21 @@ void RenderStage::mixStereo (const MotionPoint* positions, float* left, float* r
         const float inR = monoInput ? inL : right[i];
         const float level = stereoLevel[(size_t) i];
         const bool dry = passesInput (passEverything, positions[i]);
-        const float outL = mixed (inL, stereoLeft[(size_t) i], level, w);
-        const float outR = mixed (inR, stereoRight[(size_t) i], level, w);
+        const float outL = mixed (inL, stereoLeft[(size_t) i], level, wet[i]);
+        const float outR = mixed (inR, stereoRight[(size_t) i], level, wet[i]);
         left[i] = dry ? inL : outL;
         right[i] = dry ? inR : outR;
     }
 }
 
-// The binaural mix at a steady DRY/WET, as the general loop computes it, the dry pair delayed.
-void RenderStage::mixBinaural (float* left, float* right, float w, int numSamples) noexcept
+// The binaural mix, the dry pair delayed.
+void RenderStage::mixBinaural (float* left, float* right, const float* wet, int numSamples) noexcept
 {
     for (int i = 0; i < numSamples; ++i)
     {
         const auto k = (size_t) i;
-        left[i] = mixed (dryLeft[k], binauralLeft[k], stereoLevel[k], w);
-        right[i] = mixed (dryRight[k], binauralRight[k], stereoLevel[k], w);
+        left[i] = mixed (dryLeft[k], binauralLeft[k], stereoLevel[k], wet[i]);
+        right[i] = mixed (dryRight[k], binauralRight[k], stereoLevel[k], wet[i]);
     }
 }
 

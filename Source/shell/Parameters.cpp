@@ -163,7 +163,7 @@ DrawMode ParameterValues::drawMode() const noexcept
 
 bool ParameterValues::pathOn() const noexcept { return isOn (Parameter::pathOn); }
 bool ParameterValues::smoothOn() const noexcept { return isOn (Parameter::smoothOn); }
-bool ParameterValues::binauralHQ() const noexcept { return isOn (Parameter::binauralHQ); }
+OutputMode ParameterValues::outputMode() const noexcept { return outputModeOfSwitch (isOn (Parameter::binauralHQ)); }
 float ParameterValues::dryWet() const noexcept { return raw (Parameter::dryWet) / 100.0f; }
 
 int ParameterValues::hrtfProfile() const noexcept

@@ -2,6 +2,7 @@
 
 #include "hrtf/FactoryHrtfSets.h"
 #include "motion/MotionPlayback.h"
+#include "render/OutputMode.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -64,9 +65,9 @@ public:
     DrawMode drawMode() const noexcept;
     bool pathOn() const noexcept;
     bool smoothOn() const noexcept;
-    bool binauralHQ() const noexcept;
+    OutputMode outputMode() const noexcept; // as the BINAURAL HQ switch selects it
     float dryWet() const noexcept;     // 0..1
-    int hrtfProfile() const noexcept;  // 0..6
+    int hrtfProfile() const noexcept;  // a choice index, below hrtfProfileCount
     MotionPoint position() const noexcept; // the raw x, y, z
     PlaybackSettings playbackSettings() const noexcept;
 

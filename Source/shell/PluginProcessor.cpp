@@ -105,8 +105,11 @@ void OrvaneAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 orvane::RenderStage::BlockSettings OrvaneAudioProcessor::renderSettings (bool nothingToPlay) const noexcept
 {
     // The head is monitoring: an offline render ignores it unless the user asked otherwise.
-    return { parameters.binauralHQ(), parameters.hrtfProfile(), parameters.dryWet(), nothingToPlay,
-             headTracker->poseForAudio (isNonRealtime()) };
+    return { .outputMode = parameters.outputMode(),
+             .hrtfProfile = parameters.hrtfProfile(),
+             .dryWet = parameters.dryWet(),
+             .nothingToPlay = nothingToPlay,
+             .head = headTracker->poseForAudio (isNonRealtime()) };
 }
 
 void OrvaneAudioProcessor::placeSource (int start, int count, const orvane::MotionPlayback::Sources& sources) noexcept

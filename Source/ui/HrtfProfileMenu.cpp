@@ -75,7 +75,7 @@ int selectedHrtfProfile (float rawValue)
     return juce::jlimit (0, hrtfProfileCount - 1, (int) std::round (rawValue));
 }
 
-juce::String binauralSplitLabel (int selected, bool binauralOn, const juce::String& customName)
+juce::String binauralSplitLabel (int selected, OutputMode mode, const juce::String& customName)
 {
     selected = juce::jlimit (0, hrtfProfileCount - 1, selected);
     const int position = factoryPositionOf (selected);
@@ -84,6 +84,7 @@ juce::String binauralSplitLabel (int selected, bool binauralOn, const juce::Stri
                       : customName.isNotEmpty() ? customName
                                                 : juce::String (customHrtfButtonName);
     const auto separator = utf8 (" \xc2\xb7 ");
-    return utf8 (binauralOn ? "ACTIF" : "PR\xc3\x89S\xc3\x89L.") + separator + name + separator + (custom ? "SOFA" : "LIB");
+    const auto use = rendersThroughHrtfSet (mode) ? "ACTIF" : "PR\xc3\x89S\xc3\x89L.";
+    return utf8 (use) + separator + name + separator + (custom ? "SOFA" : "LIB");
 }
 } // namespace orvane

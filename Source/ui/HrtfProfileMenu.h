@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/OutputMode.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <map>
@@ -43,5 +45,5 @@ int hrtfProfileOfMenuResult (int result);
 int selectedHrtfProfile (float rawValue);
 
 // "PRÉSÉL. · SADIE II - KU100 · LIB", "ACTIF · my_hrtf · SOFA"...
-juce::String binauralSplitLabel (int selected, bool binauralOn, const juce::String& customName);
+juce::String binauralSplitLabel (int selected, OutputMode mode, const juce::String& customName);
 } // namespace orvane

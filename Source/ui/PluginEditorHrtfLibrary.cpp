@@ -39,11 +39,11 @@ int OrvaneAudioProcessorEditor::selectedProfile() const
 
 void OrvaneAudioProcessorEditor::refreshBinauralSplitButton()
 {
-    const bool on = binauralButton.getToggleState();
-    const auto label = orvane::binauralSplitLabel (selectedProfile(), on, processor.getCustomHrtfName());
+    const auto mode = orvane::outputModeOfSwitch (binauralButton.getToggleState());
+    const auto label = orvane::binauralSplitLabel (selectedProfile(), mode, processor.getCustomHrtfName());
 
     binauralButton.getProperties().set (OrvaneLookAndFeel::profileLabelProperty, label);
-    binauralMenuButton.getProperties().set (OrvaneLookAndFeel::binauralActiveProperty, on);
+    binauralMenuButton.getProperties().set (OrvaneLookAndFeel::binauralActiveProperty, orvane::rendersThroughHrtfSet (mode));
 
     binauralButton.repaint();
     binauralMenuButton.repaint();

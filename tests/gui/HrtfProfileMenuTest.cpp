@@ -179,16 +179,17 @@ TEST (HrtfProfileMenu, AlignedInterpolationIsATickedSwitchForEverySet)
 
 TEST (HrtfProfileMenu, SplitLabelNamesStateSetAndSource)
 {
-    struct Case { int selected; bool on; const char* custom; const char* expected; };
+    using orvane::OutputMode;
+    struct Case { int selected; OutputMode mode; const char* custom; const char* expected; };
     const Case cases[] = {
-        { 0, false, "", "PR\xc3\x89S\xc3\x89L. \xc2\xb7 SADIE II - KU100 \xc2\xb7 LIB" },
-        { 0, true, "", "ACTIF \xc2\xb7 SADIE II - KU100 \xc2\xb7 LIB" },
-        { 5, true, "my_hrtf", "ACTIF \xc2\xb7 HUTUBS - LARGE \xc2\xb7 LIB" },
-        { 6, false, "my_hrtf", "PR\xc3\x89S\xc3\x89L. \xc2\xb7 my_hrtf \xc2\xb7 SOFA" },
-        { 6, true, "", "ACTIF \xc2\xb7 CUSTOM SOFA \xc2\xb7 SOFA" },
+        { 0, OutputMode::stereo, "", "PR\xc3\x89S\xc3\x89L. \xc2\xb7 SADIE II - KU100 \xc2\xb7 LIB" },
+        { 0, OutputMode::binaural, "", "ACTIF \xc2\xb7 SADIE II - KU100 \xc2\xb7 LIB" },
+        { 5, OutputMode::binaural, "my_hrtf", "ACTIF \xc2\xb7 HUTUBS - LARGE \xc2\xb7 LIB" },
+        { 6, OutputMode::stereo, "my_hrtf", "PR\xc3\x89S\xc3\x89L. \xc2\xb7 my_hrtf \xc2\xb7 SOFA" },
+        { 6, OutputMode::binaural, "", "ACTIF \xc2\xb7 CUSTOM SOFA \xc2\xb7 SOFA" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ (orvane::binauralSplitLabel (c.selected, c.on, c.custom), utf8 (c.expected));
+        EXPECT_EQ (orvane::binauralSplitLabel (c.selected, c.mode, c.custom), utf8 (c.expected));
 
     EXPECT_EQ (orvane::selectedHrtfProfile (2.5f), 3);
     EXPECT_EQ (orvane::selectedHrtfProfile (99.0f), orvane::hrtfProfileCount - 1);

@@ -11,6 +11,7 @@
 namespace
 {
 using orvane::MotionPoint;
+using orvane::OutputMode;
 using orvane::RenderStage;
 
 constexpr double rate = 48000.0;
@@ -61,9 +62,10 @@ TEST_F (RenderStageTest, PassesTheInputThroughWhenThereIsNothingToRender)
 {
     struct Case { const char* what; RenderStage::BlockSettings settings; MotionPoint at; };
     const Case cases[] = {
-        { "nothing to play, binaural asked", { true, 0, 1.0f, true }, { 0.5f, 0.5f, 0.0f, 0.0 } },
-        { "stereo at the centre", { false, 0, 1.0f, false }, { 0.0f, 0.0f, 0.0f, 0.0 } },
-        { "stereo, dry only", { false, 0, 0.0f, false }, { 0.7f, 0.2f, -0.4f, 0.0 } },
+        { "nothing to play, binaural asked", { .outputMode = OutputMode::binaural, .nothingToPlay = true },
+          { 0.5f, 0.5f, 0.0f, 0.0 } },
+        { "stereo at the centre", { .outputMode = OutputMode::stereo }, { 0.0f, 0.0f, 0.0f, 0.0 } },
+        { "stereo, dry only", { .outputMode = OutputMode::stereo, .dryWet = 0.0f }, { 0.7f, 0.2f, -0.4f, 0.0 } },
     };
 
     for (const auto& c : cases)
@@ -84,9 +86,9 @@ TEST_F (RenderStageTest, PassesTheInputThroughWhenThereIsNothingToRender)
 TEST_F (RenderStageTest, BinauralDelaysTheDryAndTheWetAlike)
 {
     // Front, so the level factor is 1; half dry, half wet.
-    const RenderStage::BlockSettings settings { true, 0, 0.5f, false };
+    const RenderStage::BlockSettings settings { .outputMode = OutputMode::binaural, .dryWet = 0.5f };
     stage.prepare (rate, latency, settings);
-    EXPECT_TRUE (stage.isBinauralInUse());
+    EXPECT_EQ (stage.getModeInUse(), OutputMode::binaural);
     EXPECT_EQ (stage.getWantedLatency(), latency);
 
     const auto out = renderRamp (stage, settings, { 0.0f, -1.0f, 0.0f, 0.0 }, 400);
@@ -103,18 +105,21 @@ TEST_F (RenderStageTest, BinauralDelaysTheDryAndTheWetAlike)
 
 TEST_F (RenderStageTest, LatencyFollowsTheBinauralDecisionEveryBlock)
 {
-    struct Step { RenderStage::BlockSettings settings; int wanted; };
+    constexpr auto binaural = OutputMode::binaural;
+    constexpr int custom = (int) orvane::HrtfProfile::customSofa;
+    struct Step { RenderStage::BlockSettings settings; OutputMode inUse; int wanted; };
     const Step steps[] = {
-        { { false, 0, 1.0f, false }, 0 },
-        { { true, 0, 1.0f, false }, latency },
-        { { true, 6, 1.0f, false }, 0 },        // no custom set installed
-        { { true, 3, 1.0f, true }, 0 },         // nothing to play
-        { { true, 3, 1.0f, false }, latency },
+        { { .outputMode = OutputMode::stereo }, OutputMode::stereo, 0 },
+        { { .outputMode = binaural, .hrtfProfile = 0 }, binaural, latency },
+        { { .outputMode = binaural, .hrtfProfile = custom }, OutputMode::stereo, 0 }, // no custom set installed
+        { { .outputMode = binaural, .hrtfProfile = 3, .nothingToPlay = true }, OutputMode::stereo, 0 },
+        { { .outputMode = binaural, .hrtfProfile = 3 }, binaural, latency },
     };
 
     for (const auto& step : steps)
     {
         renderRamp (stage, step.settings, { 0.3f, 0.3f, 0.0f, 0.0 }, 64);
+        EXPECT_EQ (stage.getModeInUse(), step.inUse);
         EXPECT_EQ (stage.getWantedLatency(), step.wanted);
     }
 }
@@ -128,7 +133,8 @@ TEST_F (RenderStageTest, StereoAfterBinauralSoundsAsIfItsFiltersHadRunAllAlong)
         SCOPED_TRACE (at);
         RenderStage local;
         ASSERT_TRUE (local.getHrtfEngine().prepare (at, orvane::HrtfProfile::sadieKu100, orvane::test::sixOf (profile)));
-        const RenderStage::BlockSettings binaural { true, 0, 1.0f, false }, stereo { false, 0, 1.0f, false };
+        const RenderStage::BlockSettings binaural { .outputMode = OutputMode::binaural },
+            stereo { .outputMode = OutputMode::stereo };
         local.prepare (at, local.getHrtfEngine().getLatencySamples(), binaural);
 
         // Blocks of several sizes in binaural mode, then two in stereo; the source circles
@@ -200,10 +206,10 @@ TEST (RenderStageHead, TurnsTheBinauralSceneAgainstTheHeadAndLeavesStereoAlone)
           { 0.70710678f, -0.70710678f, 0.0f, 0.0 } },
     };
 
-    const auto render = [&] (bool binaural, std::optional<orvane::HeadPose> head, MotionPoint at) {
+    const auto render = [&] (OutputMode mode, std::optional<orvane::HeadPose> head, MotionPoint at) {
         RenderStage stage;
         EXPECT_TRUE (stage.getHrtfEngine().prepare (rate, orvane::HrtfProfile::sadieKu100, orvane::test::sixOf (noise)));
-        RenderStage::BlockSettings settings { binaural, 0, 1.0f, false, head };
+        const RenderStage::BlockSettings settings { .outputMode = mode, .head = head };
         stage.prepare (rate, stage.getHrtfEngine().getLatencySamples(), settings);
 
         Rendered out { std::vector<float> (4096), std::vector<float> (4096) };
@@ -227,7 +233,8 @@ TEST (RenderStageHead, TurnsTheBinauralSceneAgainstTheHeadAndLeavesStereoAlone)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        const auto turned = render (true, c.head, c.inRoom), reference = render (true, std::nullopt, c.heardAs);
+        const auto turned = render (OutputMode::binaural, c.head, c.inRoom),
+                   reference = render (OutputMode::binaural, std::nullopt, c.heardAs);
         double difference = 0.0, energy = 0.0;
         for (size_t i = 0; i < turned.left.size(); ++i)
         {
@@ -237,7 +244,8 @@ TEST (RenderStageHead, TurnsTheBinauralSceneAgainstTheHeadAndLeavesStereoAlone)
         EXPECT_GT (energy, 1.0);
         EXPECT_LT (difference / energy, 1.0e-8);
 
-        const auto stereoTurned = render (false, c.head, c.inRoom), stereo = render (false, std::nullopt, c.inRoom);
+        const auto stereoTurned = render (OutputMode::stereo, c.head, c.inRoom),
+                   stereo = render (OutputMode::stereo, std::nullopt, c.inRoom);
         EXPECT_EQ (stereoTurned.left, stereo.left);
         EXPECT_EQ (stereoTurned.right, stereo.right);
     }
