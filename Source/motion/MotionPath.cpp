@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace orvane
 {
@@ -34,7 +35,47 @@ size_t nearestVertex (const Table& entryAt, size_t k, size_t n, double position)
     if (k >= n)
         return n - 1;
 
-    return (entryAt (k) - position < position - entryAt (k - 1)) ? k : k - 1;
+    return ((double) entryAt (k) - position < position - (double) entryAt (k - 1)) ? k : k - 1;
+}
+
+// A rounded corner on the axis a path is sampled along (arc length or beat): its vertex,
+// where that vertex lies on the axis, and the radius of the rounding either side of it.
+template <typename Axis>
+struct RoundedCorner
+{
+    size_t vertex;
+    Axis at, radius;
+
+    Axis start() const { return at - radius; }
+    Axis end() const { return at + radius; }
+
+    // How far through the rounding a position is, 0 at its start and 1 at its end.
+    double fraction (Axis position) const { return (double) ((position - start()) / ((Axis) 2 * radius)); }
+};
+
+// The corner whose rounding (smoothAmount h) holds `position`, given the first index k whose
+// table entry is >= it; none near the ends of the path or where the rounding is too small.
+template <typename Axis, typename Table>
+std::optional<RoundedCorner<Axis>> cornerAround (const Table& entryAt, size_t k, size_t n, Axis position, float h,
+                                                 Axis epsilon)
+{
+    if (k == 0)
+        return std::nullopt;
+
+    const size_t v = nearestVertex (entryAt, k, n, (double) position);
+
+    if (v == 0 || v == n - 1)
+        return std::nullopt;
+
+    const size_t reach = (size_t) std::lround (5.0f * h) + 1;
+    const Axis forward = entryAt (std::min (v + reach, n - 1)) - entryAt (v);
+    const Axis backward = entryAt (v) - entryAt (v >= reach ? v - reach : 0);
+    const Axis r = std::min (forward, backward) * (Axis) radiusFraction * (Axis) h;
+
+    if (r <= epsilon || std::abs (position - entryAt (v)) >= r)
+        return std::nullopt;
+
+    return RoundedCorner<Axis> { v, entryAt (v), r };
 }
 
 // Blends the raw sample towards a quadratic Bezier through A, V, B when V is a real corner.
@@ -187,34 +228,21 @@ MotionPoint MotionPath::sampleByProgress (float progress, float smoothAmount, Pr
     const float total = L[n - 1];
     const float s = total * progress;
     const size_t k = lowerBoundBelow (L, s, cursor.segment); // the raw sample found the upper bound
+    const auto corner = cornerAround ([&L] (size_t i) { return L[i]; }, k, n, s, h, lengthEpsilon);
 
-    if (k == 0)
+    if (! corner.has_value())
         return raw;
 
-    const size_t v = nearestVertex ([&L] (size_t i) { return (double) L[i]; }, k, n, (double) s);
-
-    if (v == 0 || v == n - 1)
-        return raw;
-
-    const size_t reach = (size_t) std::lround (5.0f * h) + 1;
-    const float forward = L[std::min (v + reach, n - 1)] - L[v];
-    const float backward = L[v] - L[v >= reach ? v - reach : 0];
-    const float r = std::min (forward, backward) * radiusFraction * h;
-
-    if (r <= lengthEpsilon || std::abs (s - L[v]) >= r)
-        return raw;
-
-    if (cursor.corner != v || cursor.cornerSmooth != h)
+    if (cursor.corner != corner->vertex || cursor.cornerSmooth != h)
     {
-        size_t segment = v;
-        cursor.cornerStart = rawByProgress ((L[v] - r) / total, segment);
-        cursor.cornerEnd = rawByProgress ((L[v] + r) / total, segment);
-        cursor.corner = v;
+        size_t segment = corner->vertex;
+        cursor.cornerStart = rawByProgress (corner->start() / total, segment);
+        cursor.cornerEnd = rawByProgress (corner->end() / total, segment);
+        cursor.corner = corner->vertex;
         cursor.cornerSmooth = h;
     }
 
-    const double t = (double) ((s - (L[v] - r)) / (2.0f * r));
-    return roundCorner (raw, cursor.cornerStart, points[v], cursor.cornerEnd, t, h);
+    return roundCorner (raw, cursor.cornerStart, points[corner->vertex], cursor.cornerEnd, corner->fraction (s), h);
 }
 
 void MotionPath::sampleRunByProgress (const float* progress, int count, float smoothAmount, ProgressCursor& cursor,
@@ -313,25 +341,12 @@ MotionPoint MotionPath::sampleByBeat (double beat, float smoothAmount) const
     const size_t k = (size_t) (std::lower_bound (points.begin(), points.end(), target, beatLess)
                                - points.begin());
 
-    if (k == 0)
+    const auto corner = cornerAround ([this] (size_t i) { return points[i].beat; }, k, n, target, h, beatEpsilon);
+
+    if (! corner.has_value())
         return raw;
 
-    const size_t v = nearestVertex ([this] (size_t i) { return points[i].beat; }, k, n, target);
-
-    if (v == 0 || v == n - 1)
-        return raw;
-
-    const size_t reach = (size_t) std::lround (5.0f * h) + 1;
-    const double forward = points[std::min (v + reach, n - 1)].beat - points[v].beat;
-    const double backward = points[v].beat - points[v >= reach ? v - reach : 0].beat;
-    const double r = std::min (forward, backward) * (double) radiusFraction * (double) h;
-
-    if (r <= beatEpsilon || std::abs (target - points[v].beat) >= r)
-        return raw;
-
-    const MotionPoint a = rawByBeat (points[v].beat - r);
-    const MotionPoint bPoint = rawByBeat (points[v].beat + r);
-    const double t = (target - (points[v].beat - r)) / (2.0 * r);
-    return roundCorner (raw, a, points[v], bPoint, t, h);
+    return roundCorner (raw, rawByBeat (corner->start()), points[corner->vertex], rawByBeat (corner->end()),
+                        corner->fraction (target), h);
 }
 } // namespace orvane
