@@ -1,15 +1,11 @@
 #include "HrtfSetStore.h"
 
+#include "SampleRateRange.h"
+
 #include <cmath>
 
 namespace orvane
 {
-namespace
-{
-constexpr double minSampleRate = 8000.0;
-constexpr double maxSampleRate = 384000.0;
-} // namespace
-
 bool HrtfSetStore::prepare (double sampleRate, const FactoryProfiles& factory, HrtfProfile selected,
                             Readiness readiness)
 {
@@ -25,7 +21,7 @@ bool HrtfSetStore::prepare (double sampleRate, const FactoryProfiles& factory, H
     preparedSampleRate = 0.0;
     shape = {};
 
-    if (! (std::isfinite (sampleRate) && sampleRate >= minSampleRate && sampleRate <= maxSampleRate))
+    if (! (std::isfinite (sampleRate) && SampleRateRange::contains (sampleRate)))
     {
         factorySets = {};
         return false;

@@ -1,6 +1,7 @@
 #include "ProfilePreparation.h"
 
 #include "CatmullRomResampler.h"
+#include "SofaImportLimits.h"
 
 #include <algorithm>
 #include <climits>
@@ -12,10 +13,10 @@ namespace orvane
 namespace
 {
 constexpr int responsesPerSet = RuntimeProfileFormat::directionCount * 2;
-// The longest prepared response: the import's 8192 taps at twice their rate. A profile
-// whose rate would stretch it further (a stored set claiming 1 Hz, say) is refused before
+// The longest prepared response: the import's longest at twice its rate. A profile whose
+// rate would stretch it further (a stored set claiming 1 Hz, say) is refused before
 // anything is allocated.
-constexpr double maxPreparedTaps = 16384.0;
+constexpr double maxPreparedTaps = 2.0 * SofaImportLimits::longestResponse;
 
 // Counts scaled to another rate as count * hostRate / sourceRate: the product is exact,
 // so a count that maps to a whole number (294 taps at 44.1 kHz -> 320 at 48 kHz) stays whole.

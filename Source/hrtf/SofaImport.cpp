@@ -3,6 +3,8 @@
 #include "ExactLerp.h"
 #include "IsolatedConversion.h"
 #include "RuntimeProfileFormat.h"
+#include "SampleRateRange.h"
+#include "SofaImportLimits.h"
 #include "SofaLookup.h"
 
 #include <juce_cryptography/juce_cryptography.h>
@@ -20,8 +22,6 @@ namespace
 {
 namespace Format = RuntimeProfileFormat;
 
-constexpr juce::int64 maxFileSize = 536870912; // 512 MiB
-constexpr unsigned maxResponseLength = 8192;
 constexpr float targetRate = 48000.0f;
 constexpr double frontalArrival = 96.0;
 constexpr int displayNameLength = 48;
@@ -64,7 +64,7 @@ Reason validateHrtf (const MYSOFA_HRTF& hrtf)
     if (hrtf.R < 2)
         return Reason::tooFewReceivers;
 
-    if (hrtf.N > maxResponseLength)
+    if (hrtf.N > SofaImportLimits::longestResponse)
         return Reason::responsesTooLong;
 
     // M x R cannot overflow 64 bits; past 2^32 it can never match a 32-bit count.
@@ -81,7 +81,7 @@ Reason validateHrtf (const MYSOFA_HRTF& hrtf)
 
     const auto rate = hrtf.DataSamplingRate.values[0];
 
-    if (! (std::isfinite (rate) && rate >= 8000.0f && rate <= 384000.0f))
+    if (! (std::isfinite (rate) && SampleRateRange::contains (rate)))
         return Reason::samplingRateUnsupported;
 
     if (! (allFinite (hrtf.SourcePosition) && allFinite (hrtf.DataIR) && allFinite (hrtf.DataDelay)))
@@ -102,7 +102,7 @@ Reason checkFileAccess (const juce::File& file, juce::int64& size)
 
     size = file.getSize();
 
-    if (size < 1 || size > maxFileSize)
+    if (size < 1 || size > SofaImportLimits::largestFileBytes)
         return Reason::emptyOrTooLarge;
 
     return accepted;
@@ -299,7 +299,7 @@ Reason convertContainer (SofaHrtf hrtf, double headScale, const std::function<bo
     if (easy == nullptr || libraryError != MYSOFA_OK)
         return Reason::libraryRefusedConversion;
 
-    if (length < 1 || length > (int) maxResponseLength)
+    if (length < 1 || length > (int) SofaImportLimits::longestResponse)
         return Reason::resampledTooLong;
 
     GridSampler sampler (*easy, length, headScale);
@@ -347,7 +347,8 @@ SofaImportResult convertSofaFile (const juce::File& file, const ConversionOption
         return failure (problem);
 
     // Far more time than a sound file of that size needs (a 512 MiB file: 138 s).
-    const double timeLimit = isolationBaseSeconds + isolationSecondsPerMiB * (double) size / 1048576.0;
+    const double timeLimit =
+        isolationBaseSeconds + isolationSecondsPerMiB * (double) size / (double) SofaImportLimits::bytesPerMiB;
     return convertInReader (file, options, timeLimit, shouldStop);
 }
 

@@ -1,5 +1,7 @@
 #include "SofaLookup.h"
 
+#include "SampleRateRange.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -50,7 +52,7 @@ bool prepareSlice (Slice& slice, const MYSOFA_HRTF& whole, unsigned first, unsig
 // mysofa_resample on the whole set, split by measurement over a few threads.
 int resampleInParallel (MYSOFA_HRTF& hrtf, float rate)
 {
-    if (hrtf.DataSamplingRate.elements != 1 || hrtf.DataSamplingRate.values == nullptr || rate < 8000.0f
+    if (hrtf.DataSamplingRate.elements != 1 || hrtf.DataSamplingRate.values == nullptr || rate < SampleRateRange::lowest
         || hrtf.DataIR.elements != hrtf.R * hrtf.M * hrtf.N)
         return MYSOFA_INVALID_FORMAT;
 

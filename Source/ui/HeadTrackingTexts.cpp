@@ -5,10 +5,22 @@ namespace headTrackingTexts
 namespace
 {
 using State = orvane::HeadTracker::State;
+using orvane::HeadTrackingSettings;
 
 juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
 
 juce::String portNumber (int port) { return juce::String (port); }
+
+// "de 1024 à 65535": the ports the receiver takes.
+juce::String portRange()
+{
+    return "de " + portNumber (HeadTrackingSettings::lowestPort) + utf8 (" à ")
+         + portNumber (HeadTrackingSettings::highestPort);
+}
+
+// Stand, in an explanation, for the ports the receiver takes and the one it starts on.
+constexpr const char* portRangePlaceholder = "{portRange}";
+constexpr const char* defaultPortPlaceholder = "{defaultPort}";
 
 // "0,3 s" under a minute, then whole minutes: French decimals take a comma.
 juce::String ageText (double seconds)
@@ -28,7 +40,7 @@ const char* explanationText (Item item)
                    "en BINAURAL HQ, la scène reste en place quand vous tournez la tête. Sans effet en mode stéréo. "
                    "Réglage de cette machine, partagé par toutes les instances et jamais enregistré dans le projet.";
         case Item::port:
-            return "Port UDP sur lequel Orvane écoute le tracker, de 1024 à 65535 (8000 par défaut). Messages acceptés, "
+            return "Port UDP sur lequel Orvane écoute le tracker, {portRange} ({defaultPort} par défaut). Messages acceptés, "
                    "sous n'importe quel préfixe : /ypr, /yaw, /pitch et /roll en degrés, /quaternion ou /quat (w, x, y, z).";
         case Item::invertYaw:
             return "Inverse le sens du lacet pour un tracker qui l'envoie à l'envers. Convention d'Orvane : "
@@ -69,7 +81,12 @@ juce::String caption (Item item, int port)
     return {};
 }
 
-juce::String explanation (Item item) { return utf8 (explanationText (item)); }
+juce::String explanation (Item item)
+{
+    return utf8 (explanationText (item))
+        .replace (portRangePlaceholder, portRange())
+        .replace (defaultPortPlaceholder, portNumber (HeadTrackingSettings::defaultPort));
+}
 
 // The blank before a colon does not break: a wrapped line never starts with one.
 juce::String status (const orvane::HeadTracker::Status& s)
@@ -89,7 +106,7 @@ juce::String status (const orvane::HeadTracker::Status& s)
                                              "autre port, et réglez le même dans le tracker.");
         case State::portNotAllowed:
             return utf8 ("Le système refuse l'accès au port ") + port
-                 + utf8 ("\xc2\xa0: choisissez un autre port de 1024 à 65535, et réglez le même dans le tracker.");
+                 + utf8 ("\xc2\xa0: choisissez un autre port ") + portRange() + utf8 (", et réglez le même dans le tracker.");
         case State::portFailed:
             return "Le port " + port + utf8 (" n'a pas pu être ouvert\xc2\xa0: vérifiez la connexion réseau ou choisissez un "
                                              "autre port.");
@@ -129,12 +146,12 @@ juce::String portDialogTitle() { return "HEAD TRACKING"; }
 
 juce::String portDialogMessage()
 {
-    return utf8 ("Port UDP sur lequel Orvane écoute le tracker, de 1024 à 65535. Réglez le même dans le tracker.");
+    return utf8 ("Port UDP sur lequel Orvane écoute le tracker, ") + portRange() + utf8 (". Réglez le même dans le tracker.");
 }
 
 juce::String portRefusal (const juce::String& typed)
 {
-    return utf8 ("Port refusé\xc2\xa0: «\xc2\xa0") + typed.trim() + utf8 ("\xc2\xa0» n'est pas un nombre entier de 1024 à 65535. ")
-         + utf8 ("Entrez par exemple 8000.");
+    return utf8 ("Port refusé\xc2\xa0: «\xc2\xa0") + typed.trim() + utf8 ("\xc2\xa0» n'est pas un nombre entier ") + portRange()
+         + ". Entrez par exemple " + portNumber (HeadTrackingSettings::defaultPort) + ".";
 }
 } // namespace headTrackingTexts

@@ -1,5 +1,8 @@
 #include "ImportMessages.h"
 
+#include "hrtf/SampleRateRange.h"
+#include "hrtf/SofaImportLimits.h"
+
 #include <mysofa.h>
 
 #include <iterator>
@@ -10,8 +13,17 @@ namespace
 {
 using Reason = orvane::SofaImportReason;
 
+using orvane::SampleRateRange;
+using orvane::SofaImportLimits;
+
 // Stands, in a text, for libmysofa's own reason (the second table).
 constexpr const char* libraryPlaceholder = "{libmysofa}";
+
+// Stand, in a text, for the limits the import checks.
+constexpr const char* largestFilePlaceholder = "{largestFileMiB}";
+constexpr const char* longestResponsePlaceholder = "{longestResponse}";
+constexpr const char* lowestRatePlaceholder = "{lowestRateKHz}";
+constexpr const char* highestRatePlaceholder = "{highestRateKHz}";
 
 struct Message
 {
@@ -27,8 +39,8 @@ constexpr Message messages[] = {
       "the SOFA file does not exist or is not a regular file" },
     { Reason::wrongExtension, "sofa-extension", "L'extension du fichier doit être .sofa.",
       "the file's extension must be .sofa" },
-    { Reason::emptyOrTooLarge, "sofa-size", "Le fichier SOFA est vide ou dépasse la limite de 512 Mo.",
-      "the SOFA file is empty or over the 512 MB limit" },
+    { Reason::emptyOrTooLarge, "sofa-size", "Le fichier SOFA est vide ou dépasse la limite de {largestFileMiB} Mo.",
+      "the SOFA file is empty or over the {largestFileMiB} MB limit" },
     { Reason::incompleteRead, "sofa-incomplete-read", "Le fichier SOFA n'a pas pu être lu complètement.",
       "the SOFA file could not be read completely" },
     { Reason::libraryRefusedFile, "sofa-library-refused", "Import refusé : {libmysofa}.",
@@ -38,8 +50,8 @@ constexpr Message messages[] = {
     { Reason::tooFewReceivers, "sofa-receivers", "Import refusé : le fichier doit contenir au moins deux récepteurs.",
       "the file must hold at least two receivers" },
     { Reason::responsesTooLong, "sofa-response-length",
-      "Import refusé : les réponses impulsionnelles dépassent 8192 échantillons.",
-      "the impulse responses are longer than 8192 samples" },
+      "Import refusé : les réponses impulsionnelles dépassent {longestResponse} échantillons.",
+      "the impulse responses are longer than {longestResponse} samples" },
     { Reason::dataIrSize, "sofa-data-ir-size", "Import refusé : la taille de Data.IR ne correspond pas à M x R x N.",
       "the size of Data.IR is not M x R x N" },
     { Reason::sourcePositionSize, "sofa-source-position-size",
@@ -49,7 +61,7 @@ constexpr Message messages[] = {
       "Import refusé : Data.SamplingRate doit contenir une fréquence unique.",
       "Data.SamplingRate must hold a single rate" },
     { Reason::samplingRateUnsupported, "sofa-rate", "Import refusé : fréquence d'échantillonnage non prise en charge.",
-      "the sampling rate is not supported (8 to 384 kHz)" },
+      "the sampling rate is not supported ({lowestRateKHz} to {highestRateKHz} kHz)" },
     { Reason::nonFiniteValues, "sofa-not-finite", "Import refusé : le fichier contient des valeurs NaN ou infinies.",
       "the file holds NaN or infinite values" },
     { Reason::readerTimedOut, "sofa-endless", "Import refusé : la lecture du fichier SOFA ne se termine pas.",
@@ -64,8 +76,9 @@ constexpr Message messages[] = {
       "the system gives no more resources to read the file" },
     { Reason::libraryRefusedConversion, "sofa-conversion-refused", "Conversion refusée : {libmysofa}.",
       "libmysofa cannot convert the file: {libmysofa}" },
-    { Reason::resampledTooLong, "sofa-resampled-length", "La réponse rééchantillonnée dépasse la limite de 8192 points.",
-      "the resampled response is longer than 8192 taps" },
+    { Reason::resampledTooLong, "sofa-resampled-length",
+      "La réponse rééchantillonnée dépasse la limite de {longestResponse} points.",
+      "the resampled response is longer than {longestResponse} taps" },
     { Reason::frontalDelaysInvalid, "sofa-frontal-delays", "Les délais de la direction frontale sont invalides.",
       "the delays of the frontal direction are invalid" },
     { Reason::frontalReferenceInvalid, "sofa-frontal-reference", "Le délai de référence frontal est invalide.",
@@ -144,6 +157,22 @@ constexpr const char* otherLibraryEnglish = "libmysofa error ";
 
 juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
 
+// "8" for 8000 Hz, "44.1" for 44100 Hz.
+juce::String kiloHertz (double hertz)
+{
+    return juce::String (hertz / 1000.0, 3).trimCharactersAtEnd ("0").trimCharactersAtEnd (".");
+}
+
+// A table's text with the limits written in.
+juce::String withLimits (const char* text)
+{
+    return utf8 (text)
+        .replace (largestFilePlaceholder, juce::String (SofaImportLimits::largestFileMiB))
+        .replace (longestResponsePlaceholder, juce::String (SofaImportLimits::longestResponse))
+        .replace (lowestRatePlaceholder, kiloHertz (SampleRateRange::lowest))
+        .replace (highestRatePlaceholder, kiloHertz (SampleRateRange::highest));
+}
+
 const Message* find (Reason reason)
 {
     const auto index = (size_t) reason;
@@ -179,7 +208,8 @@ juce::String text (Reason reason, int libraryError, bool inFrench)
     if (m == nullptr)
         return {};
 
-    return utf8 (inFrench ? m->french : m->english).replace (libraryPlaceholder, libraryReason (libraryError, inFrench));
+    return withLimits (inFrench ? m->french : m->english)
+        .replace (libraryPlaceholder, libraryReason (libraryError, inFrench));
 }
 
 juce::String row (const juce::StringArray& cells) { return "| " + cells.joinIntoString (" | ") + " |\n"; }
@@ -205,7 +235,7 @@ juce::String markdownTables()
     juce::String tables = row ({ "Code", "French (the window)", "English (orvane-host, orvane-hrtf-convert)" }) + divider;
 
     for (const auto& m : messages)
-        tables += row ({ "`" + juce::String (m.code) + "`", utf8 (m.french), utf8 (m.english) });
+        tables += row ({ "`" + juce::String (m.code) + "`", withLimits (m.french), withLimits (m.english) });
 
     tables += "\n" + row ({ juce::String ("libmysofa error, for ") + libraryPlaceholder, "French", "English" }) + divider;
 
