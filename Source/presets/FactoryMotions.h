@@ -6,8 +6,8 @@
 
 namespace orvane
 {
-// The nine ready-made motions offered before the user's presets. Their ids
-// (1..factoryMotionCount) double as the preset box's item ids.
+// The ready-made motions offered before the user's presets, one row each in the table of
+// FactoryMotions.cpp. Their ids (1..factoryMotionCount) double as the preset box's item ids.
 constexpr int factoryMotionCount = 9;
 
 bool isFactoryMotionId (int id);
