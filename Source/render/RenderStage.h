@@ -16,8 +16,8 @@ namespace orvane
 {
 // Turns the input and one source position per sample into the output pair in the block's
 // output mode: the stereo spatialiser, or the binaural renderer with the dry signal delayed
-// to stay aligned with it; then the DRY/WET mix. Knows nothing of the host; prepare runs off the audio thread,
-// beginBlock and process on it, neither allocating nor locking.
+// to stay aligned with it; then the DRY/WET mix. Knows nothing of the host; prepare runs
+// off the audio thread, beginBlock and process on it, neither allocating nor locking.
 class RenderStage
 {
 public:
