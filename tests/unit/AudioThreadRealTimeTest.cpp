@@ -88,10 +88,7 @@ juce::MemoryBlock stateWithCustomSet (float tapValue)
 
     OrvaneAudioProcessor source;
     for (const auto& [id, raw] : { std::pair<const char*, float> { "binauralHQ", 1 }, { "hrtfProfile", 6 }, { "length", 0 } })
-    {
-        auto* p = source.getParameterState().getParameter (id);
-        p->setValueNotifyingHost (p->convertTo0to1 (raw));
-    }
+        orvane::test::setRaw (source, id, raw);
 
     auto state = source.getParameterState().copyState();
     juce::ValueTree custom ("CUSTOM_HRTF");

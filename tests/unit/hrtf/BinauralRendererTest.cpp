@@ -2,6 +2,7 @@
 #include "SyntheticHrtfProfile.h"
 #include "hrtf/Direction.h"
 #include "hrtf/HrtfEngine.h"
+#include "support/TestNoise.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +21,6 @@ struct Stereo
 {
     std::vector<float> left, right;
 };
-
-std::vector<float> whiteNoise (size_t count, std::uint32_t seed)
-{
-    std::vector<float> v (count);
-
-    for (auto& s : v)
-    {
-        seed = seed * 1664525u + 1013904223u;
-        s = (float) (seed >> 8) / 8388608.0f - 1.0f;
-    }
-
-    return v;
-}
 
 std::vector<float> sine (size_t count, double frequency, double rate)
 {
@@ -208,7 +196,7 @@ TEST_P (BinauralRendererSphericalHead, NearEarHearsTheSourceFirstAndLouder)
     HrtfEngine engine;
     ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::sixOf (head)));
 
-    const auto out = renderStill (engine, directionFromPosition (c.x, c.y, c.z), whiteNoise (9600, 5));
+    const auto out = renderStill (engine, directionFromPosition (c.x, c.y, c.z), orvane::test::whiteNoise (9600, 5));
 
     EXPECT_EQ (lagOfRightBehindLeft (out, 400, 40), c.lag);
     EXPECT_NEAR (levelDifferenceDb (out, 400), c.leftOverRightDb, 0.3);
@@ -424,7 +412,7 @@ TEST (BinauralRenderer, IsSilentWhileTheCustomSetIsMissingThenCrossesOverToIt)
     const auto& factorySet = engine.getEmbeddedProfile (HrtfProfile::sadieKu100);
     ASSERT_EQ (engine.getCurrentLeft(), preparedResponse (factorySet, 320, front, 0));
 
-    const auto input = whiteNoise (200, 9);
+    const auto input = orvane::test::whiteNoise (200, 9);
     int nonSilent = 0;
     for (float x : input)
         nonSilent += engine.renderSample (6, 0.0f, 0.0f, x) != std::make_pair (0.0f, 0.0f);

@@ -1,5 +1,6 @@
 #include "shell/PluginProcessor.h"
 #include "hrtf/RuntimeProfileFormat.h"
+#include "support/SetRawParameter.h"
 
 #include <gtest/gtest.h>
 
@@ -62,10 +63,7 @@ void customise (OrvaneAudioProcessor& p, bool withCustomSet = true)
     };
 
     for (const auto& [id, raw] : values)
-    {
-        auto* param = p.getParameterState().getParameter (id);
-        param->setValueNotifyingHost (param->convertTo0to1 (raw));
-    }
+        orvane::test::setRaw (p, id, raw);
 
     p.getParameterState().state.setProperty ("editorWidth", 1480, nullptr);
     p.getParameterState().state.setProperty ("editorHeight", 1000, nullptr);

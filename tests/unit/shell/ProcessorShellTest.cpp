@@ -1,5 +1,6 @@
 #include "shell/Parameters.h"
 #include "shell/PluginProcessor.h"
+#include "support/SetRawParameter.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,7 @@ float normalised (OrvaneAudioProcessor& p, const char* id)
     return p.getParameterState().getParameter (id)->getValue();
 }
 
-void setRaw (OrvaneAudioProcessor& p, const char* id, float raw)
-{
-    auto* param = p.getParameterState().getParameter (id);
-    param->setValueNotifyingHost (param->convertTo0to1 (raw));
-}
+using orvane::test::setRaw;
 
 // Records the gestures and changes the processor reports to its host.
 struct HostListener : juce::AudioProcessorListener
