@@ -1,6 +1,7 @@
 #include "LockCounter.h"
 #include "shell/ProcessorHarness.h"
 #include "AllocationCounter.h"
+#include "hrtf/FactoryHrtfSets.h"
 #include "hrtf/RuntimeProfileFormat.h"
 #include "TemporaryHome.h"
 #include "UdpPorts.h"
@@ -41,7 +42,9 @@ TEST (AudioThreadRealTime, ProcessBlockNeitherAllocatesNorLocks)
           [] (PlayingProcessor& p, int block) { p.setRaw ("binauralHQ", (float) (block % 2)); } },
         { "binaural, profile changes",
           [] (PlayingProcessor& p) { p.setRaw ("binauralHQ", 1); },
-          [] (PlayingProcessor& p, int block) { p.setRaw ("hrtfProfile", (float) (block % 6)); } },
+          [] (PlayingProcessor& p, int block) {
+              p.setRaw ("hrtfProfile", (float) orvane::factoryHrtfSets[block % orvane::embeddedHrtfProfileCount].choice);
+          } },
         { "new path every block",
           [] (PlayingProcessor&) {},
           [] (PlayingProcessor& p, int block) { p.publish ({ { -1, 0, 0, 0 }, { 1, (float) block / 100.0f, 0, 1 } }); } },

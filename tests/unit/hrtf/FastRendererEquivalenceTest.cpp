@@ -96,7 +96,7 @@ void expectTheReferenceOnEverySimdTarget (double rate, const Scenario& scenario)
 {
     const test::SyntheticHrtfProfile first (test::decayingNoise (1));
     const test::SyntheticHrtfProfile second (test::decayingNoise (2));
-    auto embedded = test::sixOf (first);
+    auto embedded = test::asEveryFactorySet (first);
     embedded[2] = second.view();
 
     HrtfSetStore sets;

@@ -49,7 +49,7 @@ class RenderStageTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE (stage.getHrtfEngine().prepare (rate, orvane::HrtfProfile::sadieKu100, orvane::test::sixOf (profile)));
+        ASSERT_TRUE (stage.getHrtfEngine().prepare (rate, orvane::HrtfProfile::sadieKu100, orvane::test::asEveryFactorySet (profile)));
         stage.prepare (rate, stage.getHrtfEngine().getLatencySamples(), {});
     }
 
@@ -128,7 +128,7 @@ TEST_F (RenderStageTest, StereoAfterBinauralSoundsAsIfItsFiltersHadRunAllAlong)
     {
         SCOPED_TRACE (at);
         RenderStage local;
-        ASSERT_TRUE (local.getHrtfEngine().prepare (at, orvane::HrtfProfile::sadieKu100, orvane::test::sixOf (profile)));
+        ASSERT_TRUE (local.getHrtfEngine().prepare (at, orvane::HrtfProfile::sadieKu100, orvane::test::asEveryFactorySet (profile)));
         const RenderStage::BlockSettings binaural { true, 0, 1.0f, false }, stereo { false, 0, 1.0f, false };
         local.prepare (at, local.getHrtfEngine().getLatencySamples(), binaural);
 
@@ -202,15 +202,15 @@ TEST (RenderStageHead, TurnsTheBinauralSceneAgainstTheHeadAndLeavesStereoAlone)
 
     const auto render = [&] (bool binaural, std::optional<orvane::HeadPose> head, MotionPoint at) {
         RenderStage stage;
-        EXPECT_TRUE (stage.getHrtfEngine().prepare (rate, orvane::HrtfProfile::sadieKu100, orvane::test::sixOf (noise)));
+        EXPECT_TRUE (stage.getHrtfEngine().prepare (rate, orvane::HrtfProfile::sadieKu100, orvane::test::asEveryFactorySet (noise)));
         RenderStage::BlockSettings settings { binaural, 0, 1.0f, false, head };
         stage.prepare (rate, stage.getHrtfEngine().getLatencySamples(), settings);
 
         Rendered out { std::vector<float> (4096), std::vector<float> (4096) };
-        orvane::test::TestNoise noise (3);
+        orvane::test::TestNoise input (3);
         for (size_t i = 0; i < out.left.size(); ++i)
         {
-            out.left[i] = 0.5f * noise.next();
+            out.left[i] = 0.5f * input.next();
             out.right[i] = 0.3f * out.left[i];
         }
 

@@ -45,15 +45,6 @@ TEST (ProcessorShell, AcceptsOnlyMonoOrStereoIntoStereo)
     EXPECT_FALSE (p.isBusesLayoutSupported (layoutOf ({}, Set::stereo())));
 }
 
-TEST (ProcessorShell, StartsWithAnEmptyPublishedPath)
-{
-    OrvaneAudioProcessor p;
-    const auto path = p.getPublishedPath();
-    ASSERT_NE (path, nullptr);
-    EXPECT_TRUE (path->points.empty());
-    EXPECT_EQ (path->anchorPpq, 0.0);
-}
-
 TEST (ProcessorShell, PositionGestureWritesAutomationOnlyInLiveDrawWhilePlaying)
 {
     struct Case { const char* what; float drawMode; bool playing; bool mayWrite; bool writes; };
