@@ -15,6 +15,7 @@
 // A measurement, not a test: nothing here fails on a number.
 #include "UdpPorts.h"
 #include "shell/PluginProcessor.h"
+#include "support/SetRawParameter.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_osc/juce_osc.h>
@@ -46,11 +47,7 @@ double millisecondsBetween (Clock::time_point from, Clock::time_point to)
 std::unique_ptr<OrvaneAudioProcessor> binauralAhead (bool bounce)
 {
     auto processor = std::make_unique<OrvaneAudioProcessor>();
-    auto& parameters = processor->getParameterState();
-    const auto set = [&parameters] (const char* id, float raw) {
-        auto* p = parameters.getParameter (id);
-        p->setValueNotifyingHost (p->convertTo0to1 (raw));
-    };
+    const auto set = [&processor] (const char* id, float raw) { orvane::test::setRaw (*processor, id, raw); };
     set ("pathOn", 0.0f);
     set ("x", 0.0f);
     set ("y", -1.0f);

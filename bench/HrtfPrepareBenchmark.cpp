@@ -6,7 +6,7 @@
 
 namespace
 {
-// What a first prepareToPlay at a rate spends on the six factory sets: validation and
+// What a first prepareToPlay at a rate spends on the factory sets: validation and
 // Catmull-Rom resampling into freshly allocated sets.
 void prepareFactorySets (benchmark::State& state)
 {

@@ -12,6 +12,7 @@
 #include "PlayingHead.h"
 #include "ProcessMemory.h"
 #include "shell/PluginProcessor.h"
+#include "support/TestNoise.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -122,10 +123,10 @@ private:
 juce::AudioBuffer<float> noiseBlock()
 {
     juce::AudioBuffer<float> noise (2, blockSize);
-    juce::Random random (1);
+    orvane::test::TestNoise random (1);
     for (int ch = 0; ch < 2; ++ch)
         for (int i = 0; i < blockSize; ++i)
-            noise.setSample (ch, i, random.nextFloat() - 0.5f);
+            noise.setSample (ch, i, 0.5f * random.next());
     return noise;
 }
 

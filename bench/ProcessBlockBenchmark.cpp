@@ -1,6 +1,8 @@
 #include "PlayingHead.h"
 #include "RealTimeCounter.h"
 #include "shell/PluginProcessor.h"
+#include "support/SetRawParameter.h"
+#include "support/TestNoise.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,8 +24,7 @@ void processBlock (benchmark::State& state, bool binaural, bool moving)
 
     auto* binauralParam = processor.getParameterState().getParameter ("binauralHQ");
     binauralParam->setValueNotifyingHost (binaural ? 1.0f : 0.0f);
-    auto* length = processor.getParameterState().getParameter ("length");
-    length->setValueNotifyingHost (length->convertTo0to1 (1.0f)); // two beats per cycle: 1 s at 120 bpm
+    orvane::test::setRaw (processor, "length", 1.0f); // two beats per cycle: 1 s at 120 bpm
 
     orvane::MotionPath circle;
     for (int i = 0; i <= 32; ++i)
@@ -37,11 +38,11 @@ void processBlock (benchmark::State& state, bool binaural, bool moving)
 
     juce::AudioBuffer<float> noise (2, blockSize), buffer (2, blockSize);
     juce::MidiBuffer midi;
-    juce::Random random (1);
+    orvane::test::TestNoise random (1);
 
     for (int ch = 0; ch < 2; ++ch)
         for (int i = 0; i < blockSize; ++i)
-            noise.setSample (ch, i, random.nextFloat() - 0.5f);
+            noise.setSample (ch, i, 0.5f * random.next());
 
     for (auto _ : state)
     {

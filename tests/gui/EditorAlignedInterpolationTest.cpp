@@ -1,4 +1,5 @@
 #include "LibraryMenuFixture.h"
+#include "support/Utf8.h"
 
 #include "ui/HeadTrackingTexts.h"
 #include "ui/HrtfProfileMenu.h"
@@ -66,7 +67,7 @@ TEST_F (EditorAlignedInterpolationTest, SwitchExplainsItselfWhileAideIsOn)
     auto* tips = restOn (*line, pointer);
     ASSERT_NE (tips, nullptr);
     EXPECT_EQ (tips->getTipFor (*line),
-               juce::String::fromUTF8 (
+               orvane::test::utf8 (
                    "Interpolation alignée dans le temps, en BINAURAL HQ : entre les points mesurés, les réponses sont "
                    "alignées sur leur arrivée avant d'être mélangées, puis placées au retard interpolé. Évite le "
                    "filtrage en peigne dans les aigus quand la source passe entre deux points. Sans effet sur un "

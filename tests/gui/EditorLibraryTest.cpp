@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "support/Utf8.h"
 
 #include "presets/FactoryMotions.h"
 #include "ui/OrvaneLookAndFeel.h"
@@ -9,7 +10,7 @@
 
 namespace
 {
-juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
+using orvane::test::utf8;
 
 // The window with the user's folders in a temporary home.
 class EditorLibraryTest : public EditorTest

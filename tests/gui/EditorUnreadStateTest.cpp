@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 #include "PeerMouse.h"
+#include "support/SetRawParameter.h"
 #include "ui/ShellTexts.h"
 
 namespace
@@ -15,8 +16,7 @@ juce::MemoryBlock stateOf (OrvaneAudioProcessor& p)
 juce::MemoryBlock damagedProject()
 {
     OrvaneAudioProcessor maker;
-    auto* dryWet = maker.getParameterState().getParameter ("dryWet");
-    dryWet->setValueNotifyingHost (dryWet->convertTo0to1 (70.0f));
+    orvane::test::setRaw (maker, "dryWet", 70.0f);
     const auto whole = stateOf (maker);
     return { whole.getData(), whole.getSize() / 2 };
 }

@@ -1,4 +1,5 @@
 #include "HeadTrackingFixture.h"
+#include "support/Utf8.h"
 
 #include "ui/HeadTrackingMenu.h"
 #include "ui/HeadTrackingPortDialog.h"
@@ -11,7 +12,7 @@ namespace
 using headTrackingTexts::Item;
 using State = orvane::HeadTracker::State;
 
-juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
+using orvane::test::utf8;
 
 struct Line
 {

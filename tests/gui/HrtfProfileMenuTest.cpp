@@ -2,6 +2,7 @@
 #include "hrtf/RuntimeProfileFormat.h"
 #include "shell/PluginProcessor.h"
 #include "ui/HrtfProfileMenu.h"
+#include "support/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ std::map<int, Item> itemsOf (const juce::PopupMenu& menu)
     return items;
 }
 
-juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
+using orvane::test::utf8;
 
 // Every line of the menu in order: section headers as "# TEXT", separators as "---".
 std::vector<juce::String> layoutOf (const juce::PopupMenu& menu)

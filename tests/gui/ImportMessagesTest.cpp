@@ -1,4 +1,5 @@
 #include "ui/ImportMessages.h"
+#include "support/Utf8.h"
 
 #include <gtest/gtest.h>
 #include <mysofa.h>
@@ -10,7 +11,7 @@ namespace
 {
 using R = orvane::SofaImportReason;
 
-juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
+using orvane::test::utf8;
 
 struct WindowText
 {

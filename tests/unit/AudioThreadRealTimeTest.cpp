@@ -1,6 +1,7 @@
 #include "LockCounter.h"
 #include "shell/ProcessorHarness.h"
 #include "AllocationCounter.h"
+#include "hrtf/FactoryHrtfSets.h"
 #include "hrtf/RuntimeProfileFormat.h"
 #include "TemporaryHome.h"
 #include "UdpPorts.h"
@@ -41,7 +42,9 @@ TEST (AudioThreadRealTime, ProcessBlockNeitherAllocatesNorLocks)
           [] (PlayingProcessor& p, int block) { p.setRaw ("binauralHQ", (float) (block % 2)); } },
         { "binaural, profile changes",
           [] (PlayingProcessor& p) { p.setRaw ("binauralHQ", 1); },
-          [] (PlayingProcessor& p, int block) { p.setRaw ("hrtfProfile", (float) (block % 6)); } },
+          [] (PlayingProcessor& p, int block) {
+              p.setRaw ("hrtfProfile", (float) orvane::factoryHrtfSets[block % orvane::embeddedHrtfProfileCount].choice);
+          } },
         { "new path every block",
           [] (PlayingProcessor&) {},
           [] (PlayingProcessor& p, int block) { p.publish ({ { -1, 0, 0, 0 }, { 1, (float) block / 100.0f, 0, 1 } }); } },
@@ -88,10 +91,7 @@ juce::MemoryBlock stateWithCustomSet (float tapValue)
 
     OrvaneAudioProcessor source;
     for (const auto& [id, raw] : { std::pair<const char*, float> { "binauralHQ", 1 }, { "hrtfProfile", 6 }, { "length", 0 } })
-    {
-        auto* p = source.getParameterState().getParameter (id);
-        p->setValueNotifyingHost (p->convertTo0to1 (raw));
-    }
+        orvane::test::setRaw (source, id, raw);
 
     auto state = source.getParameterState().copyState();
     juce::ValueTree custom ("CUSTOM_HRTF");

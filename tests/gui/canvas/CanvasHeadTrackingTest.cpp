@@ -1,6 +1,7 @@
 #include "CanvasFixture.h"
 #include "HeadTrackingFixture.h"
 #include "PixelChecks.h"
+#include "support/Utf8.h"
 
 #include "ui/CanvasHeadTracking.h"
 #include "ui/HeadTrackingTexts.h"
@@ -131,7 +132,7 @@ TEST (CanvasHeadTracking, SceneShowsTheReceiverAndTheHeadOnlyWhileTracking)
     listening.handleMessage (juce::OSCMessage ("/ypr", 37.3f, 0.0f, 0.0f));
     {
         const FilledScene filled (listening);
-        EXPECT_TRUE (filled.scene.headTrackingBadge.startsWith (juce::String::fromUTF8 ("HEAD TRACKING \xc2\xb7 PORT ") + juce::String (port)));
+        EXPECT_TRUE (filled.scene.headTrackingBadge.startsWith (orvane::test::utf8 ("HEAD TRACKING \xc2\xb7 PORT ") + juce::String (port)));
         EXPECT_FALSE (filled.scene.headTrackingFault);
         EXPECT_EQ (filled.scene.headYaw, 37.5f); // drawn in steps of half a degree
     }

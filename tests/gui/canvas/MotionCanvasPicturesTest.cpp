@@ -1,5 +1,6 @@
 #include "CanvasFixture.h"
 #include "PixelChecks.h"
+#include "support/Utf8.h"
 #include "presets/FactoryMotions.h"
 #include "ui/Palette.h"
 
@@ -56,7 +57,7 @@ const juce::Rectangle<float> badge { 18.0f, 17.0f, 154.0f, 24.0f };
 
 float badgeTextMissing (const juce::Image& image, const char* text, Colour colour)
 {
-    return textMissing (image, badge, juce::String::fromUTF8 (text), 10.5f, colour, juce::Justification::centred);
+    return textMissing (image, badge, orvane::test::utf8 (text), 10.5f, colour, juce::Justification::centred);
 }
 
 // A box of the given size centred in the canvas's panel, as the read-outs are.

@@ -88,7 +88,7 @@ struct MeasuredEngine
     {
         static const SyntheticHrtfProfile noise (test::decayingNoise (7));
         const bool custom = set == HrtfProfile::customSofa;
-        EXPECT_TRUE (engine.prepare (rate, HrtfProfile::sadieKu100, test::sixOf (custom ? noise : delayedClicks()),
+        EXPECT_TRUE (engine.prepare (rate, HrtfProfile::sadieKu100, test::asEveryFactorySet (custom ? noise : delayedClicks()),
                                      HrtfSetStore::Readiness::selectedFirst));
         EXPECT_TRUE (! custom || engine.installCustomProfile (delayedClicks().view()));
         engine.setResponseForm (form, set);
@@ -193,7 +193,7 @@ namespace
 std::vector<float> targetAt (ResponseForm form, float azimuth)
 {
     HrtfEngine engine;
-    EXPECT_TRUE (engine.prepare (rate, HrtfProfile::sadieKu100, test::sixOf (delayedClicks())));
+    EXPECT_TRUE (engine.prepare (rate, HrtfProfile::sadieKu100, test::asEveryFactorySet (delayedClicks())));
     engine.setResponseForm (form, HrtfProfile::sadieKu100);
     engine.reset (HrtfProfile::sadieKu100, azimuth, 0.0f);
     return engine.getCurrentLeft();
@@ -228,7 +228,7 @@ TEST (AlignedInterpolation, ChangingTheFormGlidesOnceTheFormIsBuilt)
 
     SharedPreparedSets process (SharedPreparedSets::Background::whenAsked);
     HrtfEngine engine (process);
-    ASSERT_TRUE (engine.prepare (rate, HrtfProfile::sadieKu100, test::sixOf (delayedClicks())));
+    ASSERT_TRUE (engine.prepare (rate, HrtfProfile::sadieKu100, test::asEveryFactorySet (delayedClicks())));
     engine.reset (HrtfProfile::sadieKu100, azimuth, 0.0f);
 
     engine.setResponseForm (ResponseForm::aligned, HrtfProfile::sadieKu100, HrtfSetStore::FormBuild::inBackground);
@@ -264,7 +264,7 @@ TEST (AlignedInterpolation, LeavesASetWhoseOnsetsHideItsInterauralDelays)
     for (const auto form : { ResponseForm::grid, ResponseForm::aligned })
     {
         HrtfEngine engine;
-        ASSERT_TRUE (engine.prepare (rate, HrtfProfile::sadieKu100, test::sixOf (earlySound)));
+        ASSERT_TRUE (engine.prepare (rate, HrtfProfile::sadieKu100, test::asEveryFactorySet (earlySound)));
         engine.setResponseForm (form, HrtfProfile::sadieKu100);
         engine.reset (HrtfProfile::sadieKu100, 65.0f, 0.0f);
         filters[(int) form] = engine.getCurrentRight();

@@ -57,7 +57,7 @@ TEST (BinauralAllocation, RenderingNeverAllocates)
     const SyntheticHrtfProfile first (test::decayingNoise (1));
     const SyntheticHrtfProfile second (test::decayingNoise (2));
     const SyntheticHrtfProfile custom (test::decayingNoise (3));
-    auto embedded = test::sixOf (first);
+    auto embedded = test::asEveryFactorySet (first);
     embedded[4] = second.view();
 
     for (const auto form : { ResponseForm::grid, ResponseForm::aligned })

@@ -1,5 +1,6 @@
 #include "hrtf/BinauralKernels.h"
 #include "hrtf/ExactLerp.h"
+#include "support/TestNoise.h"
 
 #include <gtest/gtest.h>
 #include <hwy/targets.h>
@@ -41,16 +42,12 @@ TEST (BinauralKernels, InterpolateIsExactLerpOnEveryTarget)
             q.push_back (b);
         }
 
-    std::uint32_t seed = 3;
-    const auto uniform = [&] {
-        seed = seed * 1664525u + 1013904223u;
-        return (float) (seed >> 8) / 8388608.0f - 1.0f;
-    };
+    orvane::test::TestNoise noise (3);
 
     for (int i = 0; i < 3001; ++i)
     {
-        p.push_back (uniform());
-        q.push_back (i % 5 == 0 ? p.back() : uniform());
+        p.push_back (noise.next());
+        q.push_back (i % 5 == 0 ? p.back() : noise.next());
     }
 
     zeros.assign (p.size(), 0.0f);

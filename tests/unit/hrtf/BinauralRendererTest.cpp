@@ -2,6 +2,7 @@
 #include "SyntheticHrtfProfile.h"
 #include "hrtf/Direction.h"
 #include "hrtf/HrtfEngine.h"
+#include "support/TestNoise.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +21,6 @@ struct Stereo
 {
     std::vector<float> left, right;
 };
-
-std::vector<float> whiteNoise (size_t count, std::uint32_t seed)
-{
-    std::vector<float> v (count);
-
-    for (auto& s : v)
-    {
-        seed = seed * 1664525u + 1013904223u;
-        s = (float) (seed >> 8) / 8388608.0f - 1.0f;
-    }
-
-    return v;
-}
 
 std::vector<float> sine (size_t count, double frequency, double rate)
 {
@@ -164,7 +152,7 @@ TEST (BinauralRenderer, AnImpulseAfterResetReproducesTheGridResponsesTapForTap)
 {
     const SyntheticHrtfProfile profile (test::decayingNoise (11));
     HrtfEngine engine;
-    ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::sixOf (profile)));
+    ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::asEveryFactorySet (profile)));
 
     struct Case
     {
@@ -206,9 +194,9 @@ TEST_P (BinauralRendererSphericalHead, NearEarHearsTheSourceFirstAndLouder)
     const auto c = GetParam();
     const SyntheticHrtfProfile head (sphericalHead());
     HrtfEngine engine;
-    ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::sixOf (head)));
+    ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::asEveryFactorySet (head)));
 
-    const auto out = renderStill (engine, directionFromPosition (c.x, c.y, c.z), whiteNoise (9600, 5));
+    const auto out = renderStill (engine, directionFromPosition (c.x, c.y, c.z), orvane::test::whiteNoise (9600, 5));
 
     EXPECT_EQ (lagOfRightBehindLeft (out, 400, 40), c.lag);
     EXPECT_NEAR (levelDifferenceDb (out, 400), c.leftOverRightDb, 0.3);
@@ -232,7 +220,7 @@ TEST (BinauralRenderer, ASourceCirclingTheHeadDoesNotClick)
     constexpr size_t length = 48000; // one full turn per second
     const SyntheticHrtfProfile head (sphericalHead());
     HrtfEngine engine;
-    ASSERT_TRUE (engine.prepare (rate, HrtfProfile::sadieKu100, test::sixOf (head)));
+    ASSERT_TRUE (engine.prepare (rate, HrtfProfile::sadieKu100, test::asEveryFactorySet (head)));
 
     const auto tone = sine (length, 1000.0, rate);
 
@@ -277,7 +265,7 @@ TEST_P (BinauralRendererDirectionChange, GlidesToTheNewDirectionOverOneUpdateInt
     const auto c = GetParam();
     const SyntheticHrtfProfile profile (test::decayingNoise (5));
     HrtfEngine engine;
-    ASSERT_TRUE (engine.prepare (c.rate, HrtfProfile::sadieKu100, test::sixOf (profile)));
+    ASSERT_TRUE (engine.prepare (c.rate, HrtfProfile::sadieKu100, test::asEveryFactorySet (profile)));
     const int taps = engine.getTapCount();
     const auto& set = engine.getEmbeddedProfile (HrtfProfile::sadieKu100);
 
@@ -321,7 +309,7 @@ TEST (BinauralRenderer, AzimuthsBeyondOneTurnStillMoveTheFilters)
 {
     const SyntheticHrtfProfile profile (test::decayingNoise (5));
     HrtfEngine engine;
-    ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::sixOf (profile)));
+    ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::asEveryFactorySet (profile)));
     const auto atTen = preparedResponse (engine.getEmbeddedProfile (HrtfProfile::sadieKu100), 320, test::gridDirection (10, 0), 0);
 
     engine.reset (HrtfProfile::sadieKu100, 0.0f, 0.0f);
@@ -365,7 +353,7 @@ TEST_P (BinauralRendererSetChange, CrossesOverLinearlyAndKeepsTheHistory)
     const auto c = GetParam();
     const SyntheticHrtfProfile first (test::decayingNoise (1));
     const SyntheticHrtfProfile second (test::decayingNoise (2));
-    auto embedded = test::sixOf (first);
+    auto embedded = test::asEveryFactorySet (first);
     embedded[2] = second.view();
 
     HrtfEngine engine;
@@ -419,12 +407,12 @@ TEST (BinauralRenderer, IsSilentWhileTheCustomSetIsMissingThenCrossesOverToIt)
     const SyntheticHrtfProfile custom (test::decayingNoise (3));
     const SyntheticHrtfProfile replacement (test::decayingNoise (4));
     HrtfEngine engine;
-    ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::customSofa, test::sixOf (factory)));
+    ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::customSofa, test::asEveryFactorySet (factory)));
     const int front = test::gridDirection (0, 0);
     const auto& factorySet = engine.getEmbeddedProfile (HrtfProfile::sadieKu100);
     ASSERT_EQ (engine.getCurrentLeft(), preparedResponse (factorySet, 320, front, 0));
 
-    const auto input = whiteNoise (200, 9);
+    const auto input = orvane::test::whiteNoise (200, 9);
     int nonSilent = 0;
     for (float x : input)
         nonSilent += engine.renderSample (6, 0.0f, 0.0f, x) != std::make_pair (0.0f, 0.0f);
@@ -458,7 +446,7 @@ TEST (BinauralRenderer, ANonFiniteDirectionCountsAsTheFrontAndLaterMovesStillApp
 {
     const SyntheticHrtfProfile code (test::gridPositionCode());
     HrtfEngine engine;
-    ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::sixOf (code)));
+    ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::asEveryFactorySet (code)));
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
 

@@ -2,6 +2,7 @@
 #include "SyntheticHrtfProfile.h"
 #include "hrtf/Direction.h"
 #include "hrtf/HrtfEngine.h"
+#include "support/TestNoise.h"
 
 #include <gtest/gtest.h>
 #include <hwy/targets.h>
@@ -47,7 +48,7 @@ struct Scenario
     explicit Scenario (double rate, Path path = swayingVerticalCircle, double duration = seconds)
         : length ((size_t) (duration * rate))
     {
-        std::uint32_t seed = 17;
+        orvane::test::TestNoise noise (17);
 
         for (size_t i = 0; i < length; ++i)
         {
@@ -55,8 +56,7 @@ struct Scenario
             const auto d = path (t);
             azimuths.push_back (d.azimuth);
             elevations.push_back (d.elevation);
-            seed = seed * 1664525u + 1013904223u;
-            mono.push_back ((float) (seed >> 8) / 8388608.0f - 1.0f);
+            mono.push_back (noise.next());
         }
 
         setChangeAt = (size_t) (0.3 * duration * rate);
@@ -96,7 +96,7 @@ void expectTheReferenceOnEverySimdTarget (double rate, const Scenario& scenario)
 {
     const test::SyntheticHrtfProfile first (test::decayingNoise (1));
     const test::SyntheticHrtfProfile second (test::decayingNoise (2));
-    auto embedded = test::sixOf (first);
+    auto embedded = test::asEveryFactorySet (first);
     embedded[2] = second.view();
 
     HrtfSetStore sets;

@@ -21,7 +21,7 @@ PreparedProfile decodedAt48k (const SyntheticHrtfProfile& profile)
 class HrtfCustomProfile : public testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::sixOf (factory))); }
+    void SetUp() override { ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::asEveryFactorySet (factory))); }
 
     const SyntheticHrtfProfile factory { test::decayingNoise (1) };
     HrtfEngine engine;

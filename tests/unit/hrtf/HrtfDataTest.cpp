@@ -10,60 +10,36 @@ namespace
 {
 using namespace orvane;
 
-const char* const resourceNames[] = {
-    "sadie_ku100_ovhrtf",  "sadie_kemar_ovhrtf",   "fabian_ovhrtf",
-    "hutubs_small_ovhrtf", "hutubs_medium_ovhrtf", "hutubs_large_ovhrtf",
-};
-
-const char* const fileNames[] = {
-    "sadie_ku100.ovhrtf",  "sadie_kemar.ovhrtf",   "fabian.ovhrtf",
-    "hutubs_small.ovhrtf", "hutubs_medium.ovhrtf", "hutubs_large.ovhrtf",
-};
-
-// Later sets come after these six, which keep their places.
-TEST (HrtfDataTest, ListsTheSixProfilesInFactoryOrder)
+// Resources/hrtf/<stem>.ovhrtf is compiled as <stem>_ovhrtf.
+juce::String fileNameOf (const char* resourceName)
 {
-    ASSERT_GE (OrvaneHrtfData::namedResourceListSize, 6);
-
-    for (int i = 0; i < 6; ++i)
-    {
-        EXPECT_STREQ (OrvaneHrtfData::namedResourceList[i], resourceNames[i]);
-        EXPECT_STREQ (OrvaneHrtfData::originalFilenames[i], fileNames[i]);
-        EXPECT_STREQ (OrvaneHrtfData::getNamedResourceOriginalFilename (resourceNames[i]), fileNames[i]);
-    }
+    return juce::String (resourceName).upToLastOccurrenceOf ("_ovhrtf", false, false) + ".ovhrtf";
 }
 
-TEST (HrtfDataTest, NamedConstantsAndLookupAgree)
+// The compiled list follows the factory table, and each set's name gives the bytes of its
+// own file in Resources/hrtf.
+TEST (HrtfDataTest, EachFactorySetsNameGivesTheBytesOfItsFile)
 {
-    const std::pair<const char*, int> constants[] = {
-        { OrvaneHrtfData::sadie_ku100_ovhrtf, OrvaneHrtfData::sadie_ku100_ovhrtfSize },
-        { OrvaneHrtfData::sadie_kemar_ovhrtf, OrvaneHrtfData::sadie_kemar_ovhrtfSize },
-        { OrvaneHrtfData::fabian_ovhrtf, OrvaneHrtfData::fabian_ovhrtfSize },
-        { OrvaneHrtfData::hutubs_small_ovhrtf, OrvaneHrtfData::hutubs_small_ovhrtfSize },
-        { OrvaneHrtfData::hutubs_medium_ovhrtf, OrvaneHrtfData::hutubs_medium_ovhrtfSize },
-        { OrvaneHrtfData::hutubs_large_ovhrtf, OrvaneHrtfData::hutubs_large_ovhrtfSize },
-    };
+    const auto folder = juce::File (ORVANE_SOURCE_DIR).getChildFile ("Resources/hrtf");
     const auto views = OrvaneHrtfData::embeddedProfiles();
 
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < embeddedHrtfProfileCount; ++i)
     {
-        SCOPED_TRACE (resourceNames[i]);
+        const char* name = factoryHrtfSets[i].resourceName;
+        SCOPED_TRACE (name);
+        EXPECT_STREQ (OrvaneHrtfData::namedResourceList[(size_t) i], name);
+        EXPECT_EQ (juce::String (OrvaneHrtfData::originalFilenames[(size_t) i]), fileNameOf (name));
+        EXPECT_EQ (juce::String (OrvaneHrtfData::getNamedResourceOriginalFilename (name)), fileNameOf (name));
+
+        juce::MemoryBlock file;
+        ASSERT_TRUE (folder.getChildFile (fileNameOf (name)).loadFileAsData (file));
         int size = -1;
-        EXPECT_EQ (OrvaneHrtfData::getNamedResource (resourceNames[i], size), constants[i].first);
-        EXPECT_EQ (size, constants[i].second);
-        EXPECT_EQ (views[(size_t) i].data, constants[i].first);
-        EXPECT_EQ (views[(size_t) i].size, (size_t) constants[i].second);
+        const char* data = OrvaneHrtfData::getNamedResource (name, size);
+        ASSERT_EQ ((size_t) size, file.getSize());
+        EXPECT_EQ (std::memcmp (data, file.getData(), file.getSize()), 0);
+        EXPECT_EQ (views[(size_t) i].data, data);
+        EXPECT_EQ (views[(size_t) i].size, file.getSize());
     }
-}
-
-TEST (HrtfDataTest, FabianIsAFullProfile)
-{
-    int size = 0;
-    const char* data = OrvaneHrtfData::getNamedResource ("fabian_ovhrtf", size);
-
-    ASSERT_NE (data, nullptr);
-    EXPECT_EQ (size, 1751088);
-    EXPECT_EQ (std::memcmp (data, "OVHRTF", 6), 0);
 }
 
 TEST (HrtfDataTest, LookupIsExactAndCaseSensitive)

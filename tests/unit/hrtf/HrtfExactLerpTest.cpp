@@ -1,4 +1,5 @@
 #include "hrtf/ExactLerp.h"
+#include "support/TestNoise.h"
 
 #include <gtest/gtest.h>
 
@@ -8,25 +9,20 @@ using orvane::exactLerp;
 
 namespace
 {
-float uniform (std::uint32_t& state, float lo, float hi)
-{
-    state = state * 1664525u + 1013904223u;
-    return lo + (hi - lo) * (float) (state >> 8) / 16777216.0f;
-}
 
 TEST (HrtfExactLerp, HitsBothEndsExactlyAndNeverLeavesTheInterval)
 {
-    std::uint32_t state = 12345;
+    orvane::test::TestNoise noise (12345);
     int endMisses = 0, outside = 0, nonMonotonic = 0, sameValueChanged = 0;
 
     for (int i = 0; i < 20000; ++i)
     {
-        const float p = uniform (state, -2.0f, 2.0f);
-        const float q = i % 3 == 0 ? -p * 0.37f : uniform (state, -2.0f, 2.0f);
+        const float p = noise.between (-2.0f, 2.0f);
+        const float q = i % 3 == 0 ? -p * 0.37f : noise.between (-2.0f, 2.0f);
 
         endMisses += exactLerp (p, q, 0.0f) != p;
         endMisses += exactLerp (p, q, 1.0f) != q;
-        sameValueChanged += exactLerp (p, p, uniform (state, 0.0f, 1.0f)) != p;
+        sameValueChanged += exactLerp (p, p, noise.between (0.0f, 1.0f)) != p;
 
         float previous = p;
 

@@ -51,7 +51,7 @@ TEST_P (HrtfGridInterpolation, WeighsTheFourSurroundingGridPoints)
     const auto c = GetParam();
     const SyntheticHrtfProfile code (test::gridPositionCode());
     HrtfEngine engine;
-    ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::sixOf (code)));
+    ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::asEveryFactorySet (code)));
 
     engine.updateTarget (c.azimuth, c.elevation, engine.getEmbeddedProfile (HrtfProfile::sadieKu100));
 
@@ -81,7 +81,7 @@ TEST (HrtfGridInterpolationOfOtherLengths, IgnoresASetThatDoesNotMatchThePrepare
 {
     const SyntheticHrtfProfile code (test::gridPositionCode());
     HrtfEngine engine;
-    ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::sixOf (code)));
+    ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::asEveryFactorySet (code)));
     const auto before = engine.getTargetLeft();
 
     PreparedProfile shorter;

@@ -47,7 +47,7 @@ TEST_P (HrtfPreparationAtRate, ScalesLengthLatencyAndIntervalAndResamplesTheResp
     const SyntheticHrtfProfile profile (quadratic());
     HrtfEngine engine;
 
-    ASSERT_TRUE (engine.prepare (expected.rate, HrtfProfile::sadieKu100, test::sixOf (profile)));
+    ASSERT_TRUE (engine.prepare (expected.rate, HrtfProfile::sadieKu100, test::asEveryFactorySet (profile)));
     EXPECT_TRUE (engine.isReady());
     EXPECT_EQ (engine.getTapCount(), expected.taps);
     EXPECT_EQ (engine.getLatencySamples(), expected.latency);
@@ -85,7 +85,7 @@ TEST (HrtfPreparation, AtTheProfileRateKeepsEveryTapButTheLast)
 {
     const SyntheticHrtfProfile profile (test::decayingNoise (7));
     HrtfEngine engine;
-    ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::sixOf (profile)));
+    ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::asEveryFactorySet (profile)));
 
     const auto& set = engine.getEmbeddedProfile (HrtfProfile::hutubsLarge);
     int mismatches = 0, nonZeroLastTaps = 0;
@@ -112,7 +112,7 @@ TEST (HrtfPreparation, OddTapsAtTwiceTheRateLieHalfWay)
 {
     const SyntheticHrtfProfile profile (quadratic());
     HrtfEngine engine;
-    ASSERT_TRUE (engine.prepare (96000.0, HrtfProfile::sadieKu100, test::sixOf (profile)));
+    ASSERT_TRUE (engine.prepare (96000.0, HrtfProfile::sadieKu100, test::asEveryFactorySet (profile)));
 
     // Direction 9 * 36 (front), left ear: response index 648.
     const float* taps = engine.getEmbeddedProfile (HrtfProfile::sadieKu100).data.data() + 648 * 640;
@@ -129,7 +129,7 @@ TEST (HrtfPreparation, StartsAtRestOnTheSelectedFactorySet)
 {
     const SyntheticHrtfProfile first (test::decayingNoise (1));
     const SyntheticHrtfProfile second (test::decayingNoise (2));
-    auto embedded = test::sixOf (first);
+    auto embedded = test::asEveryFactorySet (first);
     embedded[2] = second.view();
 
     const int front = test::gridDirection (0, 0);
@@ -163,10 +163,10 @@ TEST_P (HrtfPreparationRefusesRate, AndLeavesTheEngineNotReady)
     const SyntheticHrtfProfile profile (test::decayingNoise (1));
     const SyntheticHrtfProfile custom (test::decayingNoise (2));
     HrtfEngine engine;
-    ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::sixOf (profile)));
+    ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::asEveryFactorySet (profile)));
     ASSERT_TRUE (engine.installCustomProfile (custom.view()));
 
-    EXPECT_FALSE (engine.prepare (GetParam(), HrtfProfile::sadieKu100, test::sixOf (profile)));
+    EXPECT_FALSE (engine.prepare (GetParam(), HrtfProfile::sadieKu100, test::asEveryFactorySet (profile)));
     EXPECT_FALSE (engine.isReady());
     EXPECT_EQ (engine.getLatencySamples(), 0);
     EXPECT_EQ (engine.getPreparedSampleRate(), 0.0);
@@ -208,7 +208,7 @@ TEST (HrtfPreparation, FailsWhenAFactorySetIsDamagedOrDisagrees)
 
     for (const auto& c : cases)
     {
-        auto embedded = test::sixOf (good);
+        auto embedded = test::asEveryFactorySet (good);
         embedded[c.slot] = c.resource;
         HrtfEngine engine;
 
@@ -222,7 +222,7 @@ TEST (HrtfPreparation, AcceptsAFactorySetStoredAtAnotherRateThatMapsToTheSameLen
 {
     const SyntheticHrtfProfile good (test::decayingNoise (1));
     const SyntheticHrtfProfile at44k (test::decayingNoise (1), { 44100, 294, 88 });
-    auto embedded = test::sixOf (good);
+    auto embedded = test::asEveryFactorySet (good);
     embedded[2] = at44k.view();
 
     HrtfEngine engine;
@@ -239,8 +239,8 @@ TEST (HrtfPreparation, HoldsNoMoreThanTheRateNeeds)
     for (double previous : { 192000.0, 44100.0 })
     {
         HrtfEngine engine;
-        ASSERT_TRUE (engine.prepare (previous, HrtfProfile::sadieKu100, test::sixOf (profile)));
-        ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::sixOf (profile)));
+        ASSERT_TRUE (engine.prepare (previous, HrtfProfile::sadieKu100, test::asEveryFactorySet (profile)));
+        ASSERT_TRUE (engine.prepare (48000.0, HrtfProfile::sadieKu100, test::asEveryFactorySet (profile)));
 
         for (int k = 0; k < embeddedHrtfProfileCount; ++k)
         {

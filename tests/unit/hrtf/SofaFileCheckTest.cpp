@@ -1,6 +1,7 @@
 #include "hrtf/SofaImport.h"
 
 #include "SofaTestSupport.h"
+#include "support/Utf8.h"
 
 #include <gtest/gtest.h>
 #include <mysofa.h>
@@ -10,6 +11,7 @@
 namespace
 {
 using namespace orvane;
+using orvane::test::utf8;
 
 constexpr juce::int64 sizeLimit = 536870912;
 
@@ -47,8 +49,6 @@ protected:
     const juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
                                   .getNonexistentChildFile ("orvane-sofa-checks", "");
 };
-
-juce::String text (const char* utf8) { return juce::String::fromUTF8 (utf8); }
 
 TEST_F (SofaFileCheckTest, RefusesWhatIsNotARegularFile)
 {
@@ -100,7 +100,7 @@ class SofaImportIdentityTest : public SofaFileCheckTest
 TEST_F (SofaImportIdentityTest, NamesTheProfileAfterTheFileAndHashesItsBytes)
 {
     ORVANE_SKIP_UNLESS_PRESENT (orvanetest::debianKemarFile());
-    const auto longName = text ("Tête artificielle KEMAR, pavillon normal, MIT Media Lab 1994");
+    const auto longName = utf8 ("Tête artificielle KEMAR, pavillon normal, MIT Media Lab 1994");
     ASSERT_EQ (longName.length(), 60);
 
     const auto copy = folder.getChildFile (longName + ".SOFA");
@@ -108,7 +108,7 @@ TEST_F (SofaImportIdentityTest, NamesTheProfileAfterTheFileAndHashesItsBytes)
 
     const auto result = convertSofaFile (copy);
     ASSERT_NE (result.profile, nullptr) << result.reason;
-    EXPECT_EQ (result.profile->displayName, text ("Tête artificielle KEMAR, pavillon normal, MIT Me"));
+    EXPECT_EQ (result.profile->displayName, utf8 ("Tête artificielle KEMAR, pavillon normal, MIT Me"));
 
     juce::ChildProcess sha256sum;
     ASSERT_TRUE (sha256sum.start (juce::StringArray { "sha256sum", copy.getFullPathName() }));

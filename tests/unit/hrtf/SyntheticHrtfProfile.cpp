@@ -56,7 +56,7 @@ void SyntheticHrtfProfile::setBodyValue (size_t index, float value)
     writeU32 (bytes, RuntimeProfileFormat::headerSize + 4 * index, bits);
 }
 
-std::array<EmbeddedHrtfProfile, embeddedHrtfProfileCount> sixOf (const SyntheticHrtfProfile& profile)
+std::array<EmbeddedHrtfProfile, embeddedHrtfProfileCount> asEveryFactorySet (const SyntheticHrtfProfile& profile)
 {
     std::array<EmbeddedHrtfProfile, embeddedHrtfProfileCount> views;
     views.fill (profile.view());

@@ -42,8 +42,8 @@ private:
     Header header;
 };
 
-// The same profile in all six factory slots.
-std::array<EmbeddedHrtfProfile, embeddedHrtfProfileCount> sixOf (const SyntheticHrtfProfile& profile);
+// The same profile in every factory set's slot.
+std::array<EmbeddedHrtfProfile, embeddedHrtfProfileCount> asEveryFactorySet (const SyntheticHrtfProfile& profile);
 
 // Direction index of a grid point given in degrees (azimuth 0..350, elevation -90..90).
 int gridDirection (int azimuthDegrees, int elevationDegrees);

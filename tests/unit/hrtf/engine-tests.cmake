@@ -14,3 +14,11 @@ list(APPEND ORVANE_UNIT_TESTS
     unit/hrtf/BinauralAllocationTest.cpp
     unit/hrtf/DirectionFromPositionTest.cpp
     unit/hrtf/HeadPoseTest.cpp)
+# The preparation's signal processing, against known answers.
+list(APPEND ORVANE_UNIT_TESTS
+    unit/hrtf/RadixTwoFftTest.cpp
+    unit/hrtf/MinimumPhaseTest.cpp
+    unit/hrtf/ResponseOnsetTest.cpp
+    unit/hrtf/LowFrequencyDelayTest.cpp
+    unit/hrtf/FractionalDelayKernelTest.cpp
+    unit/hrtf/CatmullRomResamplerTest.cpp)

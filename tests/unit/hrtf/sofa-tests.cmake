@@ -11,7 +11,8 @@ list(APPEND ORVANE_UNIT_TESTS
     unit/hrtf/SofaFixtureRefusalTest.cpp
     unit/hrtf/IsolatedConversionTest.cpp)
 
-# The shared HRTF sources live beside the clone (../shared/hrtf-sources), never in it.
+# The shared HRTF sources live beside the clone (../shared/hrtf-sources), never in it; the
+# factory profiles are read from Resources/hrtf.
 set_property(SOURCE unit/hrtf/SofaTestSupport.cpp unit/hrtf/SofaFixtureRefusalTest.cpp
-                    unit/hrtf/IsolatedConversionTest.cpp APPEND PROPERTY
+                    unit/hrtf/IsolatedConversionTest.cpp unit/hrtf/HrtfDataTest.cpp APPEND PROPERTY
     COMPILE_DEFINITIONS ORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

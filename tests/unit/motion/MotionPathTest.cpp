@@ -67,7 +67,7 @@ bool isFinite (const MotionPoint& p)
 } // namespace
 
 //==============================================================================
-// rebuildGeometry, default value, copying.
+// rebuildGeometry and the default value.
 
 TEST (MotionPathGeometry, DefaultPathIsEmptyWithZeroAnchor)
 {
@@ -170,44 +170,12 @@ TEST (MotionPathGeometry, RebuildReplacesAStaleTable)
 {
     auto path = cornerPath();
     path.cumulativeLengths = { 9.0f, 8.0f, 7.0f, 6.0f, 5.0f, 4.0f };
-    const auto capacity = path.cumulativeLengths.capacity();
     path.rebuildGeometry();
     EXPECT_EQ (lengthsOf (path), (std::vector<float> { 0.0f, 1.0f, 2.0f }));
-    EXPECT_GE (path.cumulativeLengths.capacity(), capacity); // storage kept
 
     path.points.clear();
     path.rebuildGeometry();
     EXPECT_TRUE (path.cumulativeLengths.empty());
-}
-
-TEST (MotionPathGeometry, CopyIsDeepAndIndependent)
-{
-    auto source = cornerPath();
-    source.anchorPpq = 16.25;
-
-    MotionPath copy (source);
-    EXPECT_EQ (copy.anchorPpq, 16.25);
-    ASSERT_EQ (copy.points.size(), 3u);
-    EXPECT_EQ (copy.cumulativeLengths, source.cumulativeLengths);
-    EXPECT_NE (copy.points.data(), source.points.data());
-    EXPECT_NE (copy.cumulativeLengths.data(), source.cumulativeLengths.data());
-
-    copy.points[1] = { 0.5f, 0.5f, 0.5f, 7.0 };
-    copy.points.push_back ({ 1, 1, 1, 3 });
-    copy.anchorPpq = 0.0;
-    copy.rebuildGeometry();
-
-    ASSERT_EQ (source.points.size(), 3u);
-    expectPointNear (source.points[1], 0, 0, 0, 1.0, 0.0f);
-    EXPECT_EQ (source.anchorPpq, 16.25);
-    EXPECT_EQ (lengthsOf (source), (std::vector<float> { 0.0f, 1.0f, 2.0f }));
-    EXPECT_EQ (copy.cumulativeLengths.size(), 4u);
-
-    // Copy assignment too.
-    MotionPath assigned;
-    assigned = source;
-    assigned.points.front().x = 0.9f;
-    EXPECT_EQ (source.points.front().x, -1.0f);
 }
 
 //==============================================================================

@@ -3,6 +3,7 @@
 #include "presets/FactoryMotions.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 // The factory motions. Expected points are worked out by hand from each shape's
@@ -16,7 +17,8 @@ namespace
 {
 constexpr float tol = 1.0e-5f;
 constexpr int firstId = 1;
-constexpr int lastId = 9;
+constexpr int lastId = orvane::factoryMotionCount;
+constexpr int risingSpiral = 6; // the one shape that ends above where it starts
 
 MotionPath factoryPath (int id)
 {
@@ -95,8 +97,11 @@ TEST (FactoryMotions, PointsFollowEachShape)
 
 TEST (FactoryMotions, ClosedShapesEndOnTheirFirstPoint)
 {
-    for (int id : { 1, 2, 3, 4, 5, 7, 8, 9 })
+    for (int id = firstId; id <= lastId; ++id)
     {
+        if (id == risingSpiral)
+            continue;
+
         SCOPED_TRACE ("shape " + std::to_string (id));
         const auto path = factoryPath (id);
         EXPECT_NEAR (path.points.back().x, path.points.front().x, tol);
@@ -137,9 +142,13 @@ TEST (FactoryMotions, PathIsReadyToPublishAtTheGivenAnchor)
     EXPECT_NEAR (factoryPath (1).cumulativeLengths.back(), 5.151695f, 1.0e-4f);
 }
 
+// Every factory motion, and only they, named here: a new one needs its name below.
 TEST (FactoryMotions, NamesAndIdsMatchThePresetBox)
 {
-    EXPECT_EQ (orvane::factoryMotionCount, 9);
+    ASSERT_EQ ((int) std::size (expectedNames), orvane::factoryMotionCount);
+
+    for (int k = 0; k < orvane::factoryMotionCount; ++k)
+        EXPECT_EQ (expectedNames[k].id, firstId + k);
 
     for (const auto& e : expectedNames)
     {
@@ -151,7 +160,7 @@ TEST (FactoryMotions, NamesAndIdsMatchThePresetBox)
 
 TEST (FactoryMotions, OtherIdsGiveNoMotion)
 {
-    for (int id : { 0, -1, 10, 1000 })
+    for (int id : { 0, -1, lastId + 1, 1000 })
     {
         SCOPED_TRACE ("id " + std::to_string (id));
         EXPECT_FALSE (orvane::isFactoryMotionId (id));

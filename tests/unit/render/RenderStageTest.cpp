@@ -1,6 +1,7 @@
 #include "render/RenderStage.h"
 
 #include "hrtf/SyntheticHrtfProfile.h"
+#include "support/TestNoise.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ class RenderStageTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE (stage.getHrtfEngine().prepare (rate, orvane::HrtfProfile::sadieKu100, orvane::test::sixOf (profile)));
+        ASSERT_TRUE (stage.getHrtfEngine().prepare (rate, orvane::HrtfProfile::sadieKu100, orvane::test::asEveryFactorySet (profile)));
         stage.prepare (rate, stage.getHrtfEngine().getLatencySamples(), {});
     }
 
@@ -132,7 +133,7 @@ TEST_F (RenderStageTest, StereoAfterBinauralSoundsAsIfItsFiltersHadRunAllAlong)
     {
         SCOPED_TRACE (at);
         RenderStage local;
-        ASSERT_TRUE (local.getHrtfEngine().prepare (at, orvane::HrtfProfile::sadieKu100, orvane::test::sixOf (profile)));
+        ASSERT_TRUE (local.getHrtfEngine().prepare (at, orvane::HrtfProfile::sadieKu100, orvane::test::asEveryFactorySet (profile)));
         const RenderStage::BlockSettings binaural { .outputMode = OutputMode::binaural },
             stereo { .outputMode = OutputMode::stereo };
         local.prepare (at, local.getHrtfEngine().getLatencySamples(), binaural);
@@ -143,12 +144,11 @@ TEST_F (RenderStageTest, StereoAfterBinauralSoundsAsIfItsFiltersHadRunAllAlong)
         const size_t total = 3992, stereoFrom = total - 1024;
         std::vector<float> inL (total), inR (total);
         std::vector<MotionPoint> positions (total);
-        std::uint32_t seed = 5;
+        orvane::test::TestNoise noise (5);
 
         for (size_t i = 0; i < total; ++i)
         {
-            seed = seed * 1664525u + 1013904223u;
-            inL[i] = (float) (seed >> 8) / 16777216.0f - 0.5f;
+            inL[i] = 0.5f * noise.next();
             inR[i] = 0.5f * inL[i] + 0.25f * std::sin (0.01f * (float) i);
             const float a = 0.002f * (float) i;
             positions[i] = { 0.8f * std::sin (a), 0.5f + 0.4f * std::cos (a), 0.3f * std::sin (3.0f * a), 0.0 };
@@ -208,16 +208,15 @@ TEST (RenderStageHead, TurnsTheBinauralSceneAgainstTheHeadAndLeavesStereoAlone)
 
     const auto render = [&] (OutputMode mode, std::optional<orvane::HeadPose> head, MotionPoint at) {
         RenderStage stage;
-        EXPECT_TRUE (stage.getHrtfEngine().prepare (rate, orvane::HrtfProfile::sadieKu100, orvane::test::sixOf (noise)));
+        EXPECT_TRUE (stage.getHrtfEngine().prepare (rate, orvane::HrtfProfile::sadieKu100, orvane::test::asEveryFactorySet (noise)));
         const RenderStage::BlockSettings settings { .outputMode = mode, .head = head };
         stage.prepare (rate, stage.getHrtfEngine().getLatencySamples(), settings);
 
         Rendered out { std::vector<float> (4096), std::vector<float> (4096) };
-        std::uint32_t seed = 3;
+        orvane::test::TestNoise input (3);
         for (size_t i = 0; i < out.left.size(); ++i)
         {
-            seed = seed * 1664525u + 1013904223u;
-            out.left[i] = (float) (seed >> 8) / 16777216.0f - 0.5f;
+            out.left[i] = 0.5f * input.next();
             out.right[i] = 0.3f * out.left[i];
         }
 

@@ -1,17 +1,11 @@
 #include "shell/Parameters.h"
 
 #include "shell/PluginProcessor.h"
+#include "support/SetRawParameter.h"
 
 #include <gtest/gtest.h>
 
-namespace
-{
-void setRaw (OrvaneAudioProcessor& p, const char* id, float raw)
-{
-    auto* parameter = p.getParameterState().getParameter (id);
-    parameter->setValueNotifyingHost (parameter->convertTo0to1 (raw));
-}
-} // namespace
+using orvane::test::setRaw;
 
 TEST (Parameters, TypedReadingsFollowTheTableOrder)
 {

@@ -1,5 +1,7 @@
 #include "shell/PluginProcessor.h"
 #include "hrtf/RuntimeProfileFormat.h"
+#include "support/SetRawParameter.h"
+#include "support/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -62,10 +64,7 @@ void customise (OrvaneAudioProcessor& p, bool withCustomSet = true)
     };
 
     for (const auto& [id, raw] : values)
-    {
-        auto* param = p.getParameterState().getParameter (id);
-        param->setValueNotifyingHost (param->convertTo0to1 (raw));
-    }
+        orvane::test::setRaw (p, id, raw);
 
     p.getParameterState().state.setProperty ("editorWidth", 1480, nullptr);
     p.getParameterState().state.setProperty ("editorHeight", 1000, nullptr);
@@ -81,7 +80,7 @@ void customise (OrvaneAudioProcessor& p, bool withCustomSet = true)
     const auto bytes = orvane::encodeRuntimeProfile (body);
     juce::ValueTree custom ("CUSTOM_HRTF");
     custom.setProperty ("formatVersion", 1, nullptr);
-    custom.setProperty ("displayName", juce::String::fromUTF8 ("Mon casque à moi"), nullptr);
+    custom.setProperty ("displayName", orvane::test::utf8 ("Mon casque à moi"), nullptr);
     custom.setProperty ("sourceSha256", juce::String::repeatedString ("ab", 32), nullptr);
     custom.setProperty ("runtimeData", bytes, nullptr);
     auto state = p.getParameterState().copyState();
@@ -156,7 +155,7 @@ TEST (PluginState, WritesTheDocumentInItsStoredShape)
     EXPECT_EQ (custom->getAttributeName (0), "formatVersion");
     EXPECT_EQ (custom->getAttributeName (3), "base64:runtimeData");
     EXPECT_TRUE (custom->getStringAttribute ("base64:runtimeData").startsWith ("1751088."));
-    EXPECT_EQ (custom->getStringAttribute ("displayName"), juce::String (juce::CharPointer_UTF8 ("Mon casque \xc3\xa0 moi")));
+    EXPECT_EQ (custom->getStringAttribute ("displayName"), orvane::test::utf8 ("Mon casque \xc3\xa0 moi"));
 }
 
 TEST (PluginState, UnreadableInputChangesNothing)

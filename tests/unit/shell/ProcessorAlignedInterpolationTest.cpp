@@ -1,4 +1,5 @@
 #include "shell/PluginProcessor.h"
+#include "support/SetRawParameter.h"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +28,7 @@ void load (OrvaneAudioProcessor& p, const juce::MemoryBlock& bytes)
 void customise (OrvaneAudioProcessor& p)
 {
     for (const auto& [id, raw] : { std::pair { "binauralHQ", 1.0f }, std::pair { "hrtfProfile", 2.0f }, std::pair { "x", 0.4f } })
-    {
-        auto* param = p.getParameterState().getParameter (id);
-        param->setValueNotifyingHost (param->convertTo0to1 (raw));
-    }
+        orvane::test::setRaw (p, id, raw);
 
     p.getParameterState().state.setProperty ("editorWidth", 1300, nullptr);
     orvane::MotionPath path;

@@ -2,6 +2,7 @@
 
 #include "hrtf/SharedPreparedSets.h"
 #include "shell/PluginProcessor.h"
+#include "support/SetRawParameter.h"
 
 // A play head that reports what a test sets: position, 120 bpm, 4/4, playing or not.
 struct ScriptedPlayHead : juce::AudioPlayHead
@@ -43,11 +44,7 @@ struct PlayingProcessor
         processor.publishPath (std::make_shared<const orvane::MotionPath> (path));
     }
 
-    void setRaw (const char* id, float raw)
-    {
-        auto* p = processor.getParameterState().getParameter (id);
-        p->setValueNotifyingHost (p->convertTo0to1 (raw));
-    }
+    void setRaw (const char* id, float raw) { orvane::test::setRaw (processor, id, raw); }
 
     // One block of a constant input at the given position.
     void block (double ppq, bool playing = true, float input = 1.0f)

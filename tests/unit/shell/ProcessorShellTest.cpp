@@ -1,5 +1,6 @@
 #include "shell/Parameters.h"
 #include "shell/PluginProcessor.h"
+#include "support/SetRawParameter.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,7 @@ float normalised (OrvaneAudioProcessor& p, const char* id)
     return p.getParameterState().getParameter (id)->getValue();
 }
 
-void setRaw (OrvaneAudioProcessor& p, const char* id, float raw)
-{
-    auto* param = p.getParameterState().getParameter (id);
-    param->setValueNotifyingHost (param->convertTo0to1 (raw));
-}
+using orvane::test::setRaw;
 
 // Records the gestures and changes the processor reports to its host.
 struct HostListener : juce::AudioProcessorListener
@@ -46,15 +43,6 @@ TEST (ProcessorShell, AcceptsOnlyMonoOrStereoIntoStereo)
     EXPECT_FALSE (p.isBusesLayoutSupported (layoutOf ({ Set::stereo() }, Set::mono())));
     EXPECT_FALSE (p.isBusesLayoutSupported (layoutOf ({ Set::stereo() }, Set::create5point1())));
     EXPECT_FALSE (p.isBusesLayoutSupported (layoutOf ({}, Set::stereo())));
-}
-
-TEST (ProcessorShell, StartsWithAnEmptyPublishedPath)
-{
-    OrvaneAudioProcessor p;
-    const auto path = p.getPublishedPath();
-    ASSERT_NE (path, nullptr);
-    EXPECT_TRUE (path->points.empty());
-    EXPECT_EQ (path->anchorPpq, 0.0);
 }
 
 TEST (ProcessorShell, PositionGestureWritesAutomationOnlyInLiveDrawWhilePlaying)

@@ -1,4 +1,5 @@
 #include "shell/PluginProcessor.h"
+#include "support/SetRawParameter.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,7 @@ void load (OrvaneAudioProcessor& p, const juce::MemoryBlock& bytes)
     p.setStateInformation (bytes.getData(), (int) bytes.getSize());
 }
 
-void setRaw (OrvaneAudioProcessor& p, const char* id, float raw)
-{
-    auto* param = p.getParameterState().getParameter (id);
-    param->setValueNotifyingHost (param->convertTo0to1 (raw));
-}
+using orvane::test::setRaw;
 
 void publishTwoPoints (OrvaneAudioProcessor& p)
 {
