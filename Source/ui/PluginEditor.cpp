@@ -112,10 +112,10 @@ void OrvaneAudioProcessorEditor::configureSlidersAndLabels()
     dryWetSlider.setNumDecimalPlacesToDisplay (0);
     dryWetSlider.setTextValueSuffix (" %");
 
-    for (auto* label : { &smoothAmountLabel, &heightLabel, &dryWetLabel })
+    for (auto* caption : captions())
     {
-        label->setColour (juce::Label::textColourId, palette::dimChalk);
-        label->setFont (labelFont (1.0f));
+        caption->setColour (juce::Label::textColourId, palette::dimChalk);
+        caption->setFont (labelFont (1.0f));
     }
 
     hintLabel.setText (shellTexts::hintLine(), juce::dontSendNotification);
@@ -159,8 +159,9 @@ void OrvaneAudioProcessorEditor::attachParameters()
     zAttachment = std::make_unique<SliderAttachment> (state, ids::z, heightSlider);
     dryWetAttachment = std::make_unique<SliderAttachment> (state, ids::dryWet, dryWetSlider);
 
-    for (auto* slider : { &smoothAmountSlider, &heightSlider, &dryWetSlider })
-        showOwnDecimals (*slider);
+    for (const auto& row : orvane::windowControls)
+        if (row.kind == orvane::ControlKind::slider)
+            showOwnDecimals (dynamic_cast<juce::Slider&> (component (row.control)));
 }
 
 // The source button says where the position comes from; it follows automation and recall too.
@@ -248,8 +249,8 @@ void OrvaneAudioProcessorEditor::resized()
 
 void OrvaneAudioProcessorEditor::applyLabelFonts (float scale)
 {
-    for (auto* label : { &smoothAmountLabel, &heightLabel, &dryWetLabel })
-        setFontIfChanged (*label, labelFont (scale));
+    for (auto* caption : captions())
+        setFontIfChanged (*caption, labelFont (scale));
 
     setFontIfChanged (hintLabel, hintFont (scale));
 }

@@ -65,6 +65,7 @@ private:
     void showSourceText();
     void applyDisplayScale();
     void applyLabelFonts (float scale);
+    std::vector<juce::Label*> captions();
     // The member that shows a row of the controls table.
     juce::Component& component (orvane::Control control);
     juce::String binauralTooltip() const;

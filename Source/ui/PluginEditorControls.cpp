@@ -52,3 +52,14 @@ void OrvaneAudioProcessorEditor::placeControls (const orvane::EditorLayout& layo
     for (const auto& row : orvane::windowControls)
         component (row.control).setBounds (layout.*row.place);
 }
+
+std::vector<juce::Label*> OrvaneAudioProcessorEditor::captions()
+{
+    std::vector<juce::Label*> found;
+
+    for (const auto& row : orvane::windowControls)
+        if (row.kind == orvane::ControlKind::caption)
+            found.push_back (&dynamic_cast<juce::Label&> (component (row.control)));
+
+    return found;
+}

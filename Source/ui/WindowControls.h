@@ -16,6 +16,7 @@ enum class ControlKind
     toggleButton,
     textButton,
     slider,
+    caption, // a label naming the control beside it, in the captions' font
     label,
     canvas
 };
@@ -121,17 +122,17 @@ inline constexpr ControlRow windowControls[] {
       "également le tracé. La molette règle la hauteur." },
     { Control::smoothAmountSlider, "smooth-amount", ControlKind::slider, &EditorLayout::smoothAmountSlider,
       smoothAmountExplanation },
-    { Control::smoothAmountLabel, "smooth-amount-label", ControlKind::label, &EditorLayout::smoothAmountLabel,
+    { Control::smoothAmountLabel, "smooth-amount-label", ControlKind::caption, &EditorLayout::smoothAmountLabel,
       smoothAmountExplanation },
     { Control::heightSlider, "height", ControlKind::slider, &EditorLayout::heightSlider,
       "Élévation : -1 en bas, 0 au niveau des oreilles, +1 en haut. Le mode stéréo utilise une "
       "coloration volontairement audible ; BINAURAL HQ ajoute les indices casque." },
-    { Control::heightLabel, "height-label", ControlKind::label, &EditorLayout::heightLabel,
+    { Control::heightLabel, "height-label", ControlKind::caption, &EditorLayout::heightLabel,
       "Position verticale du son : -1 en bas, 0 au centre, +1 en haut." },
     { Control::dryWetSlider, "dry-wet", ControlKind::slider, &EditorLayout::dryWetSlider,
       "Mélange final : 0 % conserve le signal original, 100 % utilise uniquement la spatialisation. "
       "En BINAURAL HQ, le signal dry est retardé pour rester aligné." },
-    { Control::dryWetLabel, "dry-wet-label", ControlKind::label, &EditorLayout::dryWetLabel,
+    { Control::dryWetLabel, "dry-wet-label", ControlKind::caption, &EditorLayout::dryWetLabel,
       "Mélange final entre le signal original et le signal spatialisé." },
     { Control::hintLabel, "hint", ControlKind::label, &EditorLayout::hintLabel, nullptr },
 };

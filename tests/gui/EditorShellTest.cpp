@@ -31,6 +31,7 @@ bool isOfKind (juce::Component& c, ControlKind kind)
         case ControlKind::toggleButton: return toggle;
         case ControlKind::textButton: return textButton;
         case ControlKind::slider: return slider;
+        case ControlKind::caption:
         case ControlKind::label: return label;
         case ControlKind::canvas: return canvas;
     }
@@ -127,13 +128,25 @@ TEST_F (EditorShellTest, ControlsScaleWithTheWindow)
     }
 }
 
-TEST_F (EditorShellTest, LabelFontsFollowTheWindowScale)
+TEST_F (EditorShellTest, CaptionFontsFollowTheWindowScale)
 {
     stateTree().setProperty ("editorWidth", 1658, nullptr);
     stateTree().setProperty ("editorHeight", 1120, nullptr);
     open();
-    EXPECT_FLOAT_EQ (control<juce::Label> (Control::heightLabel)->getFont().getHeight(), 11.5f * 1.4f);
-    EXPECT_TRUE (control<juce::Label> (Control::heightLabel)->getFont().isBold());
+
+    for (const auto& row : windowControls)
+    {
+        if (row.kind != ControlKind::caption)
+            continue;
+        SCOPED_TRACE (row.componentId);
+        const auto font = control<juce::Label> (row.control)->getFont();
+        EXPECT_FLOAT_EQ (font.getHeight(), 11.5f * 1.4f);
+        EXPECT_TRUE (font.isBold());
+    }
+
+    const auto hint = control<juce::Label> (Control::hintLabel)->getFont();
+    EXPECT_FLOAT_EQ (hint.getHeight(), 11.0f * 1.4f);
+    EXPECT_TRUE (hint.isBold());
 }
 
 TEST_F (EditorShellTest, StoredSizesAreClampedToTheResizeLimits)
