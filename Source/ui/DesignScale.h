@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-// The window is designed at 1184 x 800; layout and drawing scale every design size by one factor.
+// The size the window is designed at; layout and drawing scale every design length by one factor.
 inline constexpr float designWidth = 1184.0f;
 inline constexpr float designHeight = 800.0f;
 

@@ -9,7 +9,7 @@ namespace orvane
 // Where every control of the window goes at a given window size.
 struct EditorLayout
 {
-    float scale = 1.0f; // min (width / 1184, height / 800)
+    float scale = 1.0f; // designScale of the window's size
 
     // Header.
     juce::Rectangle<int> logo, presetBox, savePresetButton, undoButton, displayScaleBox, helpButton;
@@ -20,9 +20,6 @@ struct EditorLayout
     juce::Rectangle<int> smoothButton, smoothAmountLabel, smoothAmountSlider, dryWetLabel, dryWetSlider, hintLabel;
     // Main area.
     juce::Rectangle<int> heightLabel, heightSlider, canvas;
-
-    float labelFontHeight() const noexcept { return 11.5f * scale; }
-    float hintFontHeight() const noexcept { return 11.0f * scale; }
 };
 
 EditorLayout layoutEditor (int width, int height);

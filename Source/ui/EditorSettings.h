@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DesignScale.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <array>
@@ -12,9 +14,11 @@ namespace orvane
 class EditorSettings
 {
 public:
-    static constexpr int minWidth = 1184, minHeight = 800;
-    static constexpr int maxWidth = 1658, maxHeight = 1120; // the design size at 140 %
     static constexpr std::array<int, 3> displayScalePercents { 100, 120, 140 };
+    static constexpr int minWidth = (int) designWidth, minHeight = (int) designHeight;
+    // The design size at the largest display scale.
+    static constexpr int maxWidth = (int) (designWidth * (float) displayScalePercents.back() / 100.0f + 0.5f);
+    static constexpr int maxHeight = (int) (designHeight * (float) displayScalePercents.back() / 100.0f + 0.5f);
 
     explicit EditorSettings (juce::AudioProcessorValueTreeState& parameterState) : parameters (parameterState) {}
 

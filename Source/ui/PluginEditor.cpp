@@ -25,8 +25,9 @@ void fill (juce::ComboBox& box, orvane::Parameter parameter)
         box.addItem (choice.toUpperCase(), box.getNumItems() + 1);
 }
 
-juce::Font labelFont (float height) { return juce::Font (height, juce::Font::bold); }
-juce::Font hintFont (float height) { return juce::Font (height, juce::Font::bold).withExtraKerningFactor (0.035f); }
+// The captions' fonts at a window scale: 11.5 and 11 pixels bold at the design size.
+juce::Font labelFont (float scale) { return juce::Font (11.5f * scale, juce::Font::bold); }
+juce::Font hintFont (float scale) { return juce::Font (11.0f * scale, juce::Font::bold).withExtraKerningFactor (0.035f); }
 
 // The attachment shows the parameter's own text (the decimals of its step); the window
 // shows the slider's decimals instead (the slider adds its suffix).
@@ -51,8 +52,6 @@ OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (OrvaneAudioProcessor& p)
       tooltipWindow (this, tooltipDelayMs)
 {
     setLookAndFeel (&lookAndFeel);
-    addAndMakeVisible (logo);
-    addAndMakeVisible (workflowGroup);
 
     fillBoxes();
     addControls();
@@ -93,22 +92,6 @@ void OrvaneAudioProcessorEditor::fillBoxes()
     displayScaleBox.setSelectedId (settings.getDisplayScaleId(), juce::dontSendNotification);
 }
 
-void OrvaneAudioProcessorEditor::addControls()
-{
-    for (auto* c : std::initializer_list<juce::Component*> { &drawModeBox, &lengthBox, &triggerBox, &presetBox,
-                                                             &displayScaleBox, &sourceButton, &loopButton,
-                                                             &smoothButton, &helpButton, &binauralButton })
-        addAndMakeVisible (c);
-
-    binauralButton.setComponentID ("binaural-hq");
-    addAndMakeVisible (binauralMenuButton);
-    binauralMenuButton.setComponentID ("binaural-menu");
-
-    for (auto* c : std::initializer_list<juce::Component*> { &savePresetButton, &undoButton, &clearButton,
-                                                             &replayButton, &canvas })
-        addAndMakeVisible (c);
-}
-
 void OrvaneAudioProcessorEditor::configureSlidersAndLabels()
 {
     clearButton.setColour (juce::TextButton::buttonColourId, palette::red);
@@ -129,20 +112,16 @@ void OrvaneAudioProcessorEditor::configureSlidersAndLabels()
     dryWetSlider.setNumDecimalPlacesToDisplay (0);
     dryWetSlider.setTextValueSuffix (" %");
 
-    for (auto* label : { &smoothAmountLabel, &heightLabel, &dryWetLabel })
+    for (auto* caption : captions())
     {
-        label->setColour (juce::Label::textColourId, palette::dimChalk);
-        label->setFont (labelFont (11.5f));
+        caption->setColour (juce::Label::textColourId, palette::dimChalk);
+        caption->setFont (labelFont (1.0f));
     }
 
     hintLabel.setText (shellTexts::hintLine(), juce::dontSendNotification);
     hintLabel.setColour (juce::Label::textColourId, palette::dimChalk);
-    hintLabel.setFont (hintFont (11.0f));
+    hintLabel.setFont (hintFont (1.0f));
     hintLabel.setJustificationType (juce::Justification::centred);
-
-    for (auto* c : std::initializer_list<juce::Component*> { &smoothAmountSlider, &smoothAmountLabel, &heightSlider,
-                                                             &heightLabel, &dryWetSlider, &dryWetLabel, &hintLabel })
-        addAndMakeVisible (c);
 }
 
 void OrvaneAudioProcessorEditor::assignCallbacks()
@@ -180,8 +159,9 @@ void OrvaneAudioProcessorEditor::attachParameters()
     zAttachment = std::make_unique<SliderAttachment> (state, ids::z, heightSlider);
     dryWetAttachment = std::make_unique<SliderAttachment> (state, ids::dryWet, dryWetSlider);
 
-    for (auto* slider : { &smoothAmountSlider, &heightSlider, &dryWetSlider })
-        showOwnDecimals (*slider);
+    for (const auto& row : orvane::windowControls)
+        if (row.kind == orvane::ControlKind::slider)
+            showOwnDecimals (dynamic_cast<juce::Slider&> (component (row.control)));
 }
 
 // The source button says where the position comes from; it follows automation and recall too.
@@ -263,42 +243,14 @@ void OrvaneAudioProcessorEditor::resized()
     settings.setSize (getWidth(), getHeight());
     const auto l = orvane::layoutEditor (getWidth(), getHeight());
 
-    logo.setBounds (l.logo);
-    presetBox.setBounds (l.presetBox);
-    savePresetButton.setBounds (l.savePresetButton);
-    undoButton.setBounds (l.undoButton);
-    displayScaleBox.setBounds (l.displayScaleBox);
-    helpButton.setBounds (l.helpButton);
-
-    workflowGroup.setBounds (l.workflowGroup);
-    drawModeBox.setBounds (l.drawModeBox);
-    sourceButton.setBounds (l.sourceButton);
-    lengthBox.setBounds (l.lengthBox);
-    triggerBox.setBounds (l.triggerBox);
-    loopButton.setBounds (l.loopButton);
-    binauralButton.setBounds (l.binauralButton);
-    binauralMenuButton.setBounds (l.binauralMenuButton);
-    replayButton.setBounds (l.replayButton);
-    clearButton.setBounds (l.clearButton);
-
-    smoothButton.setBounds (l.smoothButton);
-    smoothAmountLabel.setBounds (l.smoothAmountLabel);
-    smoothAmountSlider.setBounds (l.smoothAmountSlider);
-    dryWetLabel.setBounds (l.dryWetLabel);
-    dryWetSlider.setBounds (l.dryWetSlider);
-    hintLabel.setBounds (l.hintLabel);
-
-    heightLabel.setBounds (l.heightLabel);
-    heightSlider.setBounds (l.heightSlider);
-    canvas.setBounds (l.canvas);
-
+    placeControls (l);
     applyLabelFonts (l.scale);
 }
 
 void OrvaneAudioProcessorEditor::applyLabelFonts (float scale)
 {
-    for (auto* label : { &smoothAmountLabel, &heightLabel, &dryWetLabel })
-        setFontIfChanged (*label, labelFont (11.5f * scale));
+    for (auto* caption : captions())
+        setFontIfChanged (*caption, labelFont (scale));
 
-    setFontIfChanged (hintLabel, hintFont (11.0f * scale));
+    setFontIfChanged (hintLabel, hintFont (scale));
 }

@@ -58,13 +58,16 @@ private:
     void timerCallback() override;
     void fillBoxes();
     void addControls();
+    void placeControls (const orvane::EditorLayout& layout);
     void configureSlidersAndLabels();
     void assignCallbacks();
     void attachParameters();
     void showSourceText();
     void applyDisplayScale();
     void applyLabelFonts (float scale);
-    juce::SettableTooltipClient& tooltipTarget (tooltips::Control control);
+    std::vector<juce::Label*> captions();
+    // The member that shows a row of the controls table.
+    juce::Component& component (orvane::Control control);
     juce::String binauralTooltip() const;
     int selectedProfile() const;
     void presetChosen();

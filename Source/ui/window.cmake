@@ -3,6 +3,7 @@
 list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/EditorFactory.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PluginEditor.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PluginEditorControls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PluginEditorTooltips.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PluginEditorHrtfLibrary.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PluginEditorPresets.cpp

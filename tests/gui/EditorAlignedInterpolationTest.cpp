@@ -58,7 +58,7 @@ TEST_F (EditorAlignedInterpolationTest, MenuSwitchTurnsTheOptionOnAndOff)
 TEST_F (EditorAlignedInterpolationTest, SwitchExplainsItselfWhileAideIsOn)
 {
     open();
-    ASSERT_TRUE (button ("AIDE")->getToggleState());
+    ASSERT_TRUE (control<juce::Button> (orvane::Control::helpButton)->getToggleState());
     openLibraryMenu();
     auto* line = menuLine (caption);
     ASSERT_NE (line, nullptr);
@@ -78,7 +78,7 @@ TEST_F (EditorAlignedInterpolationTest, SwitchExplainsItselfWhileAideIsOn)
 
     juce::PopupMenu::dismissAllActiveMenus();
     ASSERT_TRUE (waitUntil ([] { return menuWindows().empty(); }));
-    button ("AIDE")->triggerClick();
+    control<juce::Button> (orvane::Control::helpButton)->triggerClick();
     openLibraryMenu();
     EXPECT_FALSE (anyMenuTooltips());
 }

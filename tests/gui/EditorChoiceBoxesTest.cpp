@@ -17,12 +17,12 @@ juce::StringArray itemsOf (const juce::ComboBox& box)
 // and a choice picked in a box reaches its parameter as that choice's index.
 TEST_F (EditorChoiceBoxesTest, BoxesShowTheCaptionsAndSetTheirParameter)
 {
-    struct Case { const char* id; juce::StringArray items; };
+    struct Case { orvane::Control box; const char* id; juce::StringArray items; };
     const Case cases[] = {
-        { orvane::ParamIds::drawMode, { "PATH DRAW", "LIVE DRAW" } },
-        { orvane::ParamIds::length, { "1 BEAT", "2 BEATS", "1 BAR", "2 BARS", "4 BARS", "8 BARS", "16 BARS", "32 BARS",
+        { orvane::Control::drawModeBox, orvane::ParamIds::drawMode, { "PATH DRAW", "LIVE DRAW" } },
+        { orvane::Control::lengthBox, orvane::ParamIds::length, { "1 BEAT", "2 BEATS", "1 BAR", "2 BARS", "4 BARS", "8 BARS", "16 BARS", "32 BARS",
                                       "64 BARS", "128 BARS", "FULL TAKE" } },
-        { orvane::ParamIds::triggerMode, { "NOW", "NEXT BEAT", "NEXT BAR" } },
+        { orvane::Control::triggerBox, orvane::ParamIds::triggerMode, { "NOW", "NEXT BEAT", "NEXT BAR" } },
     };
 
     open();
@@ -30,7 +30,7 @@ TEST_F (EditorChoiceBoxesTest, BoxesShowTheCaptionsAndSetTheirParameter)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.id);
-        auto* box = comboWithItem (c.items[0]);
+        auto* box = control<juce::ComboBox> (c.box);
         ASSERT_NE (box, nullptr);
         EXPECT_EQ (itemsOf (*box), c.items);
 

@@ -202,5 +202,5 @@ TEST_F (EditorHeadTrackingTest, ItemsExplainThemselvesOnHover)
 
     // Only the section's items: not the library's, not the window's controls.
     EXPECT_EQ (tips->getTipFor (*menuLine ("FABIAN    LIB")), "");
-    EXPECT_EQ (tips->getTipFor (*button ("CLEAR")), "");
+    EXPECT_EQ (tips->getTipFor (*control<juce::Button> (orvane::Control::clearButton)), "");
 }

@@ -31,9 +31,8 @@ protected:
     }
 
     juce::File presetFolder() { return OrvaneAudioProcessorEditor::getUserPresetDirectory(); }
-    juce::ComboBox& presets() { return *comboWithItem ("ROTATION CCW"); }
-    // The hint line is the window's only centred label.
-    juce::Label& hint() { return *find<juce::Label> ([] (juce::Label& l) { return l.getJustificationType() == juce::Justification::centred; }); }
+    juce::ComboBox& presets() { return *control<juce::ComboBox> (orvane::Control::presetBox); }
+    juce::Label& hint() { return *control<juce::Label> (orvane::Control::hintLabel); }
 
     std::vector<orvane::MotionPoint> publishedPoints() { return processor.getPublishedPath()->points; }
 
@@ -62,7 +61,7 @@ protected:
         settle (50);
     }
 
-    juce::String splitLabel() { return editor->findChildWithID ("binaural-hq")->getProperties()[OrvaneLookAndFeel::profileLabelProperty]; }
+    juce::String splitLabel() { return control (orvane::Control::binauralButton)->getProperties()[OrvaneLookAndFeel::profileLabelProperty]; }
 
     juce::TemporaryFile home;
     juce::String previousHome;
@@ -80,7 +79,7 @@ TEST_F (EditorLibraryTest, FactoryMotionLeavesLiveDrawFirstAndCanBeUndone)
 {
     processor.publishPath (std::make_shared<const orvane::MotionPath> (*orvane::makeFactoryMotion (3, 0.0)));
     open();
-    comboWithItem ("PATH DRAW")->setSelectedId (2, juce::sendNotificationSync);
+    control<juce::ComboBox> (orvane::Control::drawModeBox)->setSelectedId (2, juce::sendNotificationSync);
     ASSERT_EQ (normalised (orvane::ParamIds::writeXYZ), 1.0f);
     const auto before = publishedPoints();
 
@@ -89,7 +88,7 @@ TEST_F (EditorLibraryTest, FactoryMotionLeavesLiveDrawFirstAndCanBeUndone)
     EXPECT_EQ (normalised (orvane::ParamIds::writeXYZ), 0.0f);
     EXPECT_TRUE (samePoints (publishedPoints(), orvane::makeFactoryMotion (1, 0.0)->points));
 
-    button (utf8 ("\xe2\x86\xb6"))->triggerClick();
+    control<juce::Button> (orvane::Control::undoButton)->triggerClick();
     settle();
     EXPECT_TRUE (samePoints (publishedPoints(), before));
 }
@@ -126,7 +125,7 @@ TEST_F (EditorLibraryTest, UserPresetsAreListedSavedAndLoadedBack)
 
     EXPECT_TRUE (samePoints (publishedPoints(), saved));
     EXPECT_EQ (processor.getPublishedPath()->anchorPpq, 2.5);
-    button (utf8 ("\xe2\x86\xb6"))->triggerClick();
+    control<juce::Button> (orvane::Control::undoButton)->triggerClick();
     settle();
     EXPECT_TRUE (samePoints (publishedPoints(), saved));
 }
@@ -210,14 +209,14 @@ TEST_F (EditorLibraryTest, SofaImportsReportInTheHintLineAndTheSplitButton)
 TEST_F (EditorLibraryTest, ExplanationsFollowTheHelpSwitchAndTellTheLatency)
 {
     open();
-    auto* binaural = dynamic_cast<juce::Button*> (editor->findChildWithID ("binaural-hq"));
+    auto* binaural = control<juce::Button> (orvane::Control::binauralButton);
     EXPECT_TRUE (binaural->getTooltip().contains (utf8 ("Latence d\xc3\xa9" "clar\xc3\xa9" "e au DAW : 0.0 ms")));
     // Exactly the latency text: what the chosen slot holds is the library's explanation.
-    EXPECT_EQ (binaural->getTooltip(), tooltips::textFor (tooltips::Control::binauralButton, { 0, 44100.0 }));
-    EXPECT_FALSE (button ("CLEAR")->getTooltip().isEmpty());
-    EXPECT_FALSE (dynamic_cast<MotionCanvas*> (canvas())->getTooltip().isEmpty());
+    EXPECT_EQ (binaural->getTooltip(), tooltips::textFor (orvane::Control::binauralButton, { 0, 44100.0 }));
+    EXPECT_FALSE (control<juce::Button> (orvane::Control::clearButton)->getTooltip().isEmpty());
+    EXPECT_FALSE (control<MotionCanvas> (orvane::Control::canvas)->getTooltip().isEmpty());
 
-    button ("AIDE")->triggerClick();
+    control<juce::Button> (orvane::Control::helpButton)->triggerClick();
     settle();
     for (auto* child : editor->getChildren())
     {
@@ -228,7 +227,7 @@ TEST_F (EditorLibraryTest, ExplanationsFollowTheHelpSwitchAndTellTheLatency)
     }
 
     processor.prepareToPlay (48000.0, 512);
-    button ("AIDE")->triggerClick();
+    control<juce::Button> (orvane::Control::helpButton)->triggerClick();
     settle();
     EXPECT_TRUE (binaural->getTooltip().contains ("au DAW : 2.0 ms"));
 }

@@ -43,7 +43,7 @@ TEST_F (EditorSettingsTest, SettingsChangedAfterARestoreAreSaved)
     const Case cases[] = {
         { "restored by the host", [this] { restoreByHost(); } },
         { "preset loaded from the window", [this] {
-              comboWithItem ("ROTATION CCW")->setSelectedId (1000, juce::sendNotificationSync); // the first user preset
+              control<juce::ComboBox> (orvane::Control::presetBox)->setSelectedId (1000, juce::sendNotificationSync); // the first user preset
           } },
     };
 
@@ -56,7 +56,7 @@ TEST_F (EditorSettingsTest, SettingsChangedAfterARestoreAreSaved)
         c.restore();
 
         editor->setSize (1300, 880);
-        button ("AIDE")->triggerClick();
+        control<juce::Button> (orvane::Control::helpButton)->triggerClick();
         settle();
         auto saved = savedState();
         ASSERT_NE (saved, nullptr);
@@ -64,7 +64,7 @@ TEST_F (EditorSettingsTest, SettingsChangedAfterARestoreAreSaved)
         EXPECT_EQ (saved->getIntAttribute ("editorHeight"), 880);
         EXPECT_EQ (saved->getStringAttribute ("tooltipsEnabled"), "0");
 
-        comboWithItem ("100 %")->setSelectedId (2, juce::sendNotificationSync);
+        control<juce::ComboBox> (orvane::Control::displayScaleBox)->setSelectedId (2, juce::sendNotificationSync);
         saved = savedState();
         EXPECT_EQ (saved->getIntAttribute ("displayScale"), 120);
         EXPECT_EQ (saved->getIntAttribute ("editorWidth"), 1421);

@@ -3,55 +3,150 @@
 #include "ui/OrvaneLookAndFeel.h"
 #include "ui/TooltipTexts.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace
 {
+using orvane::Control;
+using orvane::ControlKind;
+using orvane::windowControls;
 using Box = juce::Rectangle<int>;
 using EditorShellTest = EditorTest;
+
+bool isOfKind (juce::Component& c, ControlKind kind)
+{
+    const bool comboBox = dynamic_cast<juce::ComboBox*> (&c) != nullptr;
+    const bool toggle = dynamic_cast<juce::ToggleButton*> (&c) != nullptr;
+    const bool textButton = dynamic_cast<juce::TextButton*> (&c) != nullptr;
+    const bool slider = dynamic_cast<juce::Slider*> (&c) != nullptr;
+    const bool label = dynamic_cast<juce::Label*> (&c) != nullptr;
+    const bool canvas = dynamic_cast<MotionCanvas*> (&c) != nullptr;
+
+    switch (kind)
+    {
+        case ControlKind::decoration: return ! (comboBox || toggle || textButton || slider || label || canvas);
+        case ControlKind::comboBox: return comboBox;
+        case ControlKind::toggleButton: return toggle;
+        case ControlKind::textButton: return textButton;
+        case ControlKind::slider: return slider;
+        case ControlKind::caption:
+        case ControlKind::label: return label;
+        case ControlKind::canvas: return canvas;
+    }
+    return false;
+}
+
+// A decoration may frame controls; anything else keeps to its own rectangle.
+bool mayOverlap (const orvane::ControlRow& a, Box aBounds, const orvane::ControlRow& b, Box bBounds)
+{
+    return (a.kind == ControlKind::decoration && aBounds.contains (bBounds))
+        || (b.kind == ControlKind::decoration && bBounds.contains (aBounds));
+}
+
+const juce::Point<int> windowSizes[] { { 1184, 800 }, { 1421, 960 }, { 1658, 800 }, { 1184, 1120 }, { 1658, 1120 } };
+
 } // namespace
 
-// Rectangles worked out by hand from the design: margins 58 x 11, header 64, bottom block 157.
-TEST_F (EditorShellTest, ControlsSitWhereTheDesignPutsThem)
+// Every row of the controls table is a control of its kind in the window, at the place the
+// layout gives it, inside the window, clear of the others, and explained when it has a text.
+TEST_F (EditorShellTest, EveryControlOfTheTableIsInTheWindowAtItsPlace)
 {
-    struct Case { int width, height; const char* what; std::function<juce::Component*()> control; Box expected; };
-    const Case cases[] = {
-        { 1184, 800, "logo", [this] { return editor->getChildComponent (0); }, { 68, 19, 210, 48 } },
-        { 1184, 800, "undo", [this] { return button (juce::String::fromUTF8 ("\xe2\x86\xb6")); }, { 569, 24, 42, 38 } },
-        { 1184, 800, "display scale", [this] { return comboWithItem ("100 %"); }, { 1031, 24, 90, 38 } },
-        { 1184, 800, "help", [this] { return button ("AIDE"); }, { 955, 24, 66, 38 } },
-        { 1184, 800, "draw mode", [this] { return comboWithItem ("PATH DRAW"); }, { 63, 642, 115, 37 } },
-        { 1184, 800, "binaural", [this] { return editor->findChildWithID ("binaural-hq"); }, { 605, 642, 200, 37 } },
-        { 1184, 800, "binaural menu", [this] { return editor->findChildWithID ("binaural-menu"); }, { 805, 642, 38, 37 } },
-        { 1184, 800, "clear", [this] { return button ("CLEAR"); }, { 971, 642, 150, 37 } },
-        { 1184, 800, "dry/wet label", [this] { return label ("DRY / WET"); }, { 585, 702, 90, 36 } },
-        { 1184, 800, "height label", [this] { return label ("HEIGHT"); }, { 1052, 82, 74, 28 } },
-        { 1184, 800, "canvas", [this] { return canvas(); }, { 58, 82, 986, 543 } },
-        { 1421, 960, "canvas", [this] { return canvas(); }, { 70, 98, 1182, 653 } },
-        { 1421, 960, "logo", [this] { return editor->getChildComponent (0); }, { 82, 23, 252, 57 } },
-        { 1658, 800, "canvas", [this] { return canvas(); }, { 58, 82, 1460, 543 } },
-        { 1658, 800, "clear", [this] { return button ("CLEAR"); }, { 971, 642, 624, 37 } },
-        { 1658, 800, "draw mode", [this] { return comboWithItem ("PATH DRAW"); }, { 63, 642, 115, 37 } },
-    };
-
-    for (const auto& c : cases)
+    for (const auto size : windowSizes)
     {
-        SCOPED_TRACE (juce::String (c.width) + " x " + juce::String (c.height) + ": " + c.what);
-        stateTree().setProperty ("editorWidth", c.width, nullptr);
-        stateTree().setProperty ("editorHeight", c.height, nullptr);
+        SCOPED_TRACE (juce::String (size.x) + " x " + juce::String (size.y));
+        stateTree().setProperty ("editorWidth", size.x, nullptr);
+        stateTree().setProperty ("editorHeight", size.y, nullptr);
         open();
-        auto* control = c.control();
-        ASSERT_NE (control, nullptr);
-        EXPECT_EQ (control->getBounds(), c.expected);
+        const auto layout = orvane::layoutEditor (size.x, size.y);
+
+        for (const auto& row : windowControls)
+        {
+            SCOPED_TRACE (row.componentId);
+            auto* c = control (row.control);
+            ASSERT_NE (c, nullptr) << "no child of the window has this component id";
+            EXPECT_TRUE (isOfKind (*c, row.kind));
+            EXPECT_TRUE (c->isShowing());
+            EXPECT_EQ (c->getBounds(), layout.*row.place);
+            EXPECT_FALSE (c->getBounds().isEmpty());
+            EXPECT_TRUE (editor->getLocalBounds().contains (c->getBounds())) << c->getBounds().toString();
+
+            auto* client = dynamic_cast<juce::SettableTooltipClient*> (c);
+            if (row.explanation != nullptr)
+            {
+                EXPECT_TRUE (client != nullptr && client->getTooltip().isNotEmpty()) << "no explanation on hover";
+            }
+
+            for (const auto& other : windowControls)
+            {
+                if (&other == &row)
+                    break;
+                const auto a = c->getBounds();
+                const auto b = control (other.control)->getBounds();
+                EXPECT_TRUE (! a.intersects (b) || mayOverlap (row, a, other, b)) << "overlaps " << other.componentId;
+            }
+        }
+
         close();
     }
 }
 
-TEST_F (EditorShellTest, LabelFontsFollowTheWindowScale)
+// At 120 % every control is 1.2 times its design size and place, within the rounding of
+// the parts it is laid out from; a window only wider than the design keeps every control's
+// size but gives the width to the canvas, the clear button, the dry/wet slider and the hint.
+TEST_F (EditorShellTest, ControlsScaleWithTheWindow)
+{
+    const auto boundsAt = [this] (juce::Point<int> size) {
+        stateTree().setProperty ("editorWidth", size.x, nullptr);
+        stateTree().setProperty ("editorHeight", size.y, nullptr);
+        open();
+        std::vector<Box> bounds;
+        for (const auto& row : windowControls)
+            bounds.push_back (control (row.control)->getBounds());
+        close();
+        return bounds;
+    };
+    const auto design = boundsAt ({ 1184, 800 });
+    const auto larger = boundsAt ({ 1421, 960 });
+    const auto wider = boundsAt ({ 1658, 800 });
+    const Control widened[] { Control::canvas, Control::clearButton, Control::dryWetSlider, Control::hintLabel };
+
+    for (const auto& row : windowControls)
+    {
+        SCOPED_TRACE (row.componentId);
+        const auto i = (size_t) row.control;
+        const auto expected = design[i].toFloat() * 1.2f;
+        EXPECT_NEAR (larger[i].getX(), expected.getX(), 3.0f);
+        EXPECT_NEAR (larger[i].getY(), expected.getY(), 3.0f);
+        EXPECT_NEAR (larger[i].getWidth(), expected.getWidth(), 3.0f);
+        EXPECT_NEAR (larger[i].getHeight(), expected.getHeight(), 3.0f);
+
+        const bool takesTheWidth = std::find (std::begin (widened), std::end (widened), row.control) != std::end (widened);
+        EXPECT_EQ (wider[i].getWidth(), design[i].getWidth() + (takesTheWidth ? 1658 - 1184 : 0));
+        EXPECT_EQ (wider[i].getHeight(), design[i].getHeight());
+    }
+}
+
+TEST_F (EditorShellTest, CaptionFontsFollowTheWindowScale)
 {
     stateTree().setProperty ("editorWidth", 1658, nullptr);
     stateTree().setProperty ("editorHeight", 1120, nullptr);
     open();
-    EXPECT_FLOAT_EQ (label ("HEIGHT")->getFont().getHeight(), 11.5f * 1.4f);
-    EXPECT_TRUE (label ("HEIGHT")->getFont().isBold());
+
+    for (const auto& row : windowControls)
+    {
+        if (row.kind != ControlKind::caption)
+            continue;
+        SCOPED_TRACE (row.componentId);
+        const auto font = control<juce::Label> (row.control)->getFont();
+        EXPECT_FLOAT_EQ (font.getHeight(), 11.5f * 1.4f);
+        EXPECT_TRUE (font.isBold());
+    }
+
+    const auto hint = control<juce::Label> (Control::hintLabel)->getFont();
+    EXPECT_FLOAT_EQ (hint.getHeight(), 11.0f * 1.4f);
+    EXPECT_TRUE (hint.isBold());
 }
 
 TEST_F (EditorShellTest, StoredSizesAreClampedToTheResizeLimits)
@@ -79,7 +174,7 @@ TEST_F (EditorShellTest, StoredSizesAreClampedToTheResizeLimits)
 TEST_F (EditorShellTest, DisplayScaleSetsTheWindowSizeAndIsStored)
 {
     open();
-    auto* box = comboWithItem ("100 %");
+    auto* box = control<juce::ComboBox> (Control::displayScaleBox);
     ASSERT_NE (box, nullptr);
 
     struct Case { int id, percent, width, height; };
@@ -97,18 +192,20 @@ TEST_F (EditorShellTest, DisplayScaleSetsTheWindowSizeAndIsStored)
 TEST_F (EditorShellTest, ReopeningKeepsTheSizeTheScaleAndTheHelpSwitch)
 {
     open();
-    comboWithItem ("100 %")->setSelectedId (2, juce::sendNotificationSync);
+    control<juce::ComboBox> (Control::displayScaleBox)->setSelectedId (2, juce::sendNotificationSync);
     editor->setSize (1300, 1000);
-    button ("AIDE")->triggerClick();
-    settle();
+    auto* help = control<juce::Button> (Control::helpButton);
+    help->triggerClick();
+    ASSERT_TRUE (waitUntil ([help] { return ! help->getToggleState(); }));
+    EXPECT_TRUE (stateTree().hasProperty ("tooltipsEnabled"));
     EXPECT_FALSE ((bool) stateTree()["tooltipsEnabled"]);
     close();
 
     open();
     EXPECT_EQ (editor->getWidth(), 1300);
     EXPECT_EQ (editor->getHeight(), 1000);
-    EXPECT_EQ (comboWithItem ("100 %")->getSelectedId(), 2);
-    EXPECT_FALSE (button ("AIDE")->getToggleState());
+    EXPECT_EQ (control<juce::ComboBox> (Control::displayScaleBox)->getSelectedId(), 2);
+    EXPECT_FALSE (control<juce::Button> (Control::helpButton)->getToggleState());
 }
 
 TEST_F (EditorShellTest, DrawModeDrivesTheAutomationWriteInOneGesture)
@@ -129,7 +226,7 @@ TEST_F (EditorShellTest, DrawModeDrivesTheAutomationWriteInOneGesture)
 
     Recorder recorder;
     write->addListener (&recorder);
-    comboWithItem ("PATH DRAW")->setSelectedId (2, juce::sendNotificationSync);
+    control<juce::ComboBox> (Control::drawModeBox)->setSelectedId (2, juce::sendNotificationSync);
     EXPECT_EQ (normalised (orvane::ParamIds::writeXYZ), 1.0f);
     EXPECT_EQ (normalised (orvane::ParamIds::drawMode), 1.0f);
     EXPECT_EQ (recorder.begun, 1);
@@ -137,8 +234,7 @@ TEST_F (EditorShellTest, DrawModeDrivesTheAutomationWriteInOneGesture)
 
     // Host automation of the draw mode reaches the write as well; a matching value sends nothing.
     processor.getParameterState().getParameter (orvane::ParamIds::drawMode)->setValueNotifyingHost (0.0f);
-    settle();
-    EXPECT_EQ (normalised (orvane::ParamIds::writeXYZ), 0.0f);
+    EXPECT_TRUE (waitUntil ([this] { return normalised (orvane::ParamIds::writeXYZ) == 0.0f; }));
     const int gestures = recorder.begun;
     editor->syncLiveWriteMode();
     EXPECT_EQ (recorder.begun, gestures);
@@ -148,14 +244,16 @@ TEST_F (EditorShellTest, DrawModeDrivesTheAutomationWriteInOneGesture)
 TEST_F (EditorShellTest, SourceTextFollowsAutomationAndReplayOnlyRequests)
 {
     open();
-    EXPECT_NE (button ("SOURCE: PATH"), nullptr);
+    auto* source = control<juce::Button> (Control::sourceButton);
+    ASSERT_NE (source, nullptr);
+    EXPECT_EQ (source->getButtonText(), "SOURCE: PATH");
 
     processor.getParameterState().getParameter (orvane::ParamIds::pathOn)->setValueNotifyingHost (0.0f);
-    settle();
-    EXPECT_NE (button ("SOURCE: DAW"), nullptr);
+    EXPECT_TRUE (waitUntil ([source] { return source->getButtonText() == "SOURCE: DAW"; }));
 
-    button ("REPLAY NOW")->triggerClick();
-    settle();
+    // The click is delivered once the message loop has handled what was posted before it.
+    control<juce::Button> (Control::replayButton)->triggerClick();
+    settle (0);
     EXPECT_FALSE (processor.getEditorLink().consumeRequests (false).anchorCapture); // waits for the play
     EXPECT_TRUE (processor.getEditorLink().consumeRequests (true).anchorCapture);
 }
@@ -164,9 +262,8 @@ TEST_F (EditorShellTest, SourceTextFollowsAutomationAndReplayOnlyRequests)
 // help switch sets the texts again, however often the timer refreshes the split button.
 TEST_F (EditorShellTest, BinauralExplanationKeepsItsLatencyUntilTheHelpSwitchIsClicked)
 {
-    using tooltips::Control;
     open();
-    auto* binaural = dynamic_cast<juce::Button*> (editor->findChildWithID ("binaural-hq"));
+    auto* binaural = control<juce::Button> (Control::binauralButton);
     ASSERT_NE (binaural, nullptr);
     const auto opened = binaural->getTooltip();
     EXPECT_EQ (opened, tooltips::textFor (Control::binauralButton, { 0, 44100.0 }));
@@ -178,16 +275,15 @@ TEST_F (EditorShellTest, BinauralExplanationKeepsItsLatencyUntilTheHelpSwitchIsC
     // Only the timer shows the new profile on the split button: once it has, it has ticked.
     const auto splitLabel = [binaural] { return binaural->getProperties()[OrvaneLookAndFeel::profileLabelProperty].toString(); };
     const auto labelBefore = splitLabel();
-    for (int waited = 0; waited < 3000 && splitLabel() == labelBefore; waited += 20)
-        settle (20);
-    ASSERT_NE (splitLabel(), labelBefore) << "the timer refreshed the split button";
+    ASSERT_TRUE (waitUntil ([&] { return splitLabel() != labelBefore; })) << "the timer refreshed the split button";
     EXPECT_EQ (binaural->getTooltip(), opened);
 
-    button ("AIDE")->triggerClick();
-    settle();
+    auto* help = control<juce::Button> (Control::helpButton);
+    help->triggerClick();
+    EXPECT_TRUE (waitUntil ([help] { return ! help->getToggleState(); }));
     EXPECT_TRUE (binaural->getTooltip().isEmpty());
-    button ("AIDE")->triggerClick();
-    settle();
+    help->triggerClick();
+    EXPECT_TRUE (waitUntil ([help] { return help->getToggleState(); }));
     const tooltips::BinauralLatency latency { processor.getBinauralLatency(), 48000.0 };
     EXPECT_EQ (binaural->getTooltip(), tooltips::textFor (Control::binauralButton, latency));
     EXPECT_TRUE (binaural->getTooltip().contains ("au DAW : 2.0 ms"));

@@ -27,8 +27,9 @@ class EditorUnreadStateTest : public EditorTest
 protected:
     void giveDamagedState() { processor.setStateInformation (damaged.getData(), (int) damaged.getSize()); }
 
-    bool showsNotice() { return label (shellTexts::unreadStateNotice()) != nullptr; }
-    bool showsHintLine() { return label (shellTexts::hintLine()) != nullptr; }
+    juce::String hint() { return control<juce::Label> (orvane::Control::hintLabel)->getText(); }
+    bool showsNotice() { return hint() == shellTexts::unreadStateNotice(); }
+    bool showsHintLine() { return hint() == shellTexts::hintLine(); }
 
     const juce::MemoryBlock damaged = damagedProject();
 };
@@ -43,7 +44,7 @@ TEST_F (EditorUnreadStateTest, HintLineTellsOfUnreadStateUntilTheFirstChange)
     EXPECT_FALSE (showsHintLine());
     EXPECT_EQ (stateOf (processor), damaged);
 
-    auto* loop = button ("LOOP");
+    auto* loop = control<juce::Button> (orvane::Control::loopButton);
     ASSERT_NE (loop, nullptr);
     const bool loopWasOn = loop->getToggleState();
     PeerMouse (*editor).click (loop->getBounds().getCentre().toFloat());

@@ -43,7 +43,7 @@ protected:
 
     void openLibraryMenu()
     {
-        dynamic_cast<juce::Button*> (editor->findChildWithID ("binaural-menu"))->triggerClick();
+        control<juce::Button> (orvane::Control::binauralMenuButton)->triggerClick();
         ASSERT_TRUE (waitUntil ([] { return menuLine ("HEAD TRACKING") != nullptr; }));
     }
 

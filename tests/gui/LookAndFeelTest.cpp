@@ -1,8 +1,8 @@
+#include "ExpectedPalette.h"
 #include "PixelChecks.h"
 #include "WindowFixture.h"
 
 #include "ui/OrvaneLookAndFeel.h"
-#include "ui/Palette.h"
 
 namespace
 {
@@ -28,44 +28,10 @@ Colour bodyAt (Colour top, Colour bottom, int h, int y)
     return top.interpolatedWith (bottom, ((float) y + 0.5f - 1.0f) / (float) h);
 }
 
-bool isAccent (Colour c) { return pixels::channelDistance (c, palette::accent) <= 8; }
+bool isAccent (Colour c) { return pixels::channelDistance (c, expectedPalette::accent) <= 8; }
 bool isGoldish (Colour c) { return c.getRed() > 60 && c.getRed() > c.getBlue() + 40; }
 bool isPurple (Colour c) { return c.getBlue() > c.getRed() + 40 && c.getBlue() > c.getGreen() + 60; }
 
-struct SchemeEntry
-{
-    const char* name;
-    int colourId;
-    Colour expected;
-};
-
-const SchemeEntry colourScheme[] {
-    { "comboText", juce::ComboBox::textColourId, palette::chalk },
-    { "comboBackground", juce::ComboBox::backgroundColourId, palette::slateLight },
-    { "comboOutline", juce::ComboBox::outlineColourId, palette::panelEdge },
-    { "labelText", juce::Label::textColourId, palette::chalk },
-    { "sliderTextBoxText", juce::Slider::textBoxTextColourId, palette::chalk },
-    { "sliderTextBoxBackground", juce::Slider::textBoxBackgroundColourId, palette::slateLight },
-    { "sliderTextBoxOutline", juce::Slider::textBoxOutlineColourId, palette::panelEdge },
-    { "menuBackground", juce::PopupMenu::backgroundColourId, palette::slateLight },
-    { "menuText", juce::PopupMenu::textColourId, palette::chalk },
-    { "menuHighlight", juce::PopupMenu::highlightedBackgroundColourId, Colour (0xff5933ac) },
-    { "button", juce::TextButton::buttonColourId, palette::panel },
-    { "buttonTextOff", juce::TextButton::textColourOffId, palette::chalk },
-    { "buttonTextOn", juce::TextButton::textColourOnId, palette::chalk },
-};
-} // namespace
-
-TEST (LookAndFeelSchemeTest, SetsThePaletteColours)
-{
-    OrvaneLookAndFeel lookAndFeel;
-
-    for (const auto& entry : colourScheme)
-        EXPECT_EQ (lookAndFeel.findColour (entry.colourId), entry.expected) << entry.name;
-}
-
-namespace
-{
 // Stock JUCE controls in a real window whose parent carries the style, as in the editor.
 class StyledWindowTest : public WindowTest
 {
@@ -119,7 +85,7 @@ TEST_F (StyledWindowTest, ComboBoxHasGradientBodyVioletArrowAndBoldText)
     place (box, { 10, 10, 120, 36 });
     const auto image = pixelsOf (show(), box);
 
-    const auto base = palette::slateLight;
+    const auto base = expectedPalette::slateLight;
     EXPECT_LE (pixels::channelDistance (image.getPixelAt (96, 30), bodyAt (brighter (base, 0.08f), darker (base, 0.16f), 34, 30)), 3);
     EXPECT_TRUE (isAccent (image.getPixelAt (106, 17))) << "arrow at (w - 12, h / 2 + 1)";
     EXPECT_FALSE (isAccent (image.getPixelAt (106, 23)));
@@ -129,7 +95,7 @@ TEST_F (StyledWindowTest, ComboBoxHasGradientBodyVioletArrowAndBoldText)
     EXPECT_EQ (label->getBounds(), juce::Rectangle<int> (9, 1, 84, 34));
     EXPECT_TRUE (label->getFont().isBold());
     EXPECT_FLOAT_EQ (label->getFont().getHeight(), 12.0f);
-    EXPECT_GT (pixels::count (image, label->getBounds(), [] (Colour c) { return pixels::channelDistance (c, palette::chalk) <= 12; }), 20)
+    EXPECT_GT (pixels::count (image, label->getBounds(), [] (Colour c) { return pixels::channelDistance (c, expectedPalette::chalk) <= 12; }), 20)
         << "chalk text";
 }
 
@@ -167,16 +133,16 @@ TEST_F (StyledWindowTest, ToggleShowsItsStateInBarAndText)
     for (auto y : { 34, 35 })
         EXPECT_TRUE (isAccent (onImage.getPixelAt (60, y))) << y;
     EXPECT_FALSE (isAccent (onImage.getPixelAt (60, 33)));
-    const auto bodyTop = brighter (palette::panel, 0.08f);
-    const auto bodyBottom = darker (palette::panel, 0.28f);
+    const auto bodyTop = brighter (expectedPalette::panel, 0.08f);
+    const auto bodyBottom = darker (expectedPalette::panel, 0.28f);
     EXPECT_LE (pixels::channelDistance (offImage.getPixelAt (60, 35), bodyAt (bodyTop, bodyBottom, 36, 35)), 3);
     EXPECT_LE (pixels::channelDistance (offImage.getPixelAt (60, 36),
-                                        pixels::over (bodyAt (bodyTop, bodyBottom, 36, 36), palette::panelEdge, 153.0f / 255.0f)), 4);
+                                        pixels::over (bodyAt (bodyTop, bodyBottom, 36, 36), expectedPalette::panelEdge, 153.0f / 255.0f)), 4);
 
     const auto text = juce::Rectangle<int> (9, 4, 102, 30);
-    EXPECT_GT (pixels::count (onImage, text, [] (Colour c) { return pixels::channelDistance (c, palette::chalk) <= 10; }), 20);
-    EXPECT_EQ (pixels::count (offImage, text, [] (Colour c) { return pixels::brightness (c) > pixels::brightness (palette::dimChalk) + 6; }), 0);
-    EXPECT_GT (pixels::count (offImage, text, [] (Colour c) { return pixels::channelDistance (c, palette::dimChalk) <= 10; }), 20);
+    EXPECT_GT (pixels::count (onImage, text, [] (Colour c) { return pixels::channelDistance (c, expectedPalette::chalk) <= 10; }), 20);
+    EXPECT_EQ (pixels::count (offImage, text, [] (Colour c) { return pixels::brightness (c) > pixels::brightness (expectedPalette::dimChalk) + 6; }), 0);
+    EXPECT_GT (pixels::count (offImage, text, [] (Colour c) { return pixels::channelDistance (c, expectedPalette::dimChalk) <= 10; }), 20);
 }
 
 TEST_F (StyledWindowTest, SlidersFillTheValueInVioletAndScaleWithTheirSize)
@@ -206,7 +172,7 @@ TEST_F (StyledWindowTest, SlidersFillTheValueInVioletAndScaleWithTheirSize)
         const auto cy = image.getHeight() / 2;
 
         EXPECT_TRUE (isAccent (image.getPixelAt (position - 20, cy))) << "value fill left of the thumb";
-        EXPECT_LE (pixels::channelDistance (image.getPixelAt (position + 40, cy), darker (palette::slate, 0.25f)), 3);
+        EXPECT_LE (pixels::channelDistance (image.getPixelAt (position + 40, cy), darker (expectedPalette::slate, 0.25f)), 3);
         EXPECT_TRUE (isPurple (image.getPixelAt (position, cy))) << "thumb";
         const auto rows = trackRows (*slider, position + 40);
         EXPECT_GE (rows, low);
@@ -216,7 +182,7 @@ TEST_F (StyledWindowTest, SlidersFillTheValueInVioletAndScaleWithTheirSize)
     const auto image = pixelsOf (snapshot, vertical);
     const auto position = (int) vertical.getPositionOfValue (0.25);
     EXPECT_TRUE (isAccent (image.getPixelAt (33, position + 30))) << "value fill below the thumb";
-    EXPECT_LE (pixels::channelDistance (image.getPixelAt (33, position - 40), darker (palette::slate, 0.25f)), 3);
+    EXPECT_LE (pixels::channelDistance (image.getPixelAt (33, position - 40), darker (expectedPalette::slate, 0.25f)), 3);
     EXPECT_TRUE (isPurple (image.getPixelAt (33, position)));
 }
 
@@ -252,10 +218,12 @@ TEST_F (StyledWindowTest, SliderTextBoxUsesTheScheme)
             box = label;
     ASSERT_NE (box, nullptr);
 
-    EXPECT_EQ (box->findColour (juce::Label::backgroundColourId), palette::slateLight);
-    EXPECT_EQ (box->findColour (juce::Label::outlineColourId), palette::panelEdge);
-    EXPECT_EQ (box->findColour (juce::Label::textColourId), palette::chalk);
-    EXPECT_LE (pixels::channelDistance (image.getPixelAt (box->getX() + 3, box->getY() + 3), palette::slateLight), 2);
+    const auto inBox = box->getBounds().reduced (1);
+    EXPECT_LE (pixels::channelDistance (image.getPixelAt (inBox.getX() + 2, inBox.getY() + 2), expectedPalette::slateLight), 2);
+    EXPECT_GT (pixels::count (image, inBox, [] (Colour c) { return pixels::channelDistance (c, expectedPalette::chalk) <= 12; }), 10)
+        << "chalk digits";
+    const auto edge = image.getPixelAt (box->getX(), box->getBottom() - 1);
+    EXPECT_LE (pixels::channelDistance (edge, expectedPalette::panelEdge), 4) << edge.toString();
 }
 
 namespace
@@ -325,7 +293,7 @@ TEST_F (StyledWindowTest, BinauralMenuButtonLightsWithTheMode)
     EXPECT_TRUE (isGoldish (activeImage.getPixelAt (1, 18)));
     EXPECT_FALSE (isGoldish (inactiveImage.getPixelAt (1, 18))) << "dim without the property";
 
-    const auto arrow = [] (Colour c) { return pixels::channelDistance (c, palette::goldBright) <= 24; };
+    const auto arrow = [] (Colour c) { return pixels::channelDistance (c, expectedPalette::goldBright) <= 24; };
     for (const auto* image : { &activeImage, &inactiveImage })
         EXPECT_GT (pixels::count (*image, { 8, 8, 22, 21 }, arrow), 4) << "gold arrow";
 }
@@ -333,7 +301,7 @@ TEST_F (StyledWindowTest, BinauralMenuButtonLightsWithTheMode)
 TEST_F (StyledWindowTest, TextButtonsUseTheirOwnColourAndFitTheirText)
 {
     juce::TextButton clear ("CLEAR"), tiny ("CLEAR"), tinyEmpty;
-    clear.setColour (juce::TextButton::buttonColourId, palette::red);
+    clear.setColour (juce::TextButton::buttonColourId, expectedPalette::red);
     clear.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
     place (clear, { 10, 10, 140, 37 });
     place (tiny, { 200, 10, 6, 37 });
@@ -341,7 +309,7 @@ TEST_F (StyledWindowTest, TextButtonsUseTheirOwnColourAndFitTheirText)
     const auto snapshot = show();
     const auto image = pixelsOf (snapshot, clear);
 
-    EXPECT_LE (pixels::channelDistance (image.getPixelAt (4, 18), bodyAt (brighter (palette::red, 0.1f), darker (palette::red, 0.3f), 35, 18)), 3);
+    EXPECT_LE (pixels::channelDistance (image.getPixelAt (4, 18), bodyAt (brighter (expectedPalette::red, 0.1f), darker (expectedPalette::red, 0.3f), 35, 18)), 3);
     EXPECT_GT (pixels::count (image, { 7, 3, 126, 31 }, [] (Colour c) { return pixels::brightness (c) > 240; }), 20) << "white text";
     EXPECT_TRUE (pixels::identical (pixelsOf (snapshot, tiny), pixelsOf (snapshot, tinyEmpty))) << "no room, no text";
 }
@@ -356,9 +324,9 @@ struct ButtonState
 };
 
 const ButtonState buttonStates[] {
-    { "normal", false, false, palette::panel },
-    { "hovered", true, false, brighter (palette::panel, 0.04f) },
-    { "pressed", true, true, darker (palette::panel, 0.28f) },
+    { "normal", false, false, expectedPalette::panel },
+    { "hovered", true, false, brighter (expectedPalette::panel, 0.04f) },
+    { "pressed", true, true, darker (expectedPalette::panel, 0.28f) },
 };
 } // namespace
 

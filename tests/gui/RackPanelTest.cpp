@@ -1,31 +1,45 @@
+#include "ExpectedPalette.h"
 #include "PixelChecks.h"
 
-#include "ui/Palette.h"
 #include "ui/RackPanel.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace
 {
 using juce::Colour;
 
-// The window sizes whose factor is 1 and 1.4, and their derived rack measures.
+// Where the rack's parts lie in a window of this size, in the design's own numbers: the
+// design size, the largest display scale (factor 1.4, 1658 being 1184 x 1.4 rounded) and a
+// window only wider than the design.
 struct RackSize
 {
     int width, height;
+    float scale, woodWidth;
+    juce::Rectangle<float> plate, header, bottom, rule;
+    std::array<juce::Point<float>, 4> screws;
 
-    float scale() const { return std::min ((float) width / 1184.0f, (float) height / 800.0f); }
-    float woodWidth() const { return 46.0f * scale(); }
-    juce::Rectangle<float> plate() const
-    {
-        return juce::Rectangle<float> (woodWidth(), 0.0f, (float) width - 2.0f * woodWidth(), (float) height).reduced (3.0f * scale());
-    }
     std::string name() const { return std::to_string (width) + "x" + std::to_string (height); }
 };
 
 void PrintTo (const RackSize& size, std::ostream* os) { *os << size.name(); }
 
-const RackSize rackSizes[] { { 1184, 800 }, { 1658, 1120 } };
+const RackSize designSize { 1184, 800, 1.0f, 46.0f,
+                            { 49.0f, 3.0f, 1086.0f, 794.0f }, { 59.0f, 13.0f, 1066.0f, 64.0f },
+                            { 59.0f, 630.0f, 1066.0f, 157.0f }, { 71.0f, 75.0f, 150.0f, 2.0f },
+                            { { { 23.0f, 72.0f }, { 1161.0f, 72.0f }, { 23.0f, 728.0f }, { 1161.0f, 728.0f } } } };
+const RackSize largestSize { 1658, 1120, 1.4f, 64.4f,
+                             { 68.6f, 4.2f, 1520.8f, 1111.6f }, { 82.6f, 18.2f, 1492.8f, 89.6f },
+                             { 82.6f, 882.0f, 1492.8f, 219.8f }, { 99.4f, 105.0f, 210.0f, 2.8f },
+                             { { { 32.2f, 100.8f }, { 1625.8f, 100.8f }, { 32.2f, 1019.2f }, { 1625.8f, 1019.2f } } } };
+const RackSize widerSize { 1658, 800, 1.0f, 46.0f,
+                           { 49.0f, 3.0f, 1560.0f, 794.0f }, { 59.0f, 13.0f, 1540.0f, 64.0f },
+                           { 59.0f, 630.0f, 1540.0f, 157.0f }, { 71.0f, 75.0f, 150.0f, 2.0f },
+                           { { { 23.0f, 72.0f }, { 1635.0f, 72.0f }, { 23.0f, 728.0f }, { 1635.0f, 728.0f } } } };
+
+const RackSize rackSizes[] { designSize, largestSize };
 
 juce::Image paintPanel (const RackSize& size, const RackImages& images)
 {
@@ -46,7 +60,7 @@ juce::Point<float> centreOf (int x, int y) { return { (float) x + 0.5f, (float) 
 // The drawn cheek where there is no wood image: the brown gradient under the white sheen.
 Colour expectedFallbackCheek (const RackSize& size, int x, int y)
 {
-    const auto woodW = size.woodWidth();
+    const auto woodW = size.woodWidth;
     const auto w = (float) size.width;
     const auto h = (float) size.height;
     const auto p = centreOf (x, y);
@@ -81,9 +95,9 @@ protected:
 TEST_P (RackFallbackTest, DrawsEveryPartWithoutItsImage)
 {
     const auto size = std::get<0> (GetParam());
-    const auto s = size.scale();
+    const auto s = size.scale;
     const auto image = paintPanel (size, images());
-    const auto woodW = size.woodWidth();
+    const auto woodW = size.woodWidth;
 
     // Brown gradient cheeks with their sheen, away from the screws.
     for (auto p : { juce::Point<float> { 0.2f, 0.5f }, { 0.7f, 0.3f }, { 0.5f, 0.95f } })
@@ -96,8 +110,7 @@ TEST_P (RackFallbackTest, DrawsEveryPartWithoutItsImage)
 
     // Grey screws with a black cross at the four corners, the cross keeping its 12 px size.
     const auto screwSize = 30.0f * s;
-    for (auto centre : { juce::Point<float> { woodW / 2.0f, 72.0f * s }, { (float) size.width - woodW / 2.0f, 72.0f * s },
-                         { woodW / 2.0f, (float) size.height - 72.0f * s }, { (float) size.width - woodW / 2.0f, (float) size.height - 72.0f * s } })
+    for (auto centre : size.screws)
     {
         const auto square = juce::Rectangle<float> (screwSize, screwSize).withCentre (centre);
         const auto discAt = [&] (float dx, float dy) {
@@ -120,9 +133,9 @@ TEST_P (RackFallbackTest, DrawsEveryPartWithoutItsImage)
     }
 
     // The plate: the panel-to-slate gradient under the shading.
-    const auto plate = size.plate();
+    const auto plate = size.plate;
     const auto inPlate = plate.getRelativePoint (0.9f, 0.6f);
-    const auto underneath = pixels::gradientAt (palette::panel, plate.getTopLeft(), palette::slate, plate.getBottomRight(), inPlate);
+    const auto underneath = pixels::gradientAt (expectedPalette::panel, plate.getTopLeft(), expectedPalette::slate, plate.getBottomRight(), inPlate);
     EXPECT_LE (pixels::channelDistance (image.getPixelAt ((int) inPlate.x, (int) inPlate.y), expectedShadedPlate (plate, underneath, inPlate)), 3);
 }
 
@@ -143,12 +156,10 @@ class RackLayoutTest : public ::testing::TestWithParam<RackSize>
 TEST_P (RackLayoutTest, DrawsStripsAndAccentRuleAtTheirPlaces)
 {
     const auto size = GetParam();
-    const auto s = size.scale();
+    const auto s = size.scale;
     const auto image = paintPanel (size, RackImages::embedded());
-
-    auto inner = size.plate().reduced (10.0f * s);
-    const auto header = inner.removeFromTop (64.0f * s);
-    const auto bottom = inner.removeFromBottom (157.0f * s);
+    const auto header = size.header;
+    const auto bottom = size.bottom;
 
     const auto headerAt = [&] (float y) {
         return Colour (0xff101012).interpolatedWith (Colour (0xff030305), (y - header.getY()) / header.getHeight());
@@ -156,11 +167,11 @@ TEST_P (RackLayoutTest, DrawsStripsAndAccentRuleAtTheirPlaces)
     const auto middle = header.getRelativePoint (0.5f, 0.5f).toInt();
     EXPECT_LE (pixels::channelDistance (image.getPixelAt (middle.x, middle.y), headerAt (centreOf (middle.x, middle.y).y)), 2);
 
-    const auto rule = juce::Rectangle<float> (header.getX() + 12.0f * s, header.getBottom() - 2.0f * s, 150.0f * s, 2.0f * s);
+    const auto rule = size.rule;
     const auto onRule = rule.getCentre();
     EXPECT_LE (pixels::channelDistance (image.getPixelAt ((int) onRule.x, (int) onRule.y),
-                                        pixels::over (headerAt (onRule.y), palette::accent, 189.0f / 255.0f)), 8);
-    EXPECT_GT (pixels::channelDistance (image.getPixelAt ((int) (rule.getRight() + 3.0f * s), (int) onRule.y), palette::accent), 100)
+                                        pixels::over (headerAt (onRule.y), expectedPalette::accent, 189.0f / 255.0f)), 8);
+    EXPECT_GT (pixels::channelDistance (image.getPixelAt ((int) (rule.getRight() + 3.0f * s), (int) onRule.y), expectedPalette::accent), 100)
         << "the rule ends 150 design pixels from its start";
 
     // The bottom strip is darker than the plate just above it.
@@ -171,8 +182,8 @@ TEST_P (RackLayoutTest, DrawsStripsAndAccentRuleAtTheirPlaces)
 
     // Dark lines where the cheeks meet the plate.
     const auto column = [&] (int x) { return pixels::brightness (pixels::mean (image, { x, 0, 1, size.height })); };
-    const auto leftSeam = juce::roundToInt (size.woodWidth() - 1.0f);
-    const auto rightSeam = juce::roundToInt ((float) size.width - size.woodWidth());
+    const auto leftSeam = juce::roundToInt (size.woodWidth - 1.0f);
+    const auto rightSeam = juce::roundToInt ((float) size.width - size.woodWidth);
     EXPECT_LT (column (leftSeam), column (leftSeam - 2) - 10);
     EXPECT_LT (column (rightSeam), column (rightSeam + 2) - 10);
 }
@@ -191,9 +202,9 @@ class RackImageTest : public ::testing::TestWithParam<RackSize>
 TEST_P (RackImageTest, ShowsWoodAndScrewImages)
 {
     const auto size = GetParam();
-    const auto s = size.scale();
+    const auto s = size.scale;
     const auto image = paintPanel (size, RackImages::embedded());
-    const auto woodW = (int) size.woodWidth();
+    const auto woodW = (int) size.woodWidth;
 
     // Between the screws the cheek carries the wood's own colour under the faint sheen.
     const auto strip = juce::Rectangle<int> (2, (int) (120 * s), woodW - 4, size.height - (int) (240 * s));
@@ -201,20 +212,19 @@ TEST_P (RackImageTest, ShowsWoodAndScrewImages)
     const auto wood = pixels::mean (RackImages::embedded().woodLeft, { 23, 0, 82, 1536 });
     float sheen = 0.0f;
     for (int x = strip.getX(); x < strip.getRight(); ++x)
-        sheen += 14.0f / 255.0f * (1.0f - centreOf (x, 0).x / size.woodWidth()) / (float) strip.getWidth();
+        sheen += 14.0f / 255.0f * (1.0f - centreOf (x, 0).x / size.woodWidth) / (float) strip.getWidth();
     EXPECT_LE (pixels::channelDistance (drawn, pixels::over (wood, juce::Colours::white, sheen)), 4)
         << "drawn " << drawn.toString() << ", image " << wood.toString();
     EXPECT_GT (wood.getRed(), wood.getBlue() + 10) << "the wood is brown";
 
-    for (auto cx : { size.woodWidth() / 2.0f, (float) size.width - size.woodWidth() / 2.0f })
-        for (auto cy : { 72.0f * s, (float) size.height - 72.0f * s })
-        {
-            const auto head = image.getPixelAt ((int) cx, (int) (cy - 10.0f * s));
-            EXPECT_TRUE (pixels::isGrey (head, 12)) << head.toString();
-            EXPECT_GT (pixels::brightness (head), 50);
-            const auto beside = pixels::mean (image, { (int) cx - 3, (int) (cy + 26.0f * s), 6, 6 });
-            EXPECT_GT (beside.getRed(), beside.getBlue() + 4) << "wood below the screw, " << beside.toString();
-        }
+    for (const auto centre : size.screws)
+    {
+        const auto head = image.getPixelAt ((int) centre.x, (int) (centre.y - 10.0f * s));
+        EXPECT_TRUE (pixels::isGrey (head, 12)) << head.toString();
+        EXPECT_GT (pixels::brightness (head), 50);
+        const auto beside = pixels::mean (image, { (int) centre.x - 3, (int) (centre.y + 26.0f * s), 6, 6 });
+        EXPECT_GT (beside.getRed(), beside.getBlue() + 4) << "wood below the screw, " << beside.toString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (DesignAndLargest, RackImageTest, ::testing::ValuesIn (rackSizes),
@@ -323,9 +333,9 @@ struct FaceplateCase
 void PrintTo (const FaceplateCase& c, std::ostream* os) { *os << c.size.name() << " overflowing " << c.overflow; }
 
 const FaceplateCase faceplateCases[] {
-    { { 1184, 800 }, "leftAndRight" },
-    { { 1658, 800 }, "topAndBottom" },
-    { { 1658, 1120 }, "leftAndRight" },
+    { designSize, "leftAndRight" },
+    { widerSize, "topAndBottom" },
+    { largestSize, "leftAndRight" },
 };
 
 class FaceplateClipTest : public ::testing::TestWithParam<FaceplateCase>
@@ -348,7 +358,7 @@ TEST_P (FaceplateClipTest, CoversThePlateAndNothingElse)
     const auto lit = withPlate (white);
     const auto dark = withPlate ({});
 
-    const auto plate = size.plate();
+    const auto plate = size.plate;
     const auto outside = [&] (int x, int y) { return ! plate.expanded (1.0f).contains (centreOf (x, y)); };
     int differingOutside = 0, differingInside = 0;
 

@@ -1,15 +1,15 @@
-#include "EditorControls.h"
 #include "EditorFixture.h"
 
 #include "ui/ShellTexts.h"
 #include "ui/TooltipTexts.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace
 {
+using orvane::Control;
 using tooltips::BinauralLatency;
-using tooltips::Control;
 
 juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
 
@@ -24,91 +24,71 @@ juce::String binauralText (const char* latency)
 struct Explanation
 {
     Control control;
-    const char* name;
     juce::String text;
 };
 
-// Every explanation of the window, whole, in the order the editor sets them.
+// Every explanation of the window, whole, as a user reads it.
 std::vector<Explanation> explanations (const char* latency)
 {
     const auto smoothAmountText =
         utf8 ("Rayon des angles arrondis, de 0 à 100 %. Ce réglage ne moyenne plus tout le tracé.");
 
     return {
-        { Control::drawModeBox, "drawModeBox", utf8 (
+        { Control::drawModeBox, utf8 (
           "PATH DRAW : dessinez une forme, puis le plugin la parcourt sur la durée choisie. LIVE DRAW : "
           "dessinez pendant la lecture ; la forme et le rythme exact du geste sont enregistrés. Le DAW "
           "peut aussi enregistrer automatiquement les coordonnées si l'automation de la piste est "
           "armée.") },
-        { Control::lengthBox, "lengthBox", utf8 (
+        { Control::lengthBox, utf8 (
           "Durée du trajet en PATH DRAW. En LIVE DRAW, définit la période de répétition à partir de "
           "l'instant exact où le geste a commencé. FULL TAKE utilise toute la durée réellement "
           "enregistrée et ne tronque jamais le geste.") },
-        { Control::triggerBox, "triggerBox", utf8 (
+        { Control::triggerBox, utf8 (
           "Moment de départ d'un trajet PATH DRAW : immédiatement, au prochain temps ou au début de la "
           "prochaine mesure. LIVE DRAW conserve toujours le départ réel du geste.") },
-        { Control::sourceButton, "sourceButton", utf8 (
+        { Control::sourceButton, utf8 (
           "SOURCE: PATH lit le trajet interne de Orvane. SOURCE: DAW lit les automations X, Y et Z "
           "enregistrées dans le DAW. En SOURCE: PATH, ces trois automations n'influencent pas le moteur "
           "pendant la lecture. Pour Y : -1 = AVANT et +1 = ARRIÈRE.") },
-        { Control::loopButton, "loopButton", utf8 (
+        { Control::loopButton, utf8 (
           "Répète le mouvement selon la durée choisie. Désactivé, le son reste à la fin du trajet.") },
-        { Control::smoothButton, "smoothButton", utf8 (
+        { Control::smoothButton, utf8 (
           "Arrondit localement les changements de direction. Les lignes droites, le départ, l'arrivée "
           "et l'étendue générale du dessin restent inchangés.") },
-        { Control::smoothAmountSlider, "smoothAmountSlider", smoothAmountText },
-        { Control::smoothAmountLabel, "smoothAmountLabel", smoothAmountText },
-        { Control::heightSlider, "heightSlider", utf8 (
+        { Control::smoothAmountSlider, smoothAmountText },
+        { Control::smoothAmountLabel, smoothAmountText },
+        { Control::heightSlider, utf8 (
           "Élévation : -1 en bas, 0 au niveau des oreilles, +1 en haut. Le mode stéréo utilise une "
           "coloration volontairement audible ; BINAURAL HQ ajoute les indices casque.") },
-        { Control::heightLabel, "heightLabel", utf8 ("Position verticale du son : -1 en bas, 0 au centre, +1 en haut.") },
-        { Control::binauralButton, "binauralButton", binauralText (latency) },
-        { Control::binauralMenuButton, "binauralMenuButton", utf8 (
+        { Control::heightLabel, utf8 ("Position verticale du son : -1 en bas, 0 au centre, +1 en haut.") },
+        { Control::binauralButton, binauralText (latency) },
+        { Control::binauralMenuButton, utf8 (
           "Ouvre la bibliothèque HRTF : SADIE II KU100/KEMAR, FABIAN, HUTUBS Small/Medium/Large et "
-          "import AES69/SOFA. Le profil peut être présélectionné lorsque BINAURAL HQ est désactivé. "
-          "Contenu réel des profils d'usine : "
-          "SADIE II - KU100 contient la tête artificielle Neumann KU100 mesurée par la TH Köln (Bernschütz 2013), "
-          "et non SADIE II ; "
-          "SADIE II - KEMAR contient le mannequin KEMAR du MIT Media Lab, pavillon normal (Gardner et Martin 1994), "
-          "et non SADIE II ; "
-          "FABIAN contient le simulateur tête et torse FABIAN de la TU Berlin (Brinkmann et al. 2017), "
-          "plans horizontal et médian uniquement ; "
-          "HUTUBS - SMALL contient le sujet pp91 de HUTUBS (TU Berlin, Brinkmann et al. 2019), "
-          "comprimé dans le temps d'un facteur 0,92 ; "
-          "HUTUBS - MEDIUM contient le sujet pp91 de HUTUBS tel que mesuré ; "
-          "HUTUBS - LARGE contient le sujet pp91 de HUTUBS, étiré dans le temps d'un facteur 1,08.") },
-        { Control::dryWetSlider, "dryWetSlider", utf8 (
+          "import AES69/SOFA. Le profil peut être présélectionné lorsque BINAURAL HQ est désactivé. ")
+          + tooltips::factoryHrtfContentSentence() },
+        { Control::dryWetSlider, utf8 (
           "Mélange final : 0 % conserve le signal original, 100 % utilise uniquement la spatialisation. "
           "En BINAURAL HQ, le signal dry est retardé pour rester aligné.") },
-        { Control::dryWetLabel, "dryWetLabel", utf8 ("Mélange final entre le signal original et le signal spatialisé.") },
-        { Control::displayScaleBox, "displayScaleBox", utf8 (
+        { Control::dryWetLabel, utf8 ("Mélange final entre le signal original et le signal spatialisé.") },
+        { Control::displayScaleBox, utf8 (
           "Taille d'affichage prédéfinie. La fenêtre reste également redimensionnable librement.") },
-        { Control::presetBox, "presetBox", utf8 (
+        { Control::presetBox, utf8 (
           "Charge un mouvement d'usine ou un preset personnel. Le trajet chargé reste modifiable.") },
-        { Control::savePresetButton, "savePresetButton", utf8 (
+        { Control::savePresetButton, utf8 (
           "Enregistre le tracé et les réglages actuels dans un preset personnel réutilisable.") },
-        { Control::undoButton, "undoButton", utf8 ("Restaure le trajet précédent.") },
-        { Control::clearButton, "clearButton", utf8 ("Efface le trajet actuel.") },
-        { Control::replayButton, "replayButton", utf8 (
+        { Control::undoButton, utf8 ("Restaure le trajet précédent.") },
+        { Control::clearButton, utf8 ("Efface le trajet actuel.") },
+        { Control::replayButton, utf8 (
           "Auditionne immédiatement le Live Take depuis son début. Son ancrage original dans le morceau "
           "reste conservé pour la lecture normale.") },
-        { Control::canvas, "canvas", utf8 (
+        { Control::canvas, utf8 (
           "Cliquez-glissez pour dessiner, ou appuyez sur D pour verrouiller le dessin : déplacez alors "
           "la souris sans maintenir le clic, puis appuyez à nouveau sur D pour terminer. Échap termine "
           "également le tracé. La molette règle la hauteur.") },
-        { Control::helpButton, "helpButton", utf8 ("Affiche ou masque toutes les explications au survol.") },
+        { Control::helpButton, utf8 ("Affiche ou masque toutes les explications au survol.") },
     };
 }
 } // namespace
-
-TEST (TooltipTextsTest, EveryControlIsListedInTheOrderItsTextIsSet)
-{
-    const auto expected = explanations ("2.0");
-    ASSERT_EQ (expected.size(), tooltips::allControls.size());
-
-    for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ (tooltips::allControls[i], expected[i].control) << i;
-}
 
 namespace
 {
@@ -129,17 +109,15 @@ const LatencyCase latencies[] {
 };
 } // namespace
 
-// Every text whole; only the binaural toggle's changes with the latency.
-TEST (TooltipTextsTest, EveryTextIsExactAndTheToggleStatesTheLatency)
+// The binaural toggle states the latency in milliseconds with one decimal.
+TEST (TooltipTextsTest, TheBinauralToggleStatesTheLatency)
 {
     for (const auto& c : latencies)
     {
         SCOPED_TRACE (juce::String (c.samples) + " @ " + juce::String (c.sampleRate));
         const BinauralLatency latency { c.samples, c.sampleRate };
         EXPECT_EQ (tooltips::latencyMilliseconds (latency), c.shown);
-
-        for (const auto& row : explanations (c.shown))
-            EXPECT_EQ (tooltips::textFor (row.control, latency), row.text) << row.name;
+        EXPECT_EQ (tooltips::textFor (Control::binauralButton, latency), binauralText (c.shown));
     }
 }
 
@@ -158,19 +136,34 @@ class WindowTooltipTest : public EditorTest, public ::testing::WithParamInterfac
 {
 protected:
     // Clicks AIDE and waits for the switch to turn.
-    void clickAide (const EditorControls& controls)
+    void clickAide()
     {
-        auto* aide = dynamic_cast<juce::Button*> (controls.helpButton);
+        auto* aide = control<juce::Button> (Control::helpButton);
         ASSERT_NE (aide, nullptr);
         const bool before = aide->getToggleState();
         aide->triggerClick();
         ASSERT_TRUE (waitUntil ([&] { return aide->getToggleState() != before; }));
     }
 
-    juce::String tooltipOf (const EditorControls& controls, Control control)
+    // The text a control shows on hover; a control that cannot hold one shows none.
+    juce::String tooltipOf (Control c)
     {
-        auto* client = dynamic_cast<juce::SettableTooltipClient*> (controls.explaining (control));
-        return client == nullptr ? "(no such control)" : client->getTooltip();
+        if (control (c) == nullptr)
+            return "(no such control)";
+        auto* client = control<juce::SettableTooltipClient> (c);
+        return client == nullptr ? juce::String() : client->getTooltip();
+    }
+
+    // Every control of the window holds the text a user should read, or none.
+    void expectTheTexts (const char* latency)
+    {
+        const auto expected = explanations (latency);
+
+        for (const auto& row : orvane::windowControls)
+        {
+            const auto text = std::find_if (expected.begin(), expected.end(), [&] (auto& e) { return e.control == row.control; });
+            EXPECT_EQ (tooltipOf (row.control), text == expected.end() ? juce::String() : text->text) << row.componentId;
+        }
     }
 };
 } // namespace
@@ -184,15 +177,12 @@ TEST_P (WindowTooltipTest, ControlsHoldTheirExactTextsWhileAideIsOn)
         processor.prepareToPlay (host.sampleRate, 512);
 
     open();
-    const EditorControls controls (*editor);
+    expectTheTexts (host.shownLatency);
 
-    for (const auto& row : explanations (host.shownLatency))
-        EXPECT_EQ (tooltipOf (controls, row.control), row.text) << row.name;
+    EXPECT_EQ (tooltipOf (Control::smoothAmountLabel), tooltipOf (Control::smoothAmountSlider));
+    EXPECT_NE (tooltipOf (Control::heightLabel), tooltipOf (Control::heightSlider));
 
-    EXPECT_EQ (tooltipOf (controls, Control::smoothAmountLabel), tooltipOf (controls, Control::smoothAmountSlider));
-    EXPECT_NE (tooltipOf (controls, Control::heightLabel), tooltipOf (controls, Control::heightSlider));
-
-    clickAide (controls);
+    clickAide();
 
     for (auto* child : editor->getChildren())
     {
@@ -205,10 +195,8 @@ TEST_P (WindowTooltipTest, ControlsHoldTheirExactTextsWhileAideIsOn)
     // The host prepares at 48 kHz, the renderer's latency becomes 96 samples.
     processor.prepareToPlay (48000.0, 512);
     ASSERT_EQ (processor.getBinauralLatency(), 96);
-    clickAide (controls);
-
-    for (const auto& row : explanations ("2.0"))
-        EXPECT_EQ (tooltipOf (controls, row.control), row.text) << row.name;
+    clickAide();
+    expectTheTexts ("2.0");
 }
 
 INSTANTIATE_TEST_SUITE_P (PreparedOrNot, WindowTooltipTest,

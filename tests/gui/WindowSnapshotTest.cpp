@@ -1,79 +1,29 @@
-#include "EditorControls.h"
 #include "EditorFixture.h"
+#include "ExpectedPalette.h"
 #include "PixelChecks.h"
 
-#include "ui/EditorLayout.h"
-#include "ui/Palette.h"
 #include "ui/RackPanel.h"
 
 namespace
 {
 using juce::Colour;
+using orvane::Control;
 
-enum class Strip { header, bottom, main };
+// The rack's recessed strips and the accent rule under the logo, at the design size; a
+// window scaled by s shows them s times as large.
+const juce::Rectangle<float> headerStrip { 59.0f, 13.0f, 1066.0f, 64.0f };
+const juce::Rectangle<float> bottomStrip { 59.0f, 630.0f, 1066.0f, 157.0f };
+const juce::Rectangle<float> accentRule { 71.0f, 75.0f, 150.0f, 2.0f };
+// The header strip's gradient, from its top row to its bottom row.
+const Colour headerTop { 0xff101012 }, headerBottom { 0xff030305 };
+constexpr float accentRuleAlpha = 189.0f / 255.0f;
 
-struct Placed
+// The header strip's colour at a row of a window scaled by s.
+Colour headerAt (float y, float s)
 {
-    const char* name;
-    juce::Component* control;
-    juce::Rectangle<int> expected;
-    Strip strip;
-};
-
-// Every control of the window with the place the layout gives it at this size.
-std::vector<Placed> placesOf (const EditorControls& c, const orvane::EditorLayout& l)
-{
-    return {
-        { "logo", c.logo, l.logo, Strip::header },
-        { "presetBox", c.presetBox, l.presetBox, Strip::header },
-        { "savePresetButton", c.savePresetButton, l.savePresetButton, Strip::header },
-        { "undoButton", c.undoButton, l.undoButton, Strip::header },
-        { "displayScaleBox", c.displayScaleBox, l.displayScaleBox, Strip::header },
-        { "helpButton", c.helpButton, l.helpButton, Strip::header },
-        { "workflowGroup", c.workflowGroup, l.workflowGroup, Strip::bottom },
-        { "drawModeBox", c.drawModeBox, l.drawModeBox, Strip::bottom },
-        { "sourceButton", c.sourceButton, l.sourceButton, Strip::bottom },
-        { "lengthBox", c.lengthBox, l.lengthBox, Strip::bottom },
-        { "triggerBox", c.triggerBox, l.triggerBox, Strip::bottom },
-        { "loopButton", c.loopButton, l.loopButton, Strip::bottom },
-        { "binauralButton", c.binauralButton, l.binauralButton, Strip::bottom },
-        { "binauralMenuButton", c.binauralMenuButton, l.binauralMenuButton, Strip::bottom },
-        { "replayButton", c.replayButton, l.replayButton, Strip::bottom },
-        { "clearButton", c.clearButton, l.clearButton, Strip::bottom },
-        { "smoothButton", c.smoothButton, l.smoothButton, Strip::bottom },
-        { "smoothAmountLabel", c.smoothAmountLabel, l.smoothAmountLabel, Strip::bottom },
-        { "smoothAmountSlider", c.smoothAmountSlider, l.smoothAmountSlider, Strip::bottom },
-        { "dryWetLabel", c.dryWetLabel, l.dryWetLabel, Strip::bottom },
-        { "dryWetSlider", c.dryWetSlider, l.dryWetSlider, Strip::bottom },
-        { "hintLabel", c.hintLabel, l.hintLabel, Strip::bottom },
-        { "heightLabel", c.heightLabel, l.heightLabel, Strip::main },
-        { "heightSlider", c.heightSlider, l.heightSlider, Strip::main },
-        { "canvas", c.canvas, l.canvas, Strip::main },
-    };
+    const auto strip = headerStrip * s;
+    return headerTop.interpolatedWith (headerBottom, (y - strip.getY()) / strip.getHeight());
 }
-
-// The recessed strips the rack panel draws behind the header and bottom rows.
-struct RackStrips
-{
-    explicit RackStrips (juce::Point<int> size)
-    {
-        const auto s = std::min ((float) size.x / 1184.0f, (float) size.y / 800.0f);
-        const auto woodW = 46.0f * s;
-        const auto plate = juce::Rectangle<float> (woodW, 0.0f, (float) size.x - 2.0f * woodW, (float) size.y).reduced (3.0f * s);
-        auto inner = plate.reduced (10.0f * s);
-        header = inner.removeFromTop (64.0f * s);
-        bottom = inner.removeFromBottom (157.0f * s);
-        rule = { header.getX() + 12.0f * s, header.getBottom() - 2.0f * s, 150.0f * s, 2.0f * s };
-    }
-
-    // The header strip's vertical gradient at a row.
-    Colour headerAt (float y) const
-    {
-        return Colour (0xff101012).interpolatedWith (Colour (0xff030305), (y - header.getY()) / header.getHeight());
-    }
-
-    juce::Rectangle<float> header, bottom, rule;
-};
 
 // How many pixels of the area lie within the tolerance of the colour expected at their row.
 int pixelsMatching (const juce::Image& image, juce::Rectangle<int> area, const std::function<Colour (int y)>& expectedAtRow,
@@ -110,6 +60,7 @@ struct WindowCase
 {
     int displayScaleId;
     juce::Point<int> size;
+    float scale;
     int factoryMotion; // 0: none
 };
 
@@ -122,43 +73,42 @@ protected:
     {
         processor.prepareToPlay (48000.0, 512);
         open();
-        const EditorControls controls (*editor);
 
         if (const auto id = GetParam().displayScaleId; id != 1)
-            dynamic_cast<juce::ComboBox&> (*controls.displayScaleBox).setSelectedId (id, juce::sendNotificationSync);
+            control<juce::ComboBox> (Control::displayScaleBox)->setSelectedId (id, juce::sendNotificationSync);
         if (const auto id = GetParam().factoryMotion; id != 0)
-            dynamic_cast<juce::ComboBox&> (*controls.presetBox).setSelectedId (id, juce::sendNotificationSync);
+            control<juce::ComboBox> (Control::presetBox)->setSelectedId (id, juce::sendNotificationSync);
     }
 };
 } // namespace
 
-TEST_P (WindowSnapshotTest, ShowsEveryControlAtItsPlaceOnTheRack)
+TEST_P (WindowSnapshotTest, ShowsEveryControlOnTheRacksStrips)
 {
     const auto size = GetParam().size;
+    const auto s = GetParam().scale;
     ASSERT_EQ (editor->getWidth(), size.x);
     ASSERT_EQ (editor->getHeight(), size.y);
     const auto snapshot = editor->createComponentSnapshot (editor->getLocalBounds());
     save (snapshot, "window-" + juce::String (size.x) + "x" + juce::String (size.y));
 
-    const EditorControls controls (*editor);
-    const RackStrips strips (size);
     const auto rackAlone = pixels::render (size.x, size.y, [&] (juce::Graphics& g) {
         paintRackPanel (g, juce::Rectangle<int> (size.x, size.y).toFloat());
     });
 
-    for (const auto& placed : placesOf (controls, orvane::layoutEditor (size.x, size.y)))
+    for (const auto& row : orvane::windowControls)
     {
-        SCOPED_TRACE (placed.name);
-        ASSERT_NE (placed.control, nullptr);
-        const auto bounds = placed.control->getBounds();
-        EXPECT_EQ (bounds, placed.expected);
-        EXPECT_TRUE (placed.control->isVisible());
+        SCOPED_TRACE (row.componentId);
+        auto* c = control (row.control);
+        ASSERT_NE (c, nullptr);
+        const auto bounds = c->getBounds();
 
-        // Within a pixel: the layout rounds its sizes, the drawing does not.
-        if (placed.strip != Strip::main)
+        // A control in the header or the bottom rows stands on its strip, within a pixel.
+        for (const auto strip : { headerStrip * s, bottomStrip * s })
         {
-            const auto strip = placed.strip == Strip::header ? strips.header : strips.bottom;
-            EXPECT_TRUE (strip.expanded (1.0f).contains (bounds.toFloat())) << bounds.toString();
+            if (strip.intersects (bounds.toFloat()))
+            {
+                EXPECT_TRUE (strip.expanded (1.0f).contains (bounds.toFloat())) << bounds.toString();
+            }
         }
 
         const auto area = bounds.getWidth() * bounds.getHeight();
@@ -166,29 +116,30 @@ TEST_P (WindowSnapshotTest, ShowsEveryControlAtItsPlaceOnTheRack)
     }
 
     // The accent rule under the logo stays in view along its whole length.
-    const juce::Rectangle<int> ruleRow ((int) strips.rule.getX() + 1, juce::roundToInt (strips.rule.getCentreY() - 0.5f),
-                                        (int) strips.rule.getWidth() - 2, 1);
+    const auto rule = accentRule * s;
+    const juce::Rectangle<int> ruleRow ((int) rule.getX() + 1, juce::roundToInt (rule.getCentreY() - 0.5f), (int) rule.getWidth() - 2, 1);
     const auto onRule = pixelsMatching (snapshot, ruleRow, [&] (int y) {
-        return pixels::over (strips.headerAt ((float) y + 0.5f), palette::accent, 189.0f / 255.0f);
+        return pixels::over (headerAt ((float) y + 0.5f, s), expectedPalette::accent, accentRuleAlpha);
     }, 8);
     EXPECT_EQ (onRule, ruleRow.getWidth());
 
-    // Between the undo button and the help button the header stays empty.
-    const auto l = orvane::layoutEditor (size.x, size.y);
-    const juce::Rectangle<int> emptyHeader (l.undoButton.getRight() + 4, l.undoButton.getY(),
-                                            l.helpButton.getX() - l.undoButton.getRight() - 8, l.undoButton.getHeight());
+    // Between the undo button and the help button the header strip stays empty.
+    const auto undo = control (Control::undoButton)->getBounds();
+    const auto help = control (Control::helpButton)->getBounds();
+    const juce::Rectangle<int> emptyHeader (undo.getRight() + 4, undo.getY(), help.getX() - undo.getRight() - 8, undo.getHeight());
     EXPECT_GT (emptyHeader.getWidth(), 300);
-    const auto onStrip = pixelsMatching (snapshot, emptyHeader, [&] (int y) { return strips.headerAt ((float) y + 0.5f); }, 2);
+    const auto onStrip = pixelsMatching (snapshot, emptyHeader, [&] (int y) { return headerAt ((float) y + 0.5f, s); }, 2);
     EXPECT_EQ (onStrip, emptyHeader.getWidth() * emptyHeader.getHeight());
 
-    // CLEAR is red.
-    const auto clearMiddle = l.clearButton.reduced (l.clearButton.getWidth() / 4, l.clearButton.getHeight() / 4);
-    const auto clear = pixels::mean (snapshot, clearMiddle);
-    EXPECT_GT (clear.getRed(), clear.getBlue() + 40) << clear.toString();
+    // CLEAR is red: halfway down, between its lit top and its shaded bottom, the body beside
+    // the caption is close to the red itself.
+    const auto clear = control (Control::clearButton)->getBounds();
+    const auto body = snapshot.getPixelAt (clear.getX() + 8, clear.getCentreY());
+    EXPECT_LE (pixels::channelDistance (body, expectedPalette::red), 14) << body.toString();
 }
 
 INSTANTIATE_TEST_SUITE_P (DesignAndLargest, WindowSnapshotTest,
-                          ::testing::Values (WindowCase { 1, { 1184, 800 }, 0 }, WindowCase { 3, { 1658, 1120 }, 6 }),
+                          ::testing::Values (WindowCase { 1, { 1184, 800 }, 1.0f, 0 }, WindowCase { 3, { 1658, 1120 }, 1.4f, 6 }),
                           [] (const auto& testCase) {
                               return std::to_string (testCase.param.size.x) + "x" + std::to_string (testCase.param.size.y);
                           });
