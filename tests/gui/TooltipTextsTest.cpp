@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include "support/Utf8.h"
 #include "ui/ShellTexts.h"
 #include "ui/TooltipTexts.h"
 
@@ -9,9 +10,8 @@
 namespace
 {
 using orvane::Control;
+using orvane::test::utf8;
 using tooltips::BinauralLatency;
-
-juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
 
 // The binaural toggle's explanation with the latency in milliseconds, as the window shows it.
 juce::String binauralText (const char* latency)
