@@ -8,6 +8,7 @@ add_executable(orvane_host_tests
     host/PassThroughCheckTest.cpp
     host/PathTimelineTest.cpp
     host/PlotImageTest.cpp
+    host/ProgressModeTest.cpp
     host/RenderReportTest.cpp
     host/RunOutputsTest.cpp)
 target_compile_definitions(orvane_host_tests PRIVATE ORVANE_LV2_URI="${ORVANE_LV2_URI}")

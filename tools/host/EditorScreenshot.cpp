@@ -1,5 +1,7 @@
 #include "EditorScreenshot.h"
 
+#include "HostFailure.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -109,7 +111,7 @@ juce::Image grabScreen (juce::Rectangle<int> area)
 }
 } // namespace
 
-bool takeEditorScreenshot (HostedPlugin& plugin, juce::Point<int> size, const std::vector<PointerStep>& steps,
+bool takeEditorScreenshot (HostedPlugin& plugin, std::optional<juce::Point<int>> size, const std::vector<PointerStep>& steps,
                            juce::Image& picture, juce::String& error)
 {
     if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
@@ -125,10 +127,16 @@ bool takeEditorScreenshot (HostedPlugin& plugin, juce::Point<int> size, const st
         return false;
     }
 
+    if (size.has_value())
+        editor->setSize (size->x, size->y);
+    for (const auto& step : steps)
+        if (! editor->getLocalBounds().contains (step.at))
+            throw HostFailure { "point " + step.at.toString() + " lies outside the window ("
+                                + juce::String (editor->getWidth()) + "x" + juce::String (editor->getHeight()) + ")", 2 };
+
     editor->setTopLeftPosition (0, 0);
     editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
     editor->setVisible (true);
-    editor->setSize (size.x, size.y);
     parkPointer (editor->getScreenPosition());
     settle (settleMilliseconds);
 

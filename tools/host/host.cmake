@@ -16,10 +16,12 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RunOutputs.cpp
     # Rendering as people use it, streamed from its input to its file: progress, summary,
     # batches, LV2 presets.
+    ${CMAKE_CURRENT_LIST_DIR}/RenderRate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RenderInput.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RenderTask.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PassThroughCheck.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RenderSummary.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ProgressMode.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TerminalProgress.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BatchRender.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InfoJson.cpp
