@@ -127,16 +127,16 @@ bool takeEditorScreenshot (HostedPlugin& plugin, std::optional<juce::Point<int>>
         return false;
     }
 
-    if (size.has_value())
-        editor->setSize (size->x, size->y);
+    const auto windowSize = size.value_or (juce::Point<int> { editor->getWidth(), editor->getHeight() });
     for (const auto& step : steps)
-        if (! editor->getLocalBounds().contains (step.at))
+        if (! juce::Rectangle<int> ({}, windowSize).contains (step.at))
             throw HostFailure { "point " + step.at.toString() + " lies outside the window ("
-                                + juce::String (editor->getWidth()) + "x" + juce::String (editor->getHeight()) + ")", 2 };
+                                + juce::String (windowSize.x) + "x" + juce::String (windowSize.y) + ")", 2 };
 
     editor->setTopLeftPosition (0, 0);
     editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
     editor->setVisible (true);
+    editor->setSize (windowSize.x, windowSize.y);
     parkPointer (editor->getScreenPosition());
     settle (settleMilliseconds);
 
