@@ -36,7 +36,7 @@ imports_by_name() { # BIN_DIR VST3_DIR
     rm -f "$work/set.ovhrtf" "$work/import.wav"
     by_name "$1" orvane-hrtf-convert "$work/set.sofa" "$work/set.ovhrtf" && [ -s "$work/set.ovhrtf" ] \
         && by_name "$1" orvane-host render "$2/Orvane.vst3" --import-sofa "$work/set.sofa" --set binauralHQ=1 \
-               --set hrtfProfile=6 --signal impulse --seconds 0.2 --output "$work/import.wav" \
+               --set hrtfProfile=custom --signal impulse --seconds 0.2 --output "$work/import.wav" \
         && [ -s "$work/import.wav" ]
 }
 

@@ -58,7 +58,7 @@ Plug-in options (every command with a BUNDLE, applied in this order):
   --motion NAME            use a factory motion as the path, by number or name:
 {motions}
   --import-sofa FILE       convert an AES69 (SOFA) HRTF file into the plug-in's custom set
-                           (then render it with --set binauralHQ=1 --set hrtfProfile=6)
+                           (then render it with --set binauralHQ=1 --set hrtfProfile=custom)
   --hrtf-interpolation aligned|grid
                            how BINAURAL HQ interpolates the HRTF sets between their grid
                            points: aligned mixes responses aligned on their arrival (the
