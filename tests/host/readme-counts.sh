@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The README's counts in words ("nine factory motions", "six factory sets", "fourteen
 # parameters") are the plug-in's: its parameter list, its HRTF profile choices (the factory
-# sets and the custom one, last) and the factory motions `orvane-host --help` lists. Every
+# sets and "Custom SOFA") and the factory motions `orvane-host --help` lists. Every
 # such phrase is checked, and every factory set and motion is named in the README.
 set -u
 host=$1 bundle=$2 readme=$3
@@ -19,7 +19,7 @@ readme = open(sys.argv[3]).read()
 
 parameters = info['parameters']
 profiles = next(p['choices'] for p in parameters if p['id'] == 'hrtfProfile')
-factory_sets = profiles[:-1]
+factory_sets = [name for name in profiles if name != 'Custom SOFA']
 motions = re.findall(r'\d+ "([^"]+)"', help_text.split('--motion NAME')[1].split('--import-sofa')[0])
 # The host lists the plug-in's own parameters and the Bypass its wrapper adds.
 counts = {
