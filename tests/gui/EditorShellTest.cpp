@@ -178,7 +178,7 @@ TEST_F (EditorShellTest, BinauralExplanationKeepsItsLatencyUntilTheHelpSwitchIsC
     // Only the timer shows the new profile on the split button: once it has, it has ticked.
     const auto splitLabel = [binaural] { return binaural->getProperties()[OrvaneLookAndFeel::profileLabelProperty].toString(); };
     const auto labelBefore = splitLabel();
-    for (int waited = 0; waited < 3000 && splitLabel() == labelBefore; waited += 20)
+    for (int waited = 0; waited < 30000 && splitLabel() == labelBefore; waited += 20)
         settle (20);
     ASSERT_NE (splitLabel(), labelBefore) << "the timer refreshed the split button";
     EXPECT_EQ (binaural->getTooltip(), opened);

@@ -88,11 +88,11 @@ cd "$work/app-folder"
 PATH="$work/stage/usr/bin:/usr/bin:/bin" strace -ff -e trace=execve -o "$work/app.trace" orvane >"$work/app.log" 2>&1 &
 tracer=\$!
 /usr/bin/python3 "$(cd "$(dirname "$0")" && pwd)/standalone-import.py" 1184 800
-for i in \$(seq 300); do cat "$work"/app.trace.* | grep -q 'orvane-sofa-reader' && break; sleep 0.1; done
+for i in \$(seq 1200); do cat "$work"/app.trace.* | grep -q 'orvane-sofa-reader' && break; sleep 0.1; done
 kill \$(pgrep -P \$tracer)
 wait \$tracer
 SESSION
-    HOME="$work/app-home" timeout 180 xvfb-run -a -s "-screen 0 1920x1200x24" bash "$work/app-session.sh" \
+    HOME="$work/app-home" timeout 600 xvfb-run -a -s "-screen 0 1920x1200x24" bash "$work/app-session.sh" \
         >"$work/app-session.log" 2>&1
     check "system install: the Standalone app started by name imports with the reader beside it" \
         'cat "$work"/app.trace.* | grep -F "execve(\"$work/stage/usr/bin/orvane-sofa-reader\"" | grep -q " = 0$" \

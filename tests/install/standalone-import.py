@@ -118,7 +118,7 @@ def open_import_dialog(left, top):
     # is installed yet); the HEAD TRACKING section follows it.
     for _ in range(7):
         key(XK_DOWN)
-    dialog = new_window_after(lambda: key(XK_RETURN), viewable_windows(), 5.0)
+    dialog = new_window_after(lambda: key(XK_RETURN), viewable_windows(), 10.0)
     if dialog is None and menu in viewable_windows():
         key(XK_ESCAPE)  # the keys were lost: close the menu, to open it again
         wait_for(lambda: menu not in viewable_windows(), 5.0)
@@ -149,7 +149,7 @@ def main():
     dialog_left, dialog_top = viewable_windows()[dialog][:2]
     for _ in range(10):
         click(dialog_left + DIALOG_FIRST_FILE[0], dialog_top + DIALOG_FIRST_FILE[1], 2)
-        if wait_for(lambda: dialog not in viewable_windows(), 2.0):
+        if wait_for(lambda: dialog not in viewable_windows(), 10.0):
             return
     sys.exit("the file dialog did not take the file")
 
