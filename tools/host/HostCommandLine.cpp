@@ -79,7 +79,8 @@ Plug-in options (every command with a BUNDLE, applied in this order):
 Screenshot options:
   --size WxH               window size (default: the size the window opens at by itself)
   --hover X,Y              rest the mouse on a point of the window first (its explanation shows)
-  --click X,Y              click a point of the window first (a menu opens); steps run in order
+  --click X,Y              click a point of the window first (a menu opens); steps run in order,
+                           each waiting for what it opens (at most 10 s when nothing does)
   --output FILE.png        the picture (required)
 
 Render options:

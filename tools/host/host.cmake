@@ -36,6 +36,7 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PlotCommands.cpp
     # The factory motions, for --motion; screenshots of the plug-in's window.
     ${CMAKE_CURRENT_LIST_DIR}/FactoryMotionChoice.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ScreenWatch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditorScreenshot.cpp
     # Compiled here too, since the host links neither the shell nor the window: the
     # parameter table and its typed reader (plots play a state as the plug-in would), and
