@@ -94,7 +94,7 @@ Render options:
   --output FILE.wav        the rendered stereo output (required)
   --bits 32|24|16          its sample format: 32-bit float (default) or 24/16-bit integer
   --compensate-latency     remove the plug-in's reported latency from the output, as a DAW does
-  --rate HZ                sample rate, {rates} (default 48000)
+  --rate HZ                sample rate, {rates} (default {defaultRate})
   --block N                block size (default 512)
   --stopped                transport stopped (default: playing)
   --start-ppq Q            transport start in quarter notes (default 0)
@@ -131,6 +131,9 @@ Plot options:
 
 using Failure = HostFailure;
 
+// The rate of a render without --rate or an input file, and of info and plots.
+constexpr double defaultRate = 48000.0;
+
 struct Options
 {
     juce::String command;
@@ -157,6 +160,11 @@ struct Options
     juce::String headYawPitchRoll { "0,0,0" };
     std::optional<bool> alignedInterpolation; // left as the state has it unless given
 };
+
+double givenOrDefaultRate (const Options& o)
+{
+    return o.rate > 0.0 ? o.rate : defaultRate;
+}
 
 juce::File fileArgument (const juce::String& text)
 {
@@ -492,7 +500,7 @@ void render (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
 
     juce::String error;
     std::unique_ptr<RenderInput> input;
-    double rate = o.rate > 0.0 ? o.rate : 48000.0;
+    double rate = givenOrDefaultRate (o);
 
     if (o.input != juce::File())
     {
@@ -544,7 +552,7 @@ void render (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
 void prepareAsRender (HostedPlugin& plugin, const Options& o)
 {
     juce::String error;
-    RenderJob job (plugin, renderSettings (o, o.rate > 0.0 ? o.rate : 48000.0));
+    RenderJob job (plugin, renderSettings (o, givenOrDefaultRate (o)));
     if (! job.prepare (o.channels, error))
         throw Failure { error };
 }
@@ -681,7 +689,7 @@ int run (const juce::StringArray& args)
 
     holdHeadStill (o);
     juce::String error;
-    auto plugin = HostedPlugin::load (o.bundle, o.rate > 0.0 ? o.rate : 48000.0, o.block, error);
+    auto plugin = HostedPlugin::load (o.bundle, givenOrDefaultRate (o), o.block, error);
 
     if (plugin == nullptr)
         throw Failure { error };
@@ -740,7 +748,8 @@ int runCommandLine (const juce::StringArray& args)
     {
         std::cout << juce::String (usageText)
                          .replace ("{motions}", factoryMotionList (27, 99))
-                         .replace ("{rates}", renderRateRange());
+                         .replace ("{rates}", renderRateRange())
+                         .replace ("{defaultRate}", juce::String (juce::roundToInt (defaultRate)));
         return 0;
     }
 
