@@ -82,12 +82,15 @@ if command -v xvfb-run >/dev/null && command -v strace >/dev/null \
         && [ -f /usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa ]; then
     mkdir -p "$work/app-home" "$work/app-folder"
     cp /usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa "$work/app-folder/kemar.sofa"
+    # The HRTF menu lists the factory sets the plug-in's parameter offers, then the custom one.
+    factory_sets=$("$host" info "$work/stage/usr/lib/vst3/Orvane.vst3" --json | /usr/bin/python3 -c \
+        'import json, sys; print(next(len(p["choices"]) for p in json.load(sys.stdin)["parameters"] if p["id"] == "hrtfProfile") - 1)')
     # One trace file per process: a thread of the app cannot split the reader's line.
     cat >"$work/app-session.sh" <<SESSION
 cd "$work/app-folder"
 PATH="$work/stage/usr/bin:/usr/bin:/bin" strace -ff -e trace=execve -o "$work/app.trace" orvane >"$work/app.log" 2>&1 &
 tracer=\$!
-/usr/bin/python3 "$(cd "$(dirname "$0")" && pwd)/standalone-import.py" 1184 800
+/usr/bin/python3 "$(cd "$(dirname "$0")" && pwd)/standalone-import.py" 1184 800 $factory_sets
 for i in \$(seq 1200); do cat "$work"/app.trace.* | grep -q 'orvane-sofa-reader' && break; sleep 0.1; done
 kill \$(pgrep -P \$tracer)
 wait \$tracer
