@@ -74,7 +74,7 @@ if command -v xvfb-run >/dev/null && command -v convert >/dev/null; then
     # An imported SOFA set (the tests' small synthetic measurement) in use.
     /usr/bin/python3 tests/fixtures/make-sofa-fixture.py "$scratch/My-Head.sofa" valid
     window "$scratch/sofa.png" 1184x800 --motion "ROTATION CW" --import-sofa "$scratch/My-Head.sofa" \
-        --set binauralHQ=1 --set hrtfProfile=6 --click 824,660
+        --set binauralHQ=1 --set hrtfProfile=custom --click 824,660
     cut "$scratch/sofa.png" 790x592+400+98 "$images/guide-sofa-import.png"
     # The preset menu, with two presets of a user of its own.
     presets="$scratch/home/.config/Kestrix/Orvane/Presets"

@@ -9,9 +9,9 @@ usage: scripts/measure-hrtf-interpolation.py [--host build/orvane-host] [--bundl
          [--kemar MIT_KEMAR_normal_pinna.sofa] [--imported FILE.sofa]
          [--forms default|grid|aligned,...] [--jobs N] [--out DIR]
 
-  --kemar FILE     the factory slot "SADIE II - KEMAR" (hrtfProfile=1), against the MIT KEMAR
+  --kemar FILE     the factory slot "SADIE II - KEMAR" (hrtfProfile=kemar), against the MIT KEMAR
                    file it was compiled from; every measured azimuth
-  --imported FILE  a SOFA file imported as the custom set (hrtfProfile=6), against itself;
+  --imported FILE  a SOFA file imported as the custom set (hrtfProfile=custom), against itself;
                    azimuths that are multiples of 5 degrees
   --forms LIST     forms of interpolation; each but "default" is passed to orvane-host as
                    --hrtf-interpolation FORM. "default" renders without that option (the
@@ -32,7 +32,7 @@ from hrtf_interpolation import report, ripple, static_directions  # noqa: E402
 from hrtf_interpolation.renders import RATE, Host  # noqa: E402
 from hrtf_interpolation.sofa_reference import SofaReference  # noqa: E402
 
-KEMAR_PROFILE, CUSTOM_PROFILE = 1, 6
+KEMAR_PROFILE, CUSTOM_PROFILE = 'kemar', 'custom'  # hrtfProfile's choices, by name
 FORMS = ('default', 'grid', 'aligned')
 
 

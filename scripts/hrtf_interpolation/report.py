@@ -9,6 +9,7 @@ from .static_directions import COLUMNS, ELEVATIONS, band_errors
 BAND_LIMIT_DB = 2.5
 BETWEEN_MARGIN_DB = 0.5
 ITD_LIMIT_SAMPLES = 1.0
+ALIGNED_ON_GRID_MARGIN_DB = 0.05
 
 
 def write_csv(path, rows):
@@ -72,18 +73,22 @@ def worst_between_at_ear_level(rows, count=6):
     return ', '.join(f'{e:.1f} dB ({angle(a)})' for e, a in ranked)
 
 
-def goal_lines(rows):
+def against(ok):
+    return 'within' if ok else '**beyond**'
+
+
+def bound_lines(rows):
+    """The worst figures, each against its bound."""
     worst_all = worst_band(rows)
     on, between = worst_band([r for r in rows if r['on_grid']]), worst_band([r for r in rows if not r['on_grid']])
     itd, correlated = worst_itd(rows), worst_itd(rows, 'itd_xcorr_error')
-    verdict = lambda ok: 'met' if ok else '**not met**'
-    lines = [f'- every band within {BAND_LIMIT_DB} dB at every direction: {verdict(worst_all[0] <= BAND_LIMIT_DB)} '
-             f'(worst {worst_all[0]:.2f} dB at {angle(worst_all[1])}, el {angle(worst_all[2])}, {worst_all[3]})']
+    lines = [f'- worst band at any direction: {worst_all[0]:.2f} dB at {angle(worst_all[1])}, el {angle(worst_all[2])}, '
+             f'{worst_all[3]}; {against(worst_all[0] <= BAND_LIMIT_DB)} {BAND_LIMIT_DB} dB']
     if on and between:
-        lines.append(f'- between grid points no more than {BETWEEN_MARGIN_DB} dB worse than the worst on the grid: '
-                     f'{verdict(between[0] <= on[0] + BETWEEN_MARGIN_DB)} ({between[0]:.2f} against {on[0]:.2f} dB)')
-    lines.append(f'- ITD within {ITD_LIMIT_SAMPLES:g} sample (onsets): {verdict(abs(itd[0]) <= ITD_LIMIT_SAMPLES)} '
-                 f'(worst {itd[0]:+.2f} samples at {angle(itd[1])}, el {angle(itd[2])}; by cross-correlation below '
+        lines.append(f'- worst band between grid points over the worst on the grid: {between[0]:.2f} against '
+                     f'{on[0]:.2f} dB; {against(between[0] <= on[0] + BETWEEN_MARGIN_DB)} {BETWEEN_MARGIN_DB} dB more')
+    lines.append(f'- worst ITD error (onsets): {itd[0]:+.2f} samples at {angle(itd[1])}, el {angle(itd[2])}; '
+                 f'{against(abs(itd[0]) <= ITD_LIMIT_SAMPLES)} {ITD_LIMIT_SAMPLES:g} sample (by cross-correlation below '
                  f'1.5 kHz {correlated[0]:+.2f} at {angle(correlated[1])}, el {angle(correlated[2])})')
     return lines
 
@@ -131,13 +136,13 @@ def comparison_lines(rows, forms):
     if 'grid' not in forms or 'aligned' not in forms:
         return []
     worst = {f: worst_band([r for r in rows if r['form'] == f and r['on_grid']]) for f in ('grid', 'aligned')}
-    ok = worst['aligned'][0] <= worst['grid'][0] + 0.05
-    return [f'- on the grid no worse than the grid form: {"met" if ok else "**not met**"} '
-            f'({worst["aligned"][0]:.2f} against {worst["grid"][0]:.2f} dB)']
+    ok = worst['aligned'][0] <= worst['grid'][0] + ALIGNED_ON_GRID_MARGIN_DB
+    return [f'- worst band on the grid, aligned against grid form: {worst["aligned"][0]:.2f} against '
+            f'{worst["grid"][0]:.2f} dB; {against(ok)} {ALIGNED_ON_GRID_MARGIN_DB} dB more']
 
 
 def overview_lines(rows, ripples):
-    """One row per set and form: the figures of the goal side by side, before and after."""
+    """One row per set and form: the bounded figures side by side, before and after."""
     lines = ['| set | form | on grid: worst band | between grid: worst band | worst ITD error, onsets '
              '| worst ITD error, cross-correlation | rotation ripple, both ears (fast part std / peak-to-peak) |',
              '|---|---|---|---|---|---|---|']
@@ -171,7 +176,7 @@ def write_summary(path, rows, ripples, sources, command):
             out += [f'## {set_name}, {form} form', '', f'Reference: `{source}`; {len(chosen)} directions.', '']
             out += elevation_table(chosen)
             out += ['', f'Between grid points at ear level, the worst directions: {worst_between_at_ear_level(chosen)}.',
-                    '', 'Goal:'] + goal_lines(chosen) + itd_lines(chosen) + ['']
+                    '', 'The worst figures against their bounds:'] + bound_lines(chosen) + itd_lines(chosen) + ['']
         out += comparison_lines([r for r in rows if r['set'] == set_name],
                                 {r['form'] for r in rows if r['set'] == set_name})
         out += ['']

@@ -277,9 +277,9 @@ TEST_F (BundleEditorTest, MitKemarImportedThroughTheHrtfMenuBecomesTheCustomSet)
 
     openEditor();
     ASSERT_NE (pointer.clickToOpen (824, 660), 0u) << "the split button's arrow opens the HRTF menu";
-    // Down the factory sets to "IMPORT SOFA..." (the custom set's item is disabled: none is
-    // installed yet); the HEAD TRACKING section follows it.
-    for (int i = 0; i < orvane::embeddedHrtfProfileCount + 1; ++i)
+    // Down the factory sets to "IMPORT SOFA..." (the custom set's item is disabled: none
+    // is installed yet); the HEAD TRACKING section follows it.
+    for (int i = 0; i <= orvane::embeddedHrtfProfileCount; ++i)
     {
         pointer.key (XK_Down);
         runMessageLoop (60);
@@ -292,10 +292,10 @@ TEST_F (BundleEditorTest, MitKemarImportedThroughTheHrtfMenuBecomesTheCustomSet)
     // The import runs in the background: a second here, over two minutes in a checked
     // build on two busy cores.
     if (taken)
-        waitUntil ([&] { return storedValue ("hrtfProfile") == (double) orvane::HrtfProfile::customSofa; }, 300000);
+        waitUntil ([&] { return storedValue ("hrtfProfile") == (int) orvane::HrtfProfile::customSofa; }, 300000);
     closeEditor();
     previousDirectory.setAsCurrentWorkingDirectory();
 
-    EXPECT_EQ (storedValue ("hrtfProfile"), 6) << "the imported set is the selected one";
+    EXPECT_EQ (storedValue ("hrtfProfile"), (int) orvane::HrtfProfile::customSofa) << "the imported set is the selected one";
     EXPECT_GT (plugin->getPluginState().getSize(), stateSizeBefore + 500000) << "and the project keeps it";
 }

@@ -1,9 +1,21 @@
 #include "BundleWindowFixture.h"
 
+#include <atomic>
+#include <memory>
+
 namespace
 {
 // The host's window holds an embedding window, which holds the plug-in's.
 constexpr int pluginWindowDepth = 2;
+
+// Runs the message loop until every call posted before this one has run: a fixed while
+// gives a starved message thread no turn.
+void runPostedCalls()
+{
+    const auto handled = std::make_shared<std::atomic<bool>> (false);
+    juce::MessageManager::callAsync ([handled] { *handled = true; });
+    waitUntil ([handled] { return handled->load(); });
+}
 } // namespace
 
 void BundleWindowTest::TearDown()
@@ -28,8 +40,10 @@ void BundleWindowTest::closeEditor()
     if (editor == nullptr)
         return;
     // JUCE's host-side X embedding answers a resize with an asynchronous call that
-    // outlives the window if it is still queued: let every pending one run first.
+    // outlives the window if it is still queued: let the X server's answers come, and
+    // every pending call run first.
     runMessageLoop (200);
+    runPostedCalls();
     // As a host does: the plug-in takes its view away before the host's window goes.
     const auto hostWindow = (Window) editor->getPeer()->getNativeHandle();
     editor.reset();

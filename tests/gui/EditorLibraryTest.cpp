@@ -56,7 +56,7 @@ protected:
 
     void waitForImport()
     {
-        for (int i = 0; i < 400 && processor.isSofaImportInProgress(); ++i)
+        for (int i = 0; i < 12000 && processor.isSofaImportInProgress(); ++i) // minutes in a checked build
             settle (25);
         settle (50);
     }

@@ -40,11 +40,11 @@ protected:
             juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
     }
 
-    // Runs the message loop until the condition holds, for at most 5 s (a checked build on a
+    // Runs the message loop until the condition holds, for at most 30 s (a checked build on a
     // busy machine is slow); says whether it came to hold.
     static bool waitUntil (const std::function<bool()>& condition)
     {
-        for (int waited = 0; waited < 5000; waited += 10)
+        for (int waited = 0; waited < 30000; waited += 10)
         {
             if (condition())
                 return true;

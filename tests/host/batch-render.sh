@@ -18,6 +18,11 @@ cat "$work/batch.txt"
 check "one summary per file" '[ "$(grep -c " -> " "$work/batch.txt")" -eq 3 ]'
 check "each file at its own rate" 'grep -q "^tone.wav: rendered 4.000 s at 44100 Hz" "$work/batch.txt"'
 
+"$host" render "$bundle" --progress always --input "$work/in/noise.wav" --input "$work/in/sweep.wav" \
+    --output-dir "$work/logged" >"$work/logged.txt" 2>"$work/logged.err"
+check "a batch's bar with --progress always, even into a log" \
+    'grep -q "rendering 2 files" "$work/logged.err" && [ "$(grep -c " -> " "$work/logged.txt")" -eq 2 ]'
+
 for name in noise sweep tone; do
     "$host" render "$bundle" "${settings[@]}" --input "$work/in/$name.wav" --output "$work/$name-alone.wav" >/dev/null
     check "$name.wav as rendered alone" 'cmp -s "$work/out/$name.wav" "$work/$name-alone.wav"'

@@ -65,7 +65,7 @@ expect_error "beyond a float"      "line 2"                 info "$bundle" --pat
 printf '0 0 0 0\n1 0 0 1e999999999999\n' > "$work/exponent.txt"
 expect_error "text exponent"       "line 2"                 info "$bundle" --path "$work/exponent.txt"
 expect_error "missing state file"  "cannot read state"      info "$bundle" --load-state "$work/none.state"
-expect_error "unknown motion"      "unknown factory motion" info "$bundle" --motion 10
+expect_error "unknown motion"      "unknown factory motion" info "$bundle" --motion 0
 expect_error "bad sample format"   "--bits must be"         render "$bundle" --bits 8 --output "$work/o.wav"
 expect_error "batch without dir"   "need --output-dir"      render "$bundle" --input "$work/a.wav" --input "$work/b.wav"
 expect_error "plot without output" "needs --output"         plot "$bundle" --motion 1

@@ -8,6 +8,7 @@ add_executable(orvane_host_tests
     host/PassThroughCheckTest.cpp
     host/PathTimelineTest.cpp
     host/PlotImageTest.cpp
+    host/ProgressModeTest.cpp
     host/RenderReportTest.cpp
     host/RunOutputsTest.cpp)
 target_compile_definitions(orvane_host_tests PRIVATE ORVANE_LV2_URI="${ORVANE_LV2_URI}")
@@ -21,6 +22,10 @@ target_link_libraries(orvane_png_difference PRIVATE orvane_hosting)
 # The README's tables of SOFA import refusals are the ones the code gives.
 add_test(NAME host_readme_messages
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/readme-messages.sh $<TARGET_FILE:orvane-host> ${CMAKE_SOURCE_DIR}/README.md)
+# The README's counts in words are the plug-in's own.
+add_test(NAME host_readme_counts
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/readme-counts.sh $<TARGET_FILE:orvane-host> ${ORVANE_BUNDLE_DIR}
+            ${CMAKE_SOURCE_DIR}/README.md)
 
 # The program as people use it, against the real bundle.
 foreach(script render-feedback batch-render streaming-render info-and-plots output-places unreadable-states

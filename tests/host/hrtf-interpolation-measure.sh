@@ -39,5 +39,8 @@ grid, aligned = worst("grid"), worst("aligned")
 assert grid[0] > 5.0 and aligned[0] <= 2.5 and aligned[1] <= 1.0, (grid, aligned)
 PY'
 check "the summary holds the ear-level table" 'grep -q "^| 0 | 37 |" "$work/out/summary.md" && grep -q "^| all | 99 |" "$work/out/summary.md"'
+check "the summary gives each worst figure against its bound" \
+    'grep -qE "^- worst band at any direction: [0-9.]+ dB at .*; (within|\*\*beyond\*\*) 2.5 dB$" "$work/out/summary.md" \
+     && grep -qE "^- worst ITD error \(onsets\): [-+][0-9.]+ samples .*; (within|\*\*beyond\*\*) 1 sample" "$work/out/summary.md"'
 
 [ "$failures" -eq 0 ]

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # orvane-host tells what it rendered: one summary line on standard output after every
-# render, a progress bar on standard error only in a terminal and only for renders that
-# take longer than a second.
+# render, and a progress bar on standard error as --progress asks.
 set -u
 host=$1 bundle=$2
 . "$(dirname "$0")/../checks.sh"
@@ -48,16 +47,22 @@ unchanged --motion 1 --set dryWet=0
 moved     --motion 1 --set binauralHQ=1 --compensate-latency
 CASES
 
-# BINAURAL HQ at 384 kHz renders only a few times faster than real time: 16 s take well
-# over a second. In a terminal (script gives it one) the bar appears, then is cleared.
-long="--signal noise --seconds 16 --rate 384000 --channels 1 --bits 16 --set binauralHQ=1"
-long+=" --path $(dirname "$0")/../../scripts/demo/circle-path.json --output $work/long.wav"
-script -qfec "$host render $bundle $long" "$work/tty" >/dev/null
-check "progress bar in a terminal" 'grep -q "rendering long.wav" "$work/tty" && grep -q "% " "$work/tty" && grep -q "left" "$work/tty"'
-check "the bar is cleared before the summary" 'grep -q $'"'"'\r\033\[Krendered 16.000 s'"'"' "$work/tty"'
-
-# The same render piped shows no bar.
-"$host" render "$bundle" $long >/dev/null 2>"$work/err"
-check "no bar when piped, even for a long render" '[ ! -s "$work/err" ]'
+# The bar through --progress, on a short render: always draws it whatever the time, in a
+# terminal (script gives it one) or into a log, and clears it before the summary; never
+# draws none even in a terminal; auto, piped, none. When auto's bar appears in a terminal
+# is a matter of time, left to the unit test of its rule.
+short="--signal noise --seconds 1 --channels 1 --motion 1 --output $work/bar.wav"
+script -qfec "$host render $bundle $short --progress always" "$work/tty" >/dev/null
+check "always: a bar in a terminal" 'grep -q "rendering bar.wav" "$work/tty" && grep -q "% " "$work/tty" && grep -q "left" "$work/tty"'
+check "always: the bar is cleared before the summary" 'grep -q $'"'"'\r\033\[Krendered 1.000 s'"'"' "$work/tty"'
+"$host" render "$bundle" $short --progress always >/dev/null 2>"$work/err"
+check "always: a bar in a log" 'grep -q "rendering bar.wav" "$work/err" && grep -q "left" "$work/err"'
+script -qfec "$host render $bundle $short --progress never" "$work/tty" >/dev/null
+check "never: no bar in a terminal" '! grep -q "rendering bar.wav" "$work/tty" && grep -q "^rendered 1.000 s" "$work/tty"'
+"$host" render "$bundle" $short --progress auto >/dev/null 2>"$work/err"
+check "auto: no bar when piped" '[ ! -s "$work/err" ]'
+"$host" render "$bundle" $short --progress sometimes >/dev/null 2>"$work/err"
+code=$?
+check "a bad --progress is refused as a usage error" '[ "$code" -eq 2 ] && grep -qx "orvane-host: bad value for --progress: '"'"'sometimes'"'"' (auto, always or never)" "$work/err"'
 
 [ "$failures" -eq 0 ]

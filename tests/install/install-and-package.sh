@@ -36,7 +36,7 @@ imports_by_name() { # BIN_DIR VST3_DIR
     rm -f "$work/set.ovhrtf" "$work/import.wav"
     by_name "$1" orvane-hrtf-convert "$work/set.sofa" "$work/set.ovhrtf" && [ -s "$work/set.ovhrtf" ] \
         && by_name "$1" orvane-host render "$2/Orvane.vst3" --import-sofa "$work/set.sofa" --set binauralHQ=1 \
-               --set hrtfProfile=6 --signal impulse --seconds 0.2 --output "$work/import.wav" \
+               --set hrtfProfile=custom --signal impulse --seconds 0.2 --output "$work/import.wav" \
         && [ -s "$work/import.wav" ]
 }
 
@@ -82,17 +82,20 @@ if command -v xvfb-run >/dev/null && command -v strace >/dev/null \
         && [ -f /usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa ]; then
     mkdir -p "$work/app-home" "$work/app-folder"
     cp /usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa "$work/app-folder/kemar.sofa"
+    # The HRTF menu lists the factory sets the plug-in's parameter offers, then the custom one.
+    factory_sets=$("$host" info "$work/stage/usr/lib/vst3/Orvane.vst3" --json | /usr/bin/python3 -c \
+        'import json, sys; print(next(len(p["choices"]) for p in json.load(sys.stdin)["parameters"] if p["id"] == "hrtfProfile") - 1)')
     # One trace file per process: a thread of the app cannot split the reader's line.
     cat >"$work/app-session.sh" <<SESSION
 cd "$work/app-folder"
 PATH="$work/stage/usr/bin:/usr/bin:/bin" strace -ff -e trace=execve -o "$work/app.trace" orvane >"$work/app.log" 2>&1 &
 tracer=\$!
-/usr/bin/python3 "$(cd "$(dirname "$0")" && pwd)/standalone-import.py" 1184 800
-for i in \$(seq 300); do cat "$work"/app.trace.* | grep -q 'orvane-sofa-reader' && break; sleep 0.1; done
+/usr/bin/python3 "$(cd "$(dirname "$0")" && pwd)/standalone-import.py" 1184 800 $factory_sets
+for i in \$(seq 1200); do cat "$work"/app.trace.* | grep -q 'orvane-sofa-reader' && break; sleep 0.1; done
 kill \$(pgrep -P \$tracer)
 wait \$tracer
 SESSION
-    HOME="$work/app-home" timeout 180 xvfb-run -a -s "-screen 0 1920x1200x24" bash "$work/app-session.sh" \
+    HOME="$work/app-home" timeout 600 xvfb-run -a -s "-screen 0 1920x1200x24" bash "$work/app-session.sh" \
         >"$work/app-session.log" 2>&1
     check "system install: the Standalone app started by name imports with the reader beside it" \
         'cat "$work"/app.trace.* | grep -F "execve(\"$work/stage/usr/bin/orvane-sofa-reader\"" | grep -q " = 0$" \

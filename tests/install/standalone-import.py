@@ -3,7 +3,7 @@
 pointer and key events: the HRTF menu's item IMPORT SOFA..., then the file dialog's
 only file, double-clicked. The dialog opens in the app's working folder.
 
-    standalone-import.py EDITOR_WIDTH EDITOR_HEIGHT
+    standalone-import.py EDITOR_WIDTH EDITOR_HEIGHT FACTORY_SET_COUNT
 
 Waits for the app's window, then for each menu and dialog it opens; exits 1 with a line
 saying what did not come.
@@ -104,7 +104,7 @@ def new_window_after(action, before, seconds=10.0):
     return wait_for(lambda: next((w for w in viewable_windows() if w not in before), None), seconds)
 
 
-def open_import_dialog(left, top):
+def open_import_dialog(left, top, factory_sets):
     """The HRTF menu opened and its item IMPORT SOFA... chosen: the dialog, or None."""
     before = viewable_windows()
     menu = None
@@ -114,11 +114,11 @@ def open_import_dialog(left, top):
             break
     if menu is None:
         sys.exit("the HRTF menu did not open")
-    # Down the six factory sets to IMPORT SOFA... (the custom set's item is disabled: none
+    # Down the factory sets to IMPORT SOFA... (the custom set's item is disabled: none
     # is installed yet); the HEAD TRACKING section follows it.
-    for _ in range(7):
+    for _ in range(factory_sets + 1):
         key(XK_DOWN)
-    dialog = new_window_after(lambda: key(XK_RETURN), viewable_windows(), 5.0)
+    dialog = new_window_after(lambda: key(XK_RETURN), viewable_windows(), 10.0)
     if dialog is None and menu in viewable_windows():
         key(XK_ESCAPE)  # the keys were lost: close the menu, to open it again
         wait_for(lambda: menu not in viewable_windows(), 5.0)
@@ -126,7 +126,7 @@ def open_import_dialog(left, top):
 
 
 def main():
-    editor_width, editor_height = int(sys.argv[1]), int(sys.argv[2])
+    editor_width, editor_height, factory_sets = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
     # The app's window is the first one on the screen that can hold the editor.
     app = wait_for(lambda: next(((w, g) for w, g in viewable_windows().items()
                                  if g[2] >= editor_width and g[3] >= editor_height), None))
@@ -141,7 +141,7 @@ def main():
     # each step is tried again until what it opens is on the screen.
     dialog = None
     for _ in range(5):
-        dialog = open_import_dialog(left, top)
+        dialog = open_import_dialog(left, top, factory_sets)
         if dialog:
             break
     if dialog is None:
@@ -149,7 +149,7 @@ def main():
     dialog_left, dialog_top = viewable_windows()[dialog][:2]
     for _ in range(10):
         click(dialog_left + DIALOG_FIRST_FILE[0], dialog_top + DIALOG_FIRST_FILE[1], 2)
-        if wait_for(lambda: dialog not in viewable_windows(), 2.0):
+        if wait_for(lambda: dialog not in viewable_windows(), 10.0):
             return
     sys.exit("the file dialog did not take the file")
 

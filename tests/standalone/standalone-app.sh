@@ -40,9 +40,9 @@ writer=\$!
 reader=\$!
 "$app" >"$work/app.log" 2>&1 &
 pid=\$!
-for i in \$(seq 50); do xwininfo -root -tree | grep -q '"Orvane": ("Orvane"' && break; sleep 0.2; done
-# The check needs four seconds of sound; the window may come before it starts.
-sleep 6
+# The window, and the seconds of sound the check reads, however long a busy machine takes.
+for i in \$(seq 1200); do xwininfo -root -tree | grep -q '"Orvane": ("Orvane"' && break; sleep 0.1; done
+for i in \$(seq 1200); do [ -e "$work/out.raw.ready" ] && break; sleep 0.1; done
 xwininfo -root -tree | grep '"Orvane": ("Orvane"' >"$work/window"
 cat /proc/\$pid/task/*/comm >"$work/threads"
 [ -n "$screenshot" ] && command -v import >/dev/null && import -window root "$screenshot"
@@ -51,7 +51,7 @@ wait \$pid
 kill \$writer 2>/dev/null
 wait \$reader
 SESSION
-HOME="$home" timeout 120 xvfb-run -a -s "-screen 0 1400x1000x24" bash "$work/session.sh"
+HOME="$home" timeout 600 xvfb-run -a -s "-screen 0 1400x1000x24" bash "$work/session.sh"
 
 check "the window opens: $(sed 's/^ *//' "$work/window")" 'grep -qE "\) +([0-9]{3,})x([0-9]{3,})\+" "$work/window"'
 check "the audio device runs (JUCE ALSA thread)" 'grep -qx "JUCE ALSA" "$work/threads"'

@@ -3,15 +3,18 @@
 float stereo frames at 48 kHz (the format JUCE asks ALSA for).
 
   noise FIFO               writes white noise for the capture side until the app stops
-  keep FIFO OUT.raw        keeps 12 s of the playback side from its first sound, drains the rest
+  keep FIFO OUT.raw        keeps 12 s of the playback side from its first sound, drains the rest;
+                           OUT.raw.ready appears once it holds the seconds the check reads
   check OUT.raw            the output is sound whose left/right balance turns once per bar
 """
+import os
 import sys
 
 import numpy as np
 
 RATE = 48000
 FRAME = 8  # two float32 samples
+CHECKED_SECONDS = 4
 
 
 def noise(fifo):
@@ -49,6 +52,8 @@ def keep(fifo, path):
                 chunk, pending = pending[sounding[0] // 2 * FRAME:], b""
             if len(kept) < wanted:
                 kept += chunk[: wanted - len(kept)]
+            if len(kept) >= CHECKED_SECONDS * RATE * FRAME and not os.path.exists(path + ".ready"):
+                open(path + ".ready", "wb").close()
     open(path, "wb").write(bytes(kept))
 
 
@@ -62,7 +67,7 @@ def check(path):
         sys.exit("the output is silent")
     audio = frames[sounding[0] : sounding[-1] + 1]  # the app is stopped while the device runs on
     window = RATE // 20
-    count = min(len(audio) // window, 80)  # up to 4 s
+    count = min(len(audio) // window, CHECKED_SECONDS * 20)
     if count < 60:
         sys.exit(f"only {len(audio) / RATE:.2f} s of sound")
     levels = np.sqrt((audio[: count * window].reshape(count, window, 2) ** 2).mean(axis=1)) + 1e-9

@@ -252,9 +252,14 @@ public:
         OrvaneAudioProcessor source;
         source.prepareToPlay (48000.0, 512);
         source.getStateInformation (plainState);
-        std::atomic<bool> imported { false };
-        source.importCustomSofaAsync (kemar, [&] (orvane::SofaImportOutcome outcome) { imported = outcome.succeeded(); });
-        for (int i = 0; i < 3000 && ! imported; ++i)
+        std::atomic<bool> imported { false }, ended { false };
+        source.importCustomSofaAsync (kemar, [&] (orvane::SofaImportOutcome outcome)
+        {
+            imported = outcome.succeeded();
+            ended = true;
+        });
+        // Until the import ends, however long a busy or checked build takes.
+        for (int i = 0; i < 60000 && ! ended; ++i)
             juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
         if (! imported)
             std::fprintf (stderr, "stress: the SOFA import for the custom state failed\n");
@@ -318,7 +323,7 @@ public:
             p.prepareToPlay (48000.0, maxBlock);
         }
         // Abandoned imports end, and the timers release what the instances retired.
-        for (int i = 0; i < 500 && anyImportRunning(); ++i)
+        for (int i = 0; i < 60000 && anyImportRunning(); ++i)
             juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
         juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
         // The window's images stay cached for a few seconds after it closes.

@@ -2,6 +2,7 @@
 
 #include "HostFailure.h"
 #include "OutputPlaces.h"
+#include "RenderRate.h"
 #include "RenderTask.h"
 #include "SignalSource.h"
 #include "TerminalProgress.h"
@@ -45,9 +46,9 @@ double checkInputs (const BatchRequest& request)
     {
         juce::String error;
         const auto reader = openWavFile (input, error);
-        if (reader != nullptr && (usedRate (request, *reader) < 8000.0 || usedRate (request, *reader) > 384000.0))
-            error = "unsupported sample rate " + juce::String (usedRate (request, *reader)) + " in " + input.getFullPathName();
-        else if (reader != nullptr)
+        if (reader != nullptr)
+            error = unsupportedRateError (usedRate (request, *reader), input);
+        if (reader != nullptr && error.isEmpty())
             seconds += (double) reader->lengthInSamples / reader->sampleRate;
 
         if (error.isNotEmpty())
@@ -125,6 +126,8 @@ void renderWave (std::vector<std::unique_ptr<FileRender>>& wave, int bitsPerSamp
             --running;
         });
 
+    // Drawn as the wave starts, however soon it ends.
+    progress.update (secondsBefore / totalSeconds);
     while (running > 0)
     {
         // The message thread keeps dispatching while the workers render.
@@ -176,7 +179,7 @@ void renderBatch (const BatchRequest& request, RunOutputs& outputs)
     checkOutputNames (request);
 
     const int threads = std::max (1, (int) std::thread::hardware_concurrency());
-    TerminalProgress progress ("rendering " + juce::String (request.inputs.size()) + " files", totalSeconds);
+    TerminalProgress progress ("rendering " + juce::String (request.inputs.size()) + " files", totalSeconds, request.progress);
     double secondsDone = 0.0;
     juce::StringArray notWritten;
     juce::String firstError;

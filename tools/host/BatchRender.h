@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProgressMode.h"
 #include "RenderJob.h"
 #include "RunOutputs.h"
 
@@ -17,6 +18,7 @@ struct BatchRequest
     RenderSettings settings;
     bool compensateLatency = false;
     int bitsPerSample = 32;
+    ProgressMode progress = ProgressMode::automatic;
 };
 
 // Renders every input into the run's outputs; throws HostFailure before rendering anything

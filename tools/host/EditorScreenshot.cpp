@@ -1,17 +1,14 @@
 #include "EditorScreenshot.h"
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "HostFailure.h"
+#include "ScreenWatch.h"
+
 #include <X11/extensions/XTest.h>
 
 namespace orvanehost
 {
 namespace
 {
-constexpr int settleMilliseconds = 700;
-// Longer than the window's tooltip delay, so an explanation has appeared.
-constexpr int stepMilliseconds = 1500;
-
 void settle (int milliseconds) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
 
 // A connection that can move and click the pointer, or none when the server has no XTest.
@@ -40,7 +37,29 @@ void parkPointer (juce::Point<int> at)
     }
 }
 
-bool perform (const std::vector<PointerStep>& steps, juce::Point<int> origin, juce::String& error)
+// A click waits for the window it opens (a menu); a rest waits for the window to change
+// once its hover has painted (an explanation shows after the tooltip delay).
+void performStep (::Display* display, const PointerStep& step, juce::Rectangle<int> window)
+{
+    const auto before = viewableWindows (display);
+    const auto at = window.getPosition() + step.at;
+    XTestFakeMotionEvent (display, -1, at.x, at.y, CurrentTime);
+    XFlush (display);
+
+    if (! step.click)
+    {
+        waitForChange (window, steadyPicture (window));
+        return;
+    }
+
+    settle (100);
+    XTestFakeButtonEvent (display, 1, True, CurrentTime);
+    XTestFakeButtonEvent (display, 1, False, CurrentTime);
+    XFlush (display);
+    waitForNewWindow (display, before);
+}
+
+bool perform (const std::vector<PointerStep>& steps, juce::Rectangle<int> window, juce::String& error)
 {
     if (steps.empty())
         return true;
@@ -53,63 +72,14 @@ bool perform (const std::vector<PointerStep>& steps, juce::Point<int> origin, ju
     }
 
     for (const auto& step : steps)
-    {
-        const auto at = origin + step.at;
-        XTestFakeMotionEvent (display, -1, at.x, at.y, CurrentTime);
-        XFlush (display);
-        settle (100);
-
-        if (step.click)
-        {
-            XTestFakeButtonEvent (display, 1, True, CurrentTime);
-            XTestFakeButtonEvent (display, 1, False, CurrentTime);
-            XFlush (display);
-        }
-
-        settle (stepMilliseconds);
-    }
+        performStep (display, step, window);
 
     XCloseDisplay (display);
     return true;
 }
-
-// The plug-in draws into X windows of its own inside ours, and menus and explanations
-// are windows above it, so the pixels come from the screen as the X server shows it.
-juce::Image grabScreen (juce::Rectangle<int> area)
-{
-    auto* display = XOpenDisplay (nullptr);
-    if (display == nullptr)
-        return {};
-
-    const int width = area.getWidth(), height = area.getHeight();
-    XSync (display, False);
-    auto* x = XGetImage (display, DefaultRootWindow (display), area.getX(), area.getY(), (unsigned) width,
-                         (unsigned) height, AllPlanes, ZPixmap);
-    juce::Image image;
-
-    if (x != nullptr)
-    {
-        image = juce::Image (juce::Image::RGB, width, height, false);
-        const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::writeOnly);
-
-        for (int row = 0; row < height; ++row)
-            for (int column = 0; column < width; ++column)
-            {
-                const auto p = XGetPixel (x, column, row);
-                pixels.setPixelColour (column, row, juce::Colour ((juce::uint8) ((p >> 16) & 0xff),
-                                                                  (juce::uint8) ((p >> 8) & 0xff),
-                                                                  (juce::uint8) (p & 0xff)));
-            }
-
-        XDestroyImage (x);
-    }
-
-    XCloseDisplay (display);
-    return image;
-}
 } // namespace
 
-bool takeEditorScreenshot (HostedPlugin& plugin, juce::Point<int> size, const std::vector<PointerStep>& steps,
+bool takeEditorScreenshot (HostedPlugin& plugin, std::optional<juce::Point<int>> size, const std::vector<PointerStep>& steps,
                            juce::Image& picture, juce::String& error)
 {
     if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
@@ -125,16 +95,25 @@ bool takeEditorScreenshot (HostedPlugin& plugin, juce::Point<int> size, const st
         return false;
     }
 
+    const auto windowSize = size.value_or (juce::Point<int> { editor->getWidth(), editor->getHeight() });
+    for (const auto& step : steps)
+        if (! juce::Rectangle<int> ({}, windowSize).contains (step.at))
+            throw HostFailure { "point " + step.at.toString() + " lies outside the window ("
+                                + juce::String (windowSize.x) + "x" + juce::String (windowSize.y) + ")", 2 };
+
     editor->setTopLeftPosition (0, 0);
+    const auto bare = grabScreen ({ editor->getScreenPosition(), editor->getScreenPosition() + windowSize });
     editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
     editor->setVisible (true);
-    editor->setSize (size.x, size.y);
+    editor->setSize (windowSize.x, windowSize.y);
     parkPointer (editor->getScreenPosition());
-    settle (settleMilliseconds);
 
+    // Shown once the screen no longer shows what was there before, painted once it stays so.
     const auto bounds = editor->getScreenBounds();
-    const bool performed = perform (steps, bounds.getPosition(), error);
-    const auto image = performed ? grabScreen (bounds) : juce::Image();
+    waitForChange (bounds, bare);
+    steadyPicture (bounds);
+    const bool performed = perform (steps, bounds, error);
+    const auto image = performed ? steadyPicture (bounds) : juce::Image();
     juce::PopupMenu::dismissAllActiveMenus();
     editor->removeFromDesktop();
     editor.reset();

@@ -15,12 +15,14 @@
 #include "PlotStyle.h"
 #include "PluginStateBytes.h"
 #include "RenderInput.h"
+#include "RenderRate.h"
 #include "RenderTask.h"
 #include "RunOutputs.h"
 #include "SignalSource.h"
 #include "SofaStateImport.h"
 #include "StateFileCheck.h"
 #include "TerminalProgress.h"
+#include "hrtf/SampleRateRange.h"
 #include "ui/ImportMessages.h"
 
 #include <optional>
@@ -56,7 +58,7 @@ Plug-in options (every command with a BUNDLE, applied in this order):
   --motion NAME            use a factory motion as the path, by number or name:
 {motions}
   --import-sofa FILE       convert an AES69 (SOFA) HRTF file into the plug-in's custom set
-                           (then render it with --set binauralHQ=1 --set hrtfProfile=6)
+                           (then render it with --set binauralHQ=1 --set hrtfProfile=custom)
   --hrtf-interpolation aligned|grid
                            how BINAURAL HQ interpolates the HRTF sets between their grid
                            points: aligned mixes responses aligned on their arrival (the
@@ -75,9 +77,10 @@ Plug-in options (every command with a BUNDLE, applied in this order):
                            the folder's name is the preset's name
 
 Screenshot options:
-  --size WxH               window size (default 1184x800)
+  --size WxH               window size (default: the size the window opens at by itself)
   --hover X,Y              rest the mouse on a point of the window first (its explanation shows)
-  --click X,Y              click a point of the window first (a menu opens); steps run in order
+  --click X,Y              click a point of the window first (a menu opens); steps run in order,
+                           each waiting for what it opens (at most 10 s when nothing does)
   --output FILE.png        the picture (required)
 
 Render options:
@@ -91,7 +94,7 @@ Render options:
   --output FILE.wav        the rendered stereo output (required)
   --bits 32|24|16          its sample format: 32-bit float (default) or 24/16-bit integer
   --compensate-latency     remove the plug-in's reported latency from the output, as a DAW does
-  --rate HZ                sample rate (default 48000)
+  --rate HZ                sample rate, {rates} (default {defaultRate})
   --block N                block size (default 512)
   --stopped                transport stopped (default: playing)
   --start-ppq Q            transport start in quarter notes (default 0)
@@ -99,9 +102,13 @@ Render options:
   --time-signature N/D     time signature (default 4/4)
   --no-tempo, --no-time-signature, --no-position
                            leave that information out of the transport, as some hosts do
+  --progress auto|always|never
+                           the progress bar on standard error: auto shows it when that is a
+                           terminal and the render takes longer than a second (the default),
+                           always whatever the time and wherever standard error goes (a log
+                           of a long batch), never not at all
 
-A render longer than a second shows its progress on standard error when that is a
-terminal; every render ends with a summary line (length, rate, latency, peak and RMS
+Every render ends with a summary line (length, rate, latency, peak and RMS
 per channel, speed as a multiple of real time); it says so when the sound passed through
 unchanged (no path or motion to play, a source at the centre, or all dry). Renders stream
 from the input to the output file a block at a time: their memory does not grow with the
@@ -124,6 +131,9 @@ Plot options:
 
 using Failure = HostFailure;
 
+// The rate of a render without --rate or an input file, and of info and plots.
+constexpr double defaultRate = 48000.0;
+
 struct Options
 {
     juce::String command;
@@ -144,11 +154,17 @@ struct Options
     int bits = 32;
     bool compensateLatency = false;
     TransportSettings transport;
-    juce::Point<int> windowSize { 1184, 800 };
+    std::optional<juce::Point<int>> windowSize; // the window's own size unless given
+    ProgressMode progress = ProgressMode::automatic;
     std::vector<PointerStep> pointerSteps;
     juce::String headYawPitchRoll { "0,0,0" };
     std::optional<bool> alignedInterpolation; // left as the state has it unless given
 };
+
+double givenOrDefaultRate (const Options& o)
+{
+    return o.rate > 0.0 ? o.rate : defaultRate;
+}
 
 juce::File fileArgument (const juce::String& text)
 {
@@ -177,7 +193,7 @@ juce::Point<int> sizeArgument (const juce::String& text)
 
     if (parts.size() != 2 || ! parts[0].containsOnly ("0123456789") || ! parts[1].containsOnly ("0123456789")
         || width < 1 || height < 1 || width > 8192 || height > 8192)
-        throw Failure { "bad window size '" + text + "' (e.g. 1184x800)", 2 };
+        throw Failure { "bad window size '" + text + "' (WxH in pixels, e.g. 1400x950)", 2 };
 
     return { width, height };
 }
@@ -199,10 +215,6 @@ void screenshot (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
         throw Failure { "screenshot needs --output FILE.png", 2 };
 
     juce::String error;
-    for (const auto& step : o.pointerSteps)
-        if (! juce::Rectangle<int> ({}, o.windowSize).contains (step.at))
-            throw Failure { "point " + step.at.toString() + " lies outside the window", 2 };
-
     juce::Image picture;
     if (! takeEditorScreenshot (plugin, o.windowSize, o.pointerSteps, picture, error))
         throw Failure { error };
@@ -238,6 +250,16 @@ bool interpolationArgument (const juce::String& text)
         throw Failure { "bad value for --hrtf-interpolation: '" + text + "' (aligned or grid)", 2 };
 
     return form == "aligned";
+}
+
+ProgressMode progressArgument (const juce::String& text)
+{
+    const auto mode = text.trim().toLowerCase();
+
+    if (mode == "auto")   return ProgressMode::automatic;
+    if (mode == "always") return ProgressMode::always;
+    if (mode == "never")  return ProgressMode::never;
+    throw Failure { "bad value for --progress: '" + text + "' (auto, always or never)", 2 };
 }
 
 // The plug-in's head tracker takes a fixed orientation from the environment: a render
@@ -304,6 +326,7 @@ Options parseOptions (const juce::StringArray& args)
         else if (a == "--no-position")          o.transport.sendsPosition = false;
         else if (a == "--head-ypr")             o.headYawPitchRoll = headPoseArgument (next());
         else if (a == "--hrtf-interpolation")   o.alignedInterpolation = interpolationArgument (next());
+        else if (a == "--progress")             o.progress = progressArgument (next());
         else if (a == "--time-signature")
         {
             const auto sig = next();
@@ -325,8 +348,8 @@ Options parseOptions (const juce::StringArray& args)
         throw Failure { "--bits must be 32, 24 or 16", 2 };
     if (o.block < 1 || o.block > 65536)
         throw Failure { "--block must be 1 to 65536", 2 };
-    if (o.rate < 0.0 || (o.rate > 0.0 && (o.rate < 8000.0 || o.rate > 384000.0)))
-        throw Failure { "--rate must be 8000 to 384000", 2 };
+    if (o.rate < 0.0 || (o.rate > 0.0 && ! orvane::SampleRateRange::contains (o.rate)))
+        throw Failure { "--rate must be " + renderRateRange(), 2 };
     if (o.seconds <= 0.0 || o.seconds > 3600.0)
         throw Failure { "--seconds must be above 0 and at most 3600", 2 };
     if (o.transport.bpm <= 0.0)
@@ -463,6 +486,7 @@ void renderMany (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
     request.settings = renderSettings (o, o.rate);
     request.compensateLatency = o.compensateLatency;
     request.bitsPerSample = o.bits;
+    request.progress = o.progress;
     renderBatch (request, outputs);
 }
 
@@ -476,7 +500,7 @@ void render (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
 
     juce::String error;
     std::unique_ptr<RenderInput> input;
-    double rate = o.rate > 0.0 ? o.rate : 48000.0;
+    double rate = givenOrDefaultRate (o);
 
     if (o.input != juce::File())
     {
@@ -488,8 +512,8 @@ void render (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
             throw Failure { error };
         if (o.rate <= 0.0)
             rate = reader->sampleRate;
-        if (rate < 8000.0 || rate > 384000.0)
-            throw Failure { "unsupported sample rate " + juce::String (rate) + " in " + o.input.getFullPathName() };
+        if (const auto unsupported = unsupportedRateError (rate, o.input); unsupported.isNotEmpty())
+            throw Failure { unsupported };
         input = RenderInput::fromWavFile (std::move (reader));
     }
     else
@@ -505,7 +529,7 @@ void render (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
     if (! task.prepare (error))
         throw Failure { error };
 
-    TerminalProgress progress ("rendering " + o.output.getFileName(), task.inputSeconds());
+    TerminalProgress progress ("rendering " + o.output.getFileName(), task.inputSeconds(), o.progress);
     juce::File written;
     const auto result = RunOutputs::writeBeside (o.output, [&] (std::unique_ptr<juce::OutputStream> stream) {
         return task.run (std::move (stream), o.bits, [&] (double fraction) { progress.update (fraction); });
@@ -528,7 +552,7 @@ void render (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
 void prepareAsRender (HostedPlugin& plugin, const Options& o)
 {
     juce::String error;
-    RenderJob job (plugin, renderSettings (o, o.rate > 0.0 ? o.rate : 48000.0));
+    RenderJob job (plugin, renderSettings (o, givenOrDefaultRate (o)));
     if (! job.prepare (o.channels, error))
         throw Failure { error };
 }
@@ -665,7 +689,7 @@ int run (const juce::StringArray& args)
 
     holdHeadStill (o);
     juce::String error;
-    auto plugin = HostedPlugin::load (o.bundle, o.rate > 0.0 ? o.rate : 48000.0, o.block, error);
+    auto plugin = HostedPlugin::load (o.bundle, givenOrDefaultRate (o), o.block, error);
 
     if (plugin == nullptr)
         throw Failure { error };
@@ -722,7 +746,10 @@ int runCommandLine (const juce::StringArray& args)
 
     if (args.contains ("--help") || args.contains ("-h"))
     {
-        std::cout << juce::String (usageText).replace ("{motions}", factoryMotionList (27, 99));
+        std::cout << juce::String (usageText)
+                         .replace ("{motions}", factoryMotionList (27, 99))
+                         .replace ("{rates}", renderRateRange())
+                         .replace ("{defaultRate}", juce::String (juce::roundToInt (defaultRate)));
         return 0;
     }
 

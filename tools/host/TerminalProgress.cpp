@@ -7,7 +7,6 @@ namespace orvanehost
 {
 namespace
 {
-constexpr double showAfterSeconds = 1.0;
 constexpr double redrawEverySeconds = 0.1;
 constexpr int barWidth = 28;
 
@@ -46,8 +45,9 @@ bool TerminalProgress::standardErrorIsTerminal()
     return isatty (STDERR_FILENO) && ! (term != nullptr && juce::String (term) == "dumb");
 }
 
-TerminalProgress::TerminalProgress (juce::String what, double seconds)
-    : label (std::move (what)), totalSeconds (seconds), enabled (standardErrorIsTerminal()), startTime (now())
+TerminalProgress::TerminalProgress (juce::String what, double seconds, ProgressMode shown)
+    : label (std::move (what)), totalSeconds (seconds), mode (shown), toTerminal (standardErrorIsTerminal()),
+      enabled (shown != ProgressMode::never), startTime (now())
 {
 }
 
@@ -64,7 +64,7 @@ void TerminalProgress::update (double fraction)
     const double t = now();
     const double elapsed = t - startTime;
 
-    if (elapsed < showAfterSeconds || (drawn && t - lastDrawTime < redrawEverySeconds))
+    if (! progressShows (mode, toTerminal, elapsed) || (drawn && t - lastDrawTime < redrawEverySeconds))
         return;
 
     lastDrawTime = t;

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "ProgressMode.h"
+
 #include <juce_core/juce_core.h>
 
 namespace orvanehost
 {
-// A progress bar on standard error, drawn only when standard error is a terminal and
-// only once the work has taken longer than a second: quick renders and pipes stay clean.
+// A progress bar on standard error, drawn when its mode says so.
 class TerminalProgress
 {
 public:
     // label: what is being done, e.g. the output's file name; totalSeconds: the audio to render.
-    TerminalProgress (juce::String label, double totalSeconds);
+    TerminalProgress (juce::String label, double totalSeconds, ProgressMode mode);
     ~TerminalProgress();
 
     // fraction 0..1 of the work done; cheap to call often.
@@ -29,6 +30,8 @@ private:
 
     juce::String label;
     double totalSeconds;
+    ProgressMode mode;
+    bool toTerminal;
     bool enabled;
     bool drawn = false;
     double startTime;

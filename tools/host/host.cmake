@@ -16,10 +16,12 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RunOutputs.cpp
     # Rendering as people use it, streamed from its input to its file: progress, summary,
     # batches, LV2 presets.
+    ${CMAKE_CURRENT_LIST_DIR}/RenderRate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RenderInput.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RenderTask.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PassThroughCheck.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RenderSummary.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ProgressMode.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TerminalProgress.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BatchRender.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InfoJson.cpp
@@ -34,6 +36,7 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PlotCommands.cpp
     # The factory motions, for --motion; screenshots of the plug-in's window.
     ${CMAKE_CURRENT_LIST_DIR}/FactoryMotionChoice.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ScreenWatch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditorScreenshot.cpp
     # Compiled here too, since the host links neither the shell nor the window: the
     # parameter table and its typed reader (plots play a state as the plug-in would), and

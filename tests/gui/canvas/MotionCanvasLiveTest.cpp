@@ -96,7 +96,7 @@ TEST_F (LiveDrawTest, NeedsTheTransportRunning)
     EXPECT_GT (warningPixels (*canvas), 300);
 
     // It goes after 120 ticks of the canvas's timer, about 2 s.
-    for (int wait = 0; wait < 100 && warningPixels (*canvas) > 0; ++wait)
+    for (int wait = 0; wait < 600 && warningPixels (*canvas) > 0; ++wait)
         settle (100);
     EXPECT_EQ (warningPixels (*canvas), 0);
 }

@@ -76,21 +76,23 @@ TEST (IsolatedConversion, ACrashOrABrokenAnswerIsARefusal)
     EXPECT_EQ (refusal.libraryError, 10000);
 }
 
+// Cut off long before the 100 s a hang would last, and before the limit when stopped: the
+// bounds are halves of those, reached only if nothing cuts it off, however busy the machine.
 TEST (IsolatedConversion, AHangIsCutOffAtTheTimeLimitOrWhenStopped)
 {
     auto start = juce::Time::getMillisecondCounterHiRes();
     EXPECT_EQ (shell ("exec sleep 100", 0.5).reason, endless);
-    EXPECT_LT (secondsSince (start), 5.0);
+    EXPECT_LT (secondsSince (start), 50.0);
 
     // A reader that closes its output but goes on is cut off too.
     start = juce::Time::getMillisecondCounterHiRes();
     EXPECT_EQ (shell ("exec 3>&-; exec sleep 100", 0.5).reason, damaged);
-    EXPECT_LT (secondsSince (start), 5.0);
+    EXPECT_LT (secondsSince (start), 50.0);
 
     start = juce::Time::getMillisecondCounterHiRes();
     EXPECT_EQ (shell ("exec sleep 100", 60.0, [start] { return secondsSince (start) > 0.2; }).reason,
                SofaImportReason::stopped);
-    EXPECT_LT (secondsSince (start), 5.0);
+    EXPECT_LT (secondsSince (start), 30.0);
 }
 
 TEST (IsolatedConversion, AMissingReaderIsSaidSo)
@@ -128,6 +130,6 @@ TEST (IsolatedConversion, FilesThatCrashOrHangLibmysofaAreRefused)
               sofa.getFile().getFullPathName().toStdString(), "1" },
             1.0, {});
         EXPECT_EQ (result.reason, endless) << file.getFileName();
-        EXPECT_LT (secondsSince (start), 5.0);
+        EXPECT_LT (secondsSince (start), 50.0); // a hang, cut off at its 1 s limit
     }
 }

@@ -145,7 +145,7 @@ TEST (RuntimeProfileFormatTest, EveryBodyValueMustBeFiniteAndWithinOneMillion)
         }
 }
 
-TEST (RuntimeProfileFormatTest, WriterProducesTheDocumentedHeaderAndKeepsValues)
+TEST (RuntimeProfileFormatTest, WriterProducesTheVersionOneHeaderAndKeepsValues)
 {
     std::vector<float> body (bodyValueCount (320), 0.0f);
     body.front() = -0.25f;

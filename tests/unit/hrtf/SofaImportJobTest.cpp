@@ -27,7 +27,7 @@ TEST (SofaImportJobTest, DeliversTheConversionToOnFinished)
     pool.addJob (job.release(), true);
 
     // A guard against a hang, not a timing requirement.
-    ASSERT_TRUE (finished.wait (120000));
+    ASSERT_TRUE (finished.wait (600000));
     ASSERT_TRUE (delivered.has_value());
     ASSERT_NE (delivered->profile, nullptr) << delivered->reason;
     EXPECT_EQ (delivered->profile->runtimeData.getSize(), 1751088u);

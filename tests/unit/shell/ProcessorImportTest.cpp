@@ -23,10 +23,11 @@ struct Completion
         };
     }
 
-    // Runs the message loop until the completion has run, at most a few seconds.
+    // Runs the message loop until the completion has run: a second here, minutes in a
+    // checked build on busy cores.
     void waitForIt()
     {
-        for (int i = 0; i < 400 && calls == 0; ++i)
+        for (int i = 0; i < 30000 && calls == 0; ++i)
             juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
     }
 };

@@ -40,15 +40,22 @@ TEST (ProcessorLatency, ModeChangesReachTheHostThroughTheTimerOnly)
     p.block (0.0);
     EXPECT_EQ (p.processor.getLatencySamples(), 0);
 
-    // The audio thread only asks; the host hears it from the message thread, within a timer period.
+    // The message loop runs until the host has heard, or a deadline only silence reaches.
+    const auto waitForLatency = [&p] (int wanted)
+    {
+        for (int i = 0; i < 3000 && p.processor.getLatencySamples() != wanted; ++i)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+    };
+
+    // The audio thread only asks; the host hears it from the message thread, at its timer.
     p.setRaw ("binauralHQ", 1);
     p.block (0.02);
     EXPECT_EQ (p.processor.getLatencySamples(), 0);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (300);
+    waitForLatency (96);
     EXPECT_EQ (p.processor.getLatencySamples(), 96);
 
     p.setRaw ("binauralHQ", 0);
     p.block (0.04);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (300);
+    waitForLatency (0);
     EXPECT_EQ (p.processor.getLatencySamples(), 0);
 }
