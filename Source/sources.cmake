@@ -61,7 +61,8 @@ orvane_collect_sources(ORVANE_ENGINE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/hrtf/engine.cmake
     ${CMAKE_CURRENT_LIST_DIR}/hrtf/sofa.cmake
     ${CMAKE_CURRENT_LIST_DIR}/render/render.cmake
-    ${CMAKE_CURRENT_LIST_DIR}/state/state.cmake)
+    ${CMAKE_CURRENT_LIST_DIR}/state/state.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/parameters/parameters.cmake)
 add_library(orvane_engine OBJECT ${ORVANE_ENGINE_SOURCES})
 orvane_use_juce_headers(orvane_engine juce_core juce_events juce_data_structures juce_cryptography)
 orvane_forbid_window_modules(orvane_engine)

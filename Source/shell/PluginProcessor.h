@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EditorLink.h"
-#include "Parameters.h"
+#include "motion/EditorLink.h"
+#include "parameters/Parameters.h"
 #include "RunningTransport.h"
 #include "hrtf/CustomHrtfSlot.h"
 #include "motion/MotionPath.h"
@@ -74,7 +74,7 @@ public:
     bool isAutomationGestureActive() const noexcept { return automationGestureActive.load(); }
 
     // Converts a SOFA file in the background and installs it as the custom HRTF set. The
-    // completion gets the outcome's reason code; the window words it (ui/ImportMessages.h).
+    // completion gets the outcome's reason code; the window words it (hrtf/ImportMessages.h).
     void importCustomSofaAsync (const juce::File& file, ImportCompletion completion);
     juce::String getCustomHrtfName() const { return customHrtf.getDisplayName(); }
     // A custom set is stored (and installed once prepared), even one with an empty name.

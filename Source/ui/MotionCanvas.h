@@ -5,7 +5,7 @@
 #include "CanvasProjection.h"
 #include "CanvasScene.h"
 #include "PathHistory.h"
-#include "shell/Parameters.h"
+#include "parameters/Parameters.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

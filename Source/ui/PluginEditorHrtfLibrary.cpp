@@ -1,8 +1,8 @@
 #include "PluginEditor.h"
 
 #include "HrtfProfileMenu.h"
-#include "ImportMessages.h"
 #include "hrtf/FactoryHrtfSets.h"
+#include "hrtf/ImportMessages.h"
 #include "shell/PluginProcessor.h"
 
 namespace

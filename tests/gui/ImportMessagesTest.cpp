@@ -1,4 +1,4 @@
-#include "ui/ImportMessages.h"
+#include "hrtf/ImportMessages.h"
 
 #include <gtest/gtest.h>
 #include <mysofa.h>

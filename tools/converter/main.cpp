@@ -5,7 +5,7 @@
 #include "hrtf/RuntimeProfileFormat.h"
 #include "hrtf/SofaImport.h"
 #include "state/FileReplacement.h"
-#include "ui/ImportMessages.h"
+#include "hrtf/ImportMessages.h"
 
 #include <cmath>
 #include <cstdlib>

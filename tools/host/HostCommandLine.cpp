@@ -21,7 +21,7 @@
 #include "SofaStateImport.h"
 #include "StateFileCheck.h"
 #include "TerminalProgress.h"
-#include "ui/ImportMessages.h"
+#include "hrtf/ImportMessages.h"
 
 #include <optional>
 

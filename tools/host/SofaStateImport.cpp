@@ -2,7 +2,7 @@
 
 #include "hrtf/SofaImport.h"
 #include "state/PluginState.h"
-#include "ui/ImportMessages.h"
+#include "hrtf/ImportMessages.h"
 
 namespace orvanehost
 {
