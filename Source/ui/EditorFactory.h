@@ -1,9 +1,7 @@
 #pragma once
 
-#include <juce_audio_processors/juce_audio_processors.h>
+#include "WindowProcessor.h"
 
-class OrvaneAudioProcessor;
-
-// The plug-in window for a processor. Defined by the window's library, so that the
-// processor is built without the window's headers.
-juce::AudioProcessorEditor* createOrvaneEditor (OrvaneAudioProcessor& processor);
+// The plug-in window for a processor, so that the processor is built without the
+// window's other headers.
+juce::AudioProcessorEditor* createOrvaneEditor (orvane::WindowProcessor& processor);

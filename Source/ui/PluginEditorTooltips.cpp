@@ -1,7 +1,5 @@
 #include "PluginEditor.h"
 
-#include "shell/PluginProcessor.h"
-
 using tooltips::Control;
 
 juce::SettableTooltipClient& OrvaneAudioProcessorEditor::tooltipTarget (Control control)

@@ -1,5 +1,6 @@
 #include "parameters/Parameters.h"
 
+#include "shell/HostParameters.h"
 #include "shell/PluginProcessor.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ TEST (Parameters, TypedReadingsFollowTheTableOrder)
 TEST (Parameters, TypedReadingsConvertTheRawValues)
 {
     OrvaneAudioProcessor p;
-    const orvane::ParameterValues values (p.getParameterState());
+    const orvane::ParameterValues values (orvane::liveParameterValues (p.getParameterState()));
 
     setRaw (p, orvane::ParamIds::drawMode, 1);
     setRaw (p, orvane::ParamIds::length, 10);
