@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hrtf/HrtfSetStore.h"
+#include "hrtf/ResponseForm.h"
 #include "hrtf/SofaImportOutcome.h"
 #include "motion/EditorLink.h"
 #include "motion/MotionPath.h"
@@ -23,7 +23,7 @@ class WindowProcessor
 public:
     using PathPointer = std::shared_ptr<const MotionPath>;
     using ImportCompletion = std::function<void (SofaImportOutcome)>;
-    using FormBuild = HrtfSetStore::FormBuild;
+    using FormBuild = orvane::FormBuild;
 
     virtual ~WindowProcessor() = default;
 
