@@ -1,10 +1,22 @@
-# The plug-in's layers, bottom up, each a library of its own:
-#   orvane_motion   motion/                              free of JUCE
-#   orvane_engine   hrtf/, render/, realtime/, state/    JUCE's core modules, no window module
-#   orvane_presets  presets/                             as the engine
-#   orvane_tracking tracking/                            the engine and JUCE's OSC module
-#   orvane_ui       ui/                                  the window
-#   Orvane          shell/                               the processor; compiles JUCE's modules
+# The plug-in's layers, bottom up, one string each: its libraries, each with its folders.
+# A folder includes headers of its own layer and the layers below only
+# (tests/layers/include-graph.py reads this list), and a library links libraries of the
+# layers below only (orvane_check_layers).
+#   orvane_motion   free of JUCE; realtime/ is headers only
+#   orvane_engine   JUCE's core modules, no window module; parameters/ is the host
+#                   parameters' table, hrtf/ also the import messages
+#   orvane_presets  as the engine
+#   orvane_tracking the engine and JUCE's OSC module
+#   orvane_ui       the window, built against the processor's interface for it
+#                   (ui/WindowProcessor.h)
+#   Orvane          the processor, which implements that interface and creates the
+#                   window; compiles JUCE's modules
+set(ORVANE_LAYERS
+    "orvane_motion:motion,realtime"
+    "orvane_engine:hrtf,render,state,parameters"
+    "orvane_presets:presets orvane_tracking:tracking"
+    "orvane_ui:ui"
+    "Orvane:shell")
 # Each folder lists its files in its own .cmake file (appending to ORVANE_SOURCES); a layer
 # collects the lists of its folders, so that every file is listed once.
 #
@@ -61,7 +73,8 @@ orvane_collect_sources(ORVANE_ENGINE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/hrtf/engine.cmake
     ${CMAKE_CURRENT_LIST_DIR}/hrtf/sofa.cmake
     ${CMAKE_CURRENT_LIST_DIR}/render/render.cmake
-    ${CMAKE_CURRENT_LIST_DIR}/state/state.cmake)
+    ${CMAKE_CURRENT_LIST_DIR}/state/state.cmake
+    ${CMAKE_CURRENT_LIST_DIR}/parameters/parameters.cmake)
 add_library(orvane_engine OBJECT ${ORVANE_ENGINE_SOURCES})
 orvane_use_juce_headers(orvane_engine juce_core juce_events juce_data_structures juce_cryptography)
 orvane_forbid_window_modules(orvane_engine)
@@ -83,18 +96,40 @@ orvane_forbid_window_modules(orvane_tracking)
 target_link_libraries(orvane_tracking PUBLIC orvane_engine)
 orvane_layer_flags(orvane_tracking)
 
-# The window sees the processor's header, so it is compiled with the shared code's own
-# settings (the plug-in's definitions change what JUCE's plug-in headers declare).
+# The window uses JUCE's plug-in headers without the plug-in's JucePlugin_* definitions:
+# on Linux those headers read only JucePlugin_Enable_ARA (0, as when undefined) and
+# JucePlugin_Build_Standalone (in START_JUCE_APPLICATION, which the window does not use),
+# so the classes they declare are the ones the shared code compiles.
 orvane_collect_sources(ORVANE_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ui/window.cmake
     ${CMAKE_CURRENT_LIST_DIR}/ui/ui.cmake
     ${CMAKE_CURRENT_LIST_DIR}/ui/canvas.cmake)
 add_library(orvane_ui OBJECT ${ORVANE_UI_SOURCES})
-target_compile_definitions(orvane_ui PRIVATE
-    $<TARGET_PROPERTY:Orvane,COMPILE_DEFINITIONS>
-    $<TARGET_PROPERTY:Orvane,INTERFACE_COMPILE_DEFINITIONS>)
-target_include_directories(orvane_ui PRIVATE $<TARGET_PROPERTY:Orvane,INCLUDE_DIRECTORIES>)
+orvane_use_juce_headers(orvane_ui juce_graphics juce_gui_basics juce_audio_basics juce_audio_processors)
 target_link_libraries(orvane_ui PUBLIC orvane_presets orvane_tracking orvane_engine OrvaneImages)
 orvane_layer_flags(orvane_ui)
 
 orvane_collect_sources(ORVANE_SHELL_SOURCES ${CMAKE_CURRENT_LIST_DIR}/shell/shell.cmake)
+
+# Stops the configuration when a layer's library links a library of its own layer or one
+# above. Called once the shared code's links are set.
+function(orvane_check_layers)
+    set(rank 0)
+    foreach(layer IN LISTS ORVANE_LAYERS)
+        string(REPLACE " " ";" libraries "${layer}")
+        foreach(library IN LISTS libraries)
+            string(REGEX REPLACE ":.*" "" library "${library}")
+            set(rank_of_${library} ${rank})
+            list(APPEND layer_libraries ${library})
+        endforeach()
+        math(EXPR rank "${rank} + 1")
+    endforeach()
+    foreach(library IN LISTS layer_libraries)
+        get_target_property(links ${library} LINK_LIBRARIES)
+        foreach(linked IN LISTS links)
+            if(DEFINED rank_of_${linked} AND NOT rank_of_${linked} LESS rank_of_${library})
+                message(FATAL_ERROR "${library} links ${linked}, which is not a layer below it (ORVANE_LAYERS)")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()

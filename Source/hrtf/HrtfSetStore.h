@@ -54,12 +54,7 @@ public:
     // How the renderer forms its filters from now on. The sets' responses in that form are
     // built as prepare's readiness said (the selected set's first, or all of them) before
     // this returns, or all in the background; until then a set is rendered as it is.
-    enum class FormBuild
-    {
-        asPrepared,
-        inBackground
-    };
-
+    using FormBuild = orvane::FormBuild;
     void setResponseForm (ResponseForm form, HrtfProfile selected, FormBuild build = FormBuild::asPrepared);
 
     // Lets go of the replaced custom sets that no render holds any more.

@@ -11,4 +11,13 @@ enum class ResponseForm
     // at the interpolated delay.
     aligned
 };
+
+// When a change of form builds the sets' responses in the new form: before the change
+// returns, as the last preparation said (the selected set's first, or all of them), or
+// all of them in the background.
+enum class FormBuild
+{
+    asPrepared,
+    inBackground
+};
 } // namespace orvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImportedSofaProfile.h"
 #include "SofaImportOutcome.h"
 
 #include <juce_core/juce_core.h>
@@ -9,14 +10,6 @@
 
 namespace orvane
 {
-// A converted SOFA file: runtime profile bytes plus what identifies their source.
-struct ImportedSofaProfile
-{
-    juce::MemoryBlock runtimeData;
-    juce::String displayName;
-    juce::String sourceSha256;
-};
-
 // The outcome of one conversion: a profile, or the reason it was refused (with
 // libmysofa's error code when the library refused).
 struct SofaImportResult

@@ -7,7 +7,7 @@
 namespace orvane
 {
 // Why a SOFA import ended as it did. The import says only which; the window and the
-// command-line tools turn a code into a sentence (ui/ImportMessages.h).
+// command-line tools turn a code into a sentence (hrtf/ImportMessages.h).
 enum class SofaImportReason : std::uint8_t
 {
     imported,

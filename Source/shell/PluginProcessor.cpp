@@ -1,7 +1,8 @@
 #include "PluginProcessor.h"
 
-#include "EditorFactory.h"
+#include "HostParameters.h"
 #include "state/PluginState.h"
+#include "ui/EditorFactory.h"
 
 #include <cmath>
 
@@ -30,7 +31,7 @@ OrvaneAudioProcessor::OrvaneAudioProcessor()
                           .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       parameterState (*this, nullptr, "STATE", createParameterLayout()),
       pathSnapshot (std::make_shared<const MotionPath>()),
-      parameters (parameterState),
+      parameters (orvane::liveParameterValues (parameterState)),
       customHrtf (render.getHrtfEngine(), [this] { return link.isPlaying(); })
 {
     namespace ids = orvane::ParamIds;

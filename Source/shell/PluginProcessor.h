@@ -1,15 +1,16 @@
 #pragma once
 
-#include "EditorLink.h"
-#include "Parameters.h"
 #include "RunningTransport.h"
 #include "hrtf/CustomHrtfSlot.h"
+#include "motion/EditorLink.h"
 #include "motion/MotionPath.h"
 #include "motion/MotionPlayback.h"
+#include "parameters/Parameters.h"
 #include "realtime/AtomicSharedSnapshot.h"
 #include "render/RenderStage.h"
 #include "state/UnreadHostState.h"
 #include "tracking/HeadTracker.h"
+#include "ui/WindowProcessor.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -20,13 +21,12 @@
 
 // The plug-in the host talks to: it wires the host's transport, the published path, the
 // render stage and the custom HRTF slot together, and stores and restores the project.
+// The window reaches it through orvane::WindowProcessor.
 class OrvaneAudioProcessor : public juce::AudioProcessor,
+                             public orvane::WindowProcessor,
                              private juce::Timer
 {
 public:
-    using PathPointer = std::shared_ptr<const orvane::MotionPath>;
-    using ImportCompletion = orvane::CustomHrtfSlot::ImportCompletion;
-
     OrvaneAudioProcessor();
     ~OrvaneAudioProcessor() override;
 
@@ -46,60 +46,61 @@ public:
     void setCurrentProgram (int) override;
     const juce::String getProgramName (int) override;
     void changeProgramName (int, const juce::String&) override;
-    void getStateInformation (juce::MemoryBlock& destData) override;
+    void getStateInformation (juce::MemoryBlock& destData) override; // for the host and the window
     void setStateInformation (const void* data, int sizeInBytes) override;
     bool isBusesLayoutSupported (const BusesLayout& layout) const override;
 
     // --- For the editor and the canvas (message thread) ---------------------------
-    juce::AudioProcessorValueTreeState& getParameterState() noexcept { return parameterState; }
-    orvane::EditorLink& getEditorLink() noexcept { return link; }
+    juce::AudioProcessor& getAudioProcessor() noexcept override { return *this; }
+    juce::AudioProcessorValueTreeState& getParameterState() noexcept override { return parameterState; }
+    const orvane::ParameterValues& getParameterValues() const noexcept override { return parameters; }
+    orvane::EditorLink& getEditorLink() noexcept override { return link; }
 
     // Restores a state as setStateInformation does; false, with nothing changed, when the
     // bytes hold no state (a damaged or foreign preset file).
-    bool restoreState (const void* data, int sizeInBytes);
+    bool restoreState (const void* data, int sizeInBytes) override;
 
     // A host gave this instance, before anything of the user's was in it, a state that
     // could not be read: it runs on defaults and saves hand the host's bytes back
     // unchanged, until the user changes something (a parameter, the path, the custom
     // set, a restored state or preset).
-    bool hasUnreadHostState();
+    bool hasUnreadHostState() override;
 
-    void publishPath (PathPointer path);
-    PathPointer getPublishedPath() const { return pathSnapshot.load(); }
+    void publishPath (PathPointer path) override;
+    PathPointer getPublishedPath() const override { return pathSnapshot.load(); }
 
-    void beginPositionGesture (bool mayWriteAutomation);
-    void endPositionGesture();
-    void setPositionFromUi (const orvane::MotionPoint& p);
+    void beginPositionGesture (bool mayWriteAutomation) override;
+    void endPositionGesture() override;
+    void setPositionFromUi (const orvane::MotionPoint& p) override;
     // A LIVE DRAW gesture is writing the position into the X, Y and Z parameters.
-    bool isAutomationGestureActive() const noexcept { return automationGestureActive.load(); }
+    bool isAutomationGestureActive() const noexcept override { return automationGestureActive.load(); }
 
     // Converts a SOFA file in the background and installs it as the custom HRTF set. The
-    // completion gets the outcome's reason code; the window words it (ui/ImportMessages.h).
-    void importCustomSofaAsync (const juce::File& file, ImportCompletion completion);
-    juce::String getCustomHrtfName() const { return customHrtf.getDisplayName(); }
+    // completion gets the outcome's reason code; the window words it (hrtf/ImportMessages.h).
+    void importCustomSofaAsync (const juce::File& file, ImportCompletion completion) override;
+    juce::String getCustomHrtfName() const override { return customHrtf.getDisplayName(); }
     // A custom set is stored (and installed once prepared), even one with an empty name.
-    bool isCustomHrtfInstalled() const { return customHrtf.hasStored(); }
-    bool isPreparing() const noexcept { return customHrtf.isPreparing(); }
-    bool isSofaImportInProgress() const noexcept { return customHrtf.isImportInProgress(); }
+    bool isCustomHrtfInstalled() const override { return customHrtf.hasStored(); }
+    bool isPreparing() const noexcept override { return customHrtf.isPreparing(); }
+    bool isSofaImportInProgress() const noexcept override { return customHrtf.isImportInProgress(); }
     // Whether a set is ready for the binaural renderer (an hrtfProfile choice index).
     bool isHrtfProfileAvailable (int profile) const;
 
     int getReportedLatency() const noexcept { return reportedLatency.load(); }
     // The prepared HRTF sets' latency (0 when none is prepared) and the host rate (44.1 kHz
     // until prepared), for the window's explanations.
-    int getBinauralLatency() const noexcept { return render.getHrtfEngine().getLatencySamples(); }
-    double getCurrentSampleRate() const noexcept { return currentSampleRate; }
+    int getBinauralLatency() const noexcept override { return render.getHrtfEngine().getLatencySamples(); }
+    double getCurrentSampleRate() const noexcept override { return currentSampleRate; }
 
     // BINAURAL HQ's time-aligned interpolation between the grid points of the sets; off
     // until turned on. Saved with the project only while on. The selected set's aligned
     // responses are built before this returns, or with FormBuild::inBackground (a click in
     // the window) all of them later, the sets sounding as before until theirs are ready.
-    using FormBuild = orvane::HrtfSetStore::FormBuild;
-    void setAlignedInterpolation (bool on, FormBuild build = FormBuild::asPrepared);
-    bool isAlignedInterpolation() const noexcept { return alignedInterpolation.load(); }
+    void setAlignedInterpolation (bool on, FormBuild build = FormBuild::asPrepared) override;
+    bool isAlignedInterpolation() const noexcept override { return alignedInterpolation.load(); }
 
     // The process's head tracker, which every instance shares.
-    orvane::HeadTracker& getHeadTracker() noexcept { return *headTracker; }
+    orvane::HeadTracker& getHeadTracker() noexcept override { return *headTracker; }
 
 private:
     void timerCallback() override;

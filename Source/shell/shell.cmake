@@ -1,7 +1,6 @@
-# The plug-in shell: processor, parameters, transport, the editor link.
+# The plug-in shell: the processor, its host parameters and the host's transport.
 list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PluginProcessor.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/Parameters.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/EditorLink.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HostParameters.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TransportReader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RunningTransport.cpp)

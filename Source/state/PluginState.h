@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hrtf/SofaImport.h"
+#include "hrtf/ImportedSofaProfile.h"
 #include "motion/MotionPath.h"
 
 #include <juce_data_structures/juce_data_structures.h>

@@ -1,9 +1,9 @@
-#include "shell/EditorFactory.h"
+#include "EditorFactory.h"
 
 #include "PluginEditor.h"
 #include "WindowAtoms.h"
 
-juce::AudioProcessorEditor* createOrvaneEditor (OrvaneAudioProcessor& processor)
+juce::AudioProcessorEditor* createOrvaneEditor (orvane::WindowProcessor& processor)
 {
     orvane::ensureWindowAtoms();
     return new OrvaneAudioProcessorEditor (processor);

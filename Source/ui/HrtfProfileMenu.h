@@ -6,10 +6,10 @@
 
 #include <map>
 
-class OrvaneAudioProcessor;
-
 namespace orvane
 {
+class WindowProcessor;
+
 // What the HRTF library menu and the binaural split button show.
 struct HrtfMenuState
 {
@@ -22,7 +22,7 @@ struct HrtfMenuState
 };
 
 // The menu's state for the processor as it is now, with the selected set given.
-HrtfMenuState hrtfMenuStateOf (OrvaneAudioProcessor& processor, int selected);
+HrtfMenuState hrtfMenuStateOf (WindowProcessor& processor, int selected);
 
 // Menu result ids: choice index + 1 selects a set, importItemId starts the SOFA import,
 // alignedInterpolationItemId switches the aligned interpolation.

@@ -4,7 +4,8 @@
 #include "CanvasPathPainter.h"
 #include "ListenerHead.h"
 #include "PathEditing.h"
-#include "shell/PluginProcessor.h"
+#include "WindowProcessor.h"
+#include "parameters/Parameters.h"
 
 using orvane::MotionPath;
 using orvane::MotionPoint;
@@ -29,7 +30,7 @@ float squaredDistance (const MotionPoint& a, const MotionPoint& b) noexcept
     return dx * dx + dy * dy + dz * dz;
 }
 
-juce::RangedAudioParameter& heightParameterOf (OrvaneAudioProcessor& processor)
+juce::RangedAudioParameter& heightParameterOf (orvane::WindowProcessor& processor)
 {
     auto* z = processor.getParameterState().getParameter (orvane::ParamIds::z);
     jassert (z != nullptr);
@@ -49,8 +50,8 @@ bool isDrawLockKey (const juce::KeyPress& key)
 }
 } // namespace
 
-MotionCanvas::MotionCanvas (OrvaneAudioProcessor& p)
-    : processor (p), parameters (p.getParameterState()), heightParam (heightParameterOf (p))
+MotionCanvas::MotionCanvas (orvane::WindowProcessor& p)
+    : processor (p), parameters (p.getParameterValues()), heightParam (heightParameterOf (p))
 {
     if (const auto published = processor.getPublishedPath())
         workingPath = *published;

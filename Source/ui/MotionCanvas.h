@@ -5,11 +5,14 @@
 #include "CanvasProjection.h"
 #include "CanvasScene.h"
 #include "PathHistory.h"
-#include "shell/Parameters.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include <juce_audio_processors/juce_audio_processors.h>
 
-class OrvaneAudioProcessor;
+namespace orvane
+{
+class ParameterValues;
+class WindowProcessor;
+} // namespace orvane
 
 // The surface on which the motion path is drawn, edited and erased and the source's
 // height set. It edits its own copy of the path and publishes a new version to the
@@ -19,7 +22,7 @@ class MotionCanvas : public juce::Component,
                      private juce::Timer
 {
 public:
-    explicit MotionCanvas (OrvaneAudioProcessor& processor);
+    explicit MotionCanvas (orvane::WindowProcessor& processor);
     ~MotionCanvas() override;
 
     // The path before the last edit comes back (up to 32 edits).
@@ -68,8 +71,8 @@ private:
     void publishWorkingPath();
     void publishEdit();
 
-    OrvaneAudioProcessor& processor;
-    orvane::ParameterValues parameters;
+    orvane::WindowProcessor& processor;
+    const orvane::ParameterValues& parameters;
     juce::RangedAudioParameter& heightParam;
 
     orvane::CanvasLayerCache layers;

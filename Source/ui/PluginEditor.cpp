@@ -4,7 +4,7 @@
 #include "Palette.h"
 #include "RackPanel.h"
 #include "ShellTexts.h"
-#include "shell/PluginProcessor.h"
+#include "parameters/Parameters.h"
 
 namespace
 {
@@ -44,8 +44,8 @@ void setFontIfChanged (juce::Label& label, const juce::Font& font)
 }
 } // namespace
 
-OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (OrvaneAudioProcessor& p)
-    : AudioProcessorEditor (p),
+OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (orvane::WindowProcessor& p)
+    : AudioProcessorEditor (p.getAudioProcessor()),
       processor (p),
       settings (p.getParameterState()),
       canvas (p),

@@ -8,6 +8,7 @@
 #include "OrvaneLogo.h"
 #include "OrvaneLookAndFeel.h"
 #include "TooltipTexts.h"
+#include "WindowProcessor.h"
 #include "hrtf/SofaImportOutcome.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -16,15 +17,13 @@
 #include <memory>
 #include <vector>
 
-class OrvaneAudioProcessor;
-
 // The plug-in window: a rack panel with the motion canvas, the playback controls bound to
 // the parameters, and the window's own settings kept in the project.
 class OrvaneAudioProcessorEditor : public juce::AudioProcessorEditor,
                                    private juce::Timer
 {
 public:
-    explicit OrvaneAudioProcessorEditor (OrvaneAudioProcessor&);
+    explicit OrvaneAudioProcessorEditor (orvane::WindowProcessor&);
     ~OrvaneAudioProcessorEditor() override;
 
     void paint (juce::Graphics&) override;
@@ -85,7 +84,7 @@ private:
 
     static constexpr int tooltipDelayMs = 650;
 
-    OrvaneAudioProcessor& processor;
+    orvane::WindowProcessor& processor;
     orvane::EditorSettings settings;
 
     OrvaneLookAndFeel lookAndFeel;

@@ -1,7 +1,7 @@
 #include "PluginEditor.h"
 
 #include "HeadTrackingMenu.h"
-#include "shell/PluginProcessor.h"
+#include "tracking/HeadTracker.h"
 
 using headTrackingTexts::Item;
 

@@ -1,9 +1,9 @@
 #include "PluginEditor.h"
 
 #include "HrtfProfileMenu.h"
-#include "ImportMessages.h"
 #include "hrtf/FactoryHrtfSets.h"
-#include "shell/PluginProcessor.h"
+#include "hrtf/ImportMessages.h"
+#include "parameters/Parameters.h"
 
 namespace
 {
@@ -19,7 +19,7 @@ void showMessage (juce::MessageBoxIconType icon, const juce::String& title, cons
 }
 } // namespace
 
-orvane::HrtfMenuState orvane::hrtfMenuStateOf (OrvaneAudioProcessor& processor, int selected)
+orvane::HrtfMenuState orvane::hrtfMenuStateOf (WindowProcessor& processor, int selected)
 {
     HrtfMenuState state;
     state.selected = selected;
@@ -67,7 +67,7 @@ void OrvaneAudioProcessorEditor::showHrtfProfileMenu()
                 editor->importSofaProfile();
             else if (result == orvane::alignedInterpolationItemId)
                 editor->processor.setAlignedInterpolation (! editor->processor.isAlignedInterpolation(),
-                                                           OrvaneAudioProcessor::FormBuild::inBackground);
+                                                           orvane::WindowProcessor::FormBuild::inBackground);
             else if (const int profile = orvane::hrtfProfileOfMenuResult (result); profile >= 0)
                 editor->selectHrtfProfile (profile);
             else

@@ -3,7 +3,6 @@
 #include "presets/FactoryMotions.h"
 #include "ShellTexts.h"
 #include "presets/UserPresets.h"
-#include "shell/PluginProcessor.h"
 
 namespace
 {

@@ -1,7 +1,5 @@
 #include "PluginEditor.h"
 
-#include "shell/PluginProcessor.h"
-
 using orvane::Control;
 
 void OrvaneAudioProcessorEditor::updateTooltips()

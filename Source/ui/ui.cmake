@@ -7,5 +7,4 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MotionWorkflowGroup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TooltipTexts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShellTexts.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/HeadTrackingTexts.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ImportMessages.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/HeadTrackingTexts.cpp)

@@ -1,4 +1,4 @@
-#include "ui/ImportMessages.h"
+#include "hrtf/ImportMessages.h"
 #include "support/Utf8.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // plug-in's own import, optionally scaled to another head size.
 #include "HostFailure.h"
 #include "OutputPlaces.h"
+#include "hrtf/ImportMessages.h"
 #include "hrtf/RuntimeProfileFormat.h"
 #include "hrtf/SofaImport.h"
 #include "state/FileReplacement.h"
-#include "ui/ImportMessages.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "ChoiceArgument.h"
 
-#include "shell/Parameters.h"
+#include "parameters/Parameters.h"
 
 namespace orvanehost
 {

@@ -22,8 +22,8 @@
 #include "SofaStateImport.h"
 #include "StateFileCheck.h"
 #include "TerminalProgress.h"
+#include "hrtf/ImportMessages.h"
 #include "hrtf/SampleRateRange.h"
-#include "ui/ImportMessages.h"
 
 #include <optional>
 

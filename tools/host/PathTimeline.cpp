@@ -1,7 +1,7 @@
 #include "PathTimeline.h"
 
 #include "motion/TakeCycle.h"
-#include "shell/Parameters.h"
+#include "parameters/Parameters.h"
 #include "state/PluginState.h"
 
 #include <juce_data_structures/juce_data_structures.h>

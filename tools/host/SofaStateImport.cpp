@@ -1,8 +1,8 @@
 #include "SofaStateImport.h"
 
+#include "hrtf/ImportMessages.h"
 #include "hrtf/SofaImport.h"
 #include "state/PluginState.h"
-#include "ui/ImportMessages.h"
 
 namespace orvanehost
 {

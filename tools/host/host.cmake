@@ -37,12 +37,7 @@ list(APPEND ORVANE_SOURCES
     # The factory motions, for --motion; screenshots of the plug-in's window.
     ${CMAKE_CURRENT_LIST_DIR}/FactoryMotionChoice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenWatch.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/EditorScreenshot.cpp
-    # Compiled here too, since the host links neither the shell nor the window: the
-    # parameter table and its typed reader (plots play a state as the plug-in would), and
-    # the import messages, which the host prints in English.
-    ${PROJECT_SOURCE_DIR}/Source/shell/Parameters.cpp
-    ${PROJECT_SOURCE_DIR}/Source/ui/ImportMessages.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/EditorScreenshot.cpp)
 
 # `orvane-host --version` prints the project's version.
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/HostCommandLine.cpp PROPERTIES

@@ -1,4 +1,4 @@
-#include "shell/EditorLink.h"
+#include "motion/EditorLink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-#include "shell/Parameters.h"
+#include "parameters/Parameters.h"
 
+#include "shell/HostParameters.h"
 #include "shell/PluginProcessor.h"
 #include "support/SetRawParameter.h"
 
@@ -21,7 +22,7 @@ TEST (Parameters, TypedReadingsFollowTheTableOrder)
 TEST (Parameters, TypedReadingsConvertTheRawValues)
 {
     OrvaneAudioProcessor p;
-    const orvane::ParameterValues values (p.getParameterState());
+    const orvane::ParameterValues values (orvane::liveParameterValues (p.getParameterState()));
 
     setRaw (p, orvane::ParamIds::drawMode, 1);
     setRaw (p, orvane::ParamIds::length, 10);

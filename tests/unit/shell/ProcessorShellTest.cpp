@@ -1,4 +1,4 @@
-#include "shell/Parameters.h"
+#include "parameters/Parameters.h"
 #include "shell/PluginProcessor.h"
 #include "support/SetRawParameter.h"
 

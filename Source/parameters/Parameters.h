@@ -4,9 +4,10 @@
 #include "motion/MotionPlayback.h"
 #include "render/OutputMode.h"
 
-#include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_data_structures/juce_data_structures.h>
 
 #include <array>
+#include <atomic>
 
 namespace orvane::ParamIds
 {
@@ -39,6 +40,22 @@ enum class Parameter
 
 inline constexpr int parameterCount = (int) Parameter::hrtfProfile + 1;
 
+// Everything the host is told about one parameter.
+struct ParameterDefinition
+{
+    enum class Kind { choice, toggle, linear };
+    using ChoiceList = juce::StringArray (*)();
+
+    Parameter parameter;
+    const char* id;
+    const char* name;
+    Kind kind;
+    float minimum, maximum, step, defaultValue; // a choice's default is its index
+    ChoiceList choices;
+};
+
+const ParameterDefinition& definitionOf (Parameter parameter) noexcept;
+
 // The parameter's id, as the host and the state know it.
 const char* parameterId (Parameter parameter) noexcept;
 
@@ -52,13 +69,16 @@ using RawParameterValues = std::array<float, parameterCount>;
 // The raw values a saved state's PARAM elements hold; a parameter the tree lacks has its default.
 RawParameterValues rawValuesFromTree (const juce::ValueTree& parameterTree);
 
+// Where a processor keeps each parameter's live raw value, in Parameter order.
+using LiveParameterValues = std::array<const std::atomic<float>*, parameterCount>;
+
 // Typed readings of the raw parameter values, looked up once so that the audio thread
 // never searches the tree by name. Lock-free; safe on any thread.
 class ParameterValues
 {
 public:
     // The live values of a processor's parameters.
-    explicit ParameterValues (juce::AudioProcessorValueTreeState& state);
+    explicit ParameterValues (const LiveParameterValues& live);
     // Values held outside a processor (a saved state's), copied in.
     explicit ParameterValues (const RawParameterValues& values);
 
@@ -76,10 +96,8 @@ private:
     bool isOn (Parameter parameter) const noexcept { return raw (parameter) > 0.5f; }
 
     std::array<std::atomic<float>, parameterCount> copied {};
-    std::array<const std::atomic<float>*, parameterCount> values {};
+    LiveParameterValues values {};
 
     JUCE_DECLARE_NON_COPYABLE (ParameterValues)
 };
 } // namespace orvane
-
-juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();

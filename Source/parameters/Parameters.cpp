@@ -8,20 +8,8 @@ namespace
 {
 using namespace orvane;
 
-enum class Kind { choice, toggle, linear };
-
-using ChoiceList = juce::StringArray (*)();
-
-// Everything the host is told about one parameter.
-struct Definition
-{
-    Parameter parameter;
-    const char* id;
-    const char* name;
-    Kind kind;
-    float minimum, maximum, step, defaultValue; // a choice's default is its index
-    ChoiceList choices;
-};
+using Definition = ParameterDefinition;
+using Kind = Definition::Kind;
 
 juce::StringArray cycleLengthNames()
 {
@@ -84,39 +72,15 @@ static_assert (std::size (definitions) == (size_t) parameterCount, "one row per 
 static_assert (rowsFollowTheEnum(), "rows in Parameter order, choices exactly for choice parameters");
 static_assert (idsAreUnique(), "parameter ids must be unique");
 
-const Definition& definitionOf (Parameter parameter)
+} // namespace
+
+namespace orvane
+{
+const ParameterDefinition& definitionOf (Parameter parameter) noexcept
 {
     return definitions[(size_t) parameter];
 }
 
-std::unique_ptr<juce::RangedAudioParameter> create (const Definition& d)
-{
-    const juce::ParameterID pid { d.id, ParamIds::versionHint };
-
-    switch (d.kind)
-    {
-        case Kind::choice: return std::make_unique<juce::AudioParameterChoice> (pid, d.name, d.choices(), (int) d.defaultValue);
-        case Kind::toggle: return std::make_unique<juce::AudioParameterBool> (pid, d.name, d.defaultValue > 0.5f);
-        case Kind::linear: break;
-    }
-
-    return std::make_unique<juce::AudioParameterFloat> (
-        pid, d.name, juce::NormalisableRange<float> (d.minimum, d.maximum, d.step), d.defaultValue);
-}
-} // namespace
-
-juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()
-{
-    juce::AudioProcessorValueTreeState::ParameterLayout layout;
-
-    for (const auto& d : definitions)
-        layout.add (create (d));
-
-    return layout;
-}
-
-namespace orvane
-{
 const char* parameterId (Parameter parameter) noexcept
 {
     return definitionOf (parameter).id;
@@ -141,11 +105,7 @@ RawParameterValues rawValuesFromTree (const juce::ValueTree& parameterTree)
     return raw;
 }
 
-ParameterValues::ParameterValues (juce::AudioProcessorValueTreeState& state)
-{
-    for (const auto& d : definitions)
-        values[(size_t) d.parameter] = state.getRawParameterValue (d.id);
-}
+ParameterValues::ParameterValues (const LiveParameterValues& live) : values (live) {}
 
 ParameterValues::ParameterValues (const RawParameterValues& raw)
 {

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "WindowProcessor.h"
+
+// The plug-in window for a processor, so that the processor is built without the
+// window's other headers.
+juce::AudioProcessorEditor* createOrvaneEditor (orvane::WindowProcessor& processor);
