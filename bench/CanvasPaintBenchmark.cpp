@@ -28,13 +28,13 @@ void paintCanvas (benchmark::State& state)
     const juce::ScopedJuceInitialiser_GUI juce;
     const int width = (int) state.range (0), height = (int) state.range (1);
 
-    OrvaneAudioProcessor processor;
+    orvane::OrvaneAudioProcessor processor;
     processor.publishPath (state.range (2) == 1000 ? longTake()
                                                    : std::make_shared<const orvane::MotionPath> (
                                                          *orvane::makeFactoryMotion (6, 0.0)));
     processor.getParameterState().getParameter ("smoothOn")->setValueNotifyingHost (1.0f);
 
-    MotionCanvas canvas (processor);
+    orvane::MotionCanvas canvas (processor);
     canvas.setSize (width, height);
     juce::Image image (juce::Image::ARGB, width, height, true);
 
@@ -49,7 +49,7 @@ void paintCanvas (benchmark::State& state)
 void idleWindowTimers (benchmark::State& state)
 {
     const juce::ScopedJuceInitialiser_GUI juce;
-    OrvaneAudioProcessor processor;
+    orvane::OrvaneAudioProcessor processor;
     std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
 
     for (auto _ : state)

@@ -44,9 +44,9 @@ double millisecondsBetween (Clock::time_point from, Clock::time_point to)
 }
 
 // An instance with its source straight ahead in BINAURAL HQ.
-std::unique_ptr<OrvaneAudioProcessor> binauralAhead (bool bounce)
+std::unique_ptr<orvane::OrvaneAudioProcessor> binauralAhead (bool bounce)
 {
-    auto processor = std::make_unique<OrvaneAudioProcessor>();
+    auto processor = std::make_unique<orvane::OrvaneAudioProcessor>();
     const auto set = [&processor] (const char* id, float raw) { orvane::test::setRaw (*processor, id, raw); };
     set ("pathOn", 0.0f);
     set ("x", 0.0f);
@@ -133,7 +133,7 @@ enum class Outcome
 
 // One measure: from a fresh preparation facing front, blocks at their due times until the
 // live instance parts from the bounce.
-Outcome measureOnce (OrvaneAudioProcessor& live, OrvaneAudioProcessor& bounce, Tracker& tracker, int blockSize,
+Outcome measureOnce (orvane::OrvaneAudioProcessor& live, orvane::OrvaneAudioProcessor& bounce, Tracker& tracker, int blockSize,
                   std::mt19937& random, Measure& m)
 {
     live.prepareToPlay (rate, blockSize);

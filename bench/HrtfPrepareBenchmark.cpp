@@ -11,7 +11,7 @@ namespace
 void prepareFactorySets (benchmark::State& state)
 {
     const auto rate = (double) state.range (0);
-    const auto embedded = OrvaneHrtfData::embeddedProfiles();
+    const auto embedded = orvane::OrvaneHrtfData::embeddedProfiles();
 
     for (auto _ : state)
     {
@@ -27,7 +27,7 @@ void prepareFactorySets (benchmark::State& state)
 void prepareSelectedSet (benchmark::State& state)
 {
     const auto rate = (double) state.range (0);
-    const auto embedded = OrvaneHrtfData::embeddedProfiles();
+    const auto embedded = orvane::OrvaneHrtfData::embeddedProfiles();
 
     for (auto _ : state)
     {
@@ -45,7 +45,7 @@ void prepareSelectedSet (benchmark::State& state)
 void prepareAlignedForm (benchmark::State& state)
 {
     const auto rate = (double) state.range (0);
-    const auto embedded = OrvaneHrtfData::embeddedProfiles();
+    const auto embedded = orvane::OrvaneHrtfData::embeddedProfiles();
     orvane::SharedPreparedSets process (orvane::SharedPreparedSets::Background::whenAsked);
     const auto grid = process.find (embedded[1], rate);
     process.build (*grid);
@@ -64,7 +64,7 @@ void repeatedPrepareToPlay (benchmark::State& state)
 {
     const juce::ScopedJuceInitialiser_GUI juce;
     const auto rate = (double) state.range (0);
-    OrvaneAudioProcessor processor;
+    orvane::OrvaneAudioProcessor processor;
     processor.prepareToPlay (rate, 512);
 
     for (auto _ : state)

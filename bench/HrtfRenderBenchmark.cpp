@@ -95,7 +95,7 @@ void renderSource (benchmark::State& state, bool moving, ResponseForm form = Res
         position = (position + blockSize) % length;
     }
 
-    bench::countRealTime (state, blockSize, rate);
+    orvane::bench::countRealTime (state, blockSize, rate);
     state.counters["taps"] = sets.getTapCount();
 
     if constexpr (std::is_same_v<Renderer, BinauralRenderer>)

@@ -83,7 +83,7 @@ class Track
 {
 public:
     explicit Track (const Options& options)
-        : processor (std::make_unique<OrvaneAudioProcessor>()), rate (options.rate)
+        : processor (std::make_unique<orvane::OrvaneAudioProcessor>()), rate (options.rate)
     {
         processor->setPlayHead (&head);
         processor->getParameterState().getParameter ("binauralHQ")->setValueNotifyingHost (options.binaural ? 1.0f : 0.0f);
@@ -114,7 +114,7 @@ public:
 
 private:
     orvane::test::PlayingHead head;
-    std::unique_ptr<OrvaneAudioProcessor> processor;
+    std::unique_ptr<orvane::OrvaneAudioProcessor> processor;
     double rate;
     juce::AudioBuffer<float> buffer { 2, blockSize };
     juce::MidiBuffer midi;
@@ -158,10 +158,10 @@ struct Measures
     std::vector<double> firstBlockMs;
     double firstReadyMs = 0.0, allReadyMs = 0.0, peakResident = 0.0;
     int threads = 0;
-    bench::ProcessMemory before, first, all, windowsClosed, deleted;
+    orvane::bench::ProcessMemory before, first, all, windowsClosed, deleted;
 };
 
-void printMemory (const char* name, const bench::ProcessMemory& m)
+void printMemory (const char* name, const orvane::bench::ProcessMemory& m)
 {
     std::printf ("\"%s\": {\"heap\": %.0f, \"resident\": %.0f}, ", name, m.heapBytes, m.residentBytes);
 }
@@ -206,11 +206,11 @@ void createTracks (const Options& options, const juce::AudioBuffer<float>& input
         if (i == 0)
         {
             m.firstReadyMs = settle (tracks, input, options.binaural);
-            m.first = bench::ProcessMemory::now();
+            m.first = orvane::bench::ProcessMemory::now();
         }
     }
     m.allReadyMs = settle (tracks, input, options.binaural);
-    m.all = bench::ProcessMemory::now();
+    m.all = orvane::bench::ProcessMemory::now();
 }
 
 int ignoreXError (Display*, XErrorEvent*) { return 0; }
@@ -235,7 +235,7 @@ int main (int argc, char* argv[])
     const auto input = noiseBlock();
     std::vector<std::unique_ptr<Track>> tracks;
     Measures m;
-    m.before = bench::ProcessMemory::now();
+    m.before = orvane::bench::ProcessMemory::now();
     createTracks (options, input, tracks, m);
 
     if (options.window)
@@ -243,11 +243,11 @@ int main (int argc, char* argv[])
         for (auto& t : tracks)
             t->openAndCloseWindow();
         settle (tracks, input, options.binaural);
-        m.windowsClosed = bench::ProcessMemory::now();
+        m.windowsClosed = orvane::bench::ProcessMemory::now();
     }
 
-    m.peakResident = bench::ProcessMemory::peakResidentBytes();
-    m.threads = bench::ProcessMemory::threadCount();
+    m.peakResident = orvane::bench::ProcessMemory::peakResidentBytes();
+    m.threads = orvane::bench::ProcessMemory::threadCount();
 
     if (options.hold)
     {
@@ -258,7 +258,7 @@ int main (int argc, char* argv[])
 
     tracks.clear();
     juce::MessageManager::getInstance()->runDispatchLoopUntil (200);
-    m.deleted = bench::ProcessMemory::now();
+    m.deleted = orvane::bench::ProcessMemory::now();
     printJson (options, m);
     return 0;
 }

@@ -18,7 +18,7 @@ void processBlock (benchmark::State& state, bool binaural, bool moving)
     constexpr double rate = 48000.0;
     constexpr int blockSize = 512;
 
-    OrvaneAudioProcessor processor;
+    orvane::OrvaneAudioProcessor processor;
     orvane::test::PlayingHead transport;
     processor.setPlayHead (&transport);
 
@@ -52,7 +52,7 @@ void processBlock (benchmark::State& state, bool binaural, bool moving)
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
     }
 
-    bench::countRealTime (state, blockSize, rate);
+    orvane::bench::countRealTime (state, blockSize, rate);
 }
 void processBlockMoving (benchmark::State& state, bool binaural) { processBlock (state, binaural, true); }
 void processBlockStill (benchmark::State& state, bool binaural) { processBlock (state, binaural, false); }

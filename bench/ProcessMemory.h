@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace bench
+namespace orvane::bench
 {
 // The memory this process holds: heap bytes in use as glibc's allocator counts them
 // (chunks in every arena plus the mmapped ones), and resident pages.
@@ -57,4 +57,4 @@ private:
         return resident;
     }
 };
-} // namespace bench
+} // namespace orvane::bench

@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace bench
+namespace orvane::bench
 {
 // Items are samples; xRealTime is how many times faster than real time one core renders.
 inline void countRealTime (benchmark::State& state, int samplesPerIteration, double sampleRate)
@@ -11,4 +11,4 @@ inline void countRealTime (benchmark::State& state, int samplesPerIteration, dou
     state.SetItemsProcessed ((int64_t) samples);
     state.counters["xRealTime"] = benchmark::Counter (samples / sampleRate, benchmark::Counter::kIsRate);
 }
-} // namespace bench
+} // namespace orvane::bench

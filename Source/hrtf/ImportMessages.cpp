@@ -7,14 +7,11 @@
 
 #include <iterator>
 
-namespace importMessages
+namespace orvane::importMessages
 {
 namespace
 {
 using Reason = orvane::SofaImportReason;
-
-using orvane::SampleRateRange;
-using orvane::SofaImportLimits;
 
 // Stands, in a text, for libmysofa's own reason (the second table).
 constexpr const char* libraryPlaceholder = "{libmysofa}";
@@ -244,4 +241,4 @@ juce::String markdownTables()
 
     return tables + row ({ "any other N", juce::String (otherLibraryFrench) + "N", juce::String (otherLibraryEnglish) + "N" });
 }
-} // namespace importMessages
+} // namespace orvane::importMessages

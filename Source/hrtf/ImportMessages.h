@@ -6,7 +6,7 @@
 
 // What a refused SOFA import tells the user, looked up by its reason code: the French
 // sentence of the window and the English line of the command-line tools, side by side.
-namespace importMessages
+namespace orvane::importMessages
 {
 // The sentence the window's message box shows, e.g. "Import refusé : format SOFA invalide.".
 juce::String french (orvane::SofaImportReason reason, int libraryError);
@@ -20,4 +20,4 @@ juce::String code (orvane::SofaImportReason reason);
 
 // Every refusal, then libmysofa's own reasons, as the README's two Markdown tables.
 juce::String markdownTables();
-} // namespace importMessages
+} // namespace orvane::importMessages

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace OrvaneHrtfData
+namespace orvane::OrvaneHrtfData
 {
 namespace
 {
@@ -67,4 +67,4 @@ std::array<orvane::EmbeddedHrtfProfile, namedResourceListSize> embeddedProfiles(
 
     return profiles;
 }
-} // namespace OrvaneHrtfData
+} // namespace orvane::OrvaneHrtfData

@@ -8,7 +8,7 @@
 #include <array>
 
 // The factory HRTF profiles compiled into the plug-in, in the order of factoryHrtfSets.
-namespace OrvaneHrtfData
+namespace orvane::OrvaneHrtfData
 {
 // The byte arrays and their sizes by name (sadie_ku100_ovhrtf, sadie_ku100_ovhrtfSize...),
 // as generated from Resources/hrtf.
@@ -29,4 +29,4 @@ const char* getNamedResourceOriginalFilename (const char* resourceNameUTF8);
 
 // The profiles as views, in the order of namedResourceList.
 std::array<orvane::EmbeddedHrtfProfile, namedResourceListSize> embeddedProfiles();
-} // namespace OrvaneHrtfData
+} // namespace orvane::OrvaneHrtfData

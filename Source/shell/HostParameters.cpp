@@ -1,9 +1,9 @@
 #include "HostParameters.h"
 
+namespace orvane
+{
 namespace
 {
-using namespace orvane;
-
 std::unique_ptr<juce::RangedAudioParameter> create (const ParameterDefinition& d)
 {
     using Kind = ParameterDefinition::Kind;
@@ -31,8 +31,6 @@ juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()
     return layout;
 }
 
-namespace orvane
-{
 LiveParameterValues liveParameterValues (juce::AudioProcessorValueTreeState& state)
 {
     LiveParameterValues live {};

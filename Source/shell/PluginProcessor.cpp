@@ -6,10 +6,10 @@
 
 #include <cmath>
 
+namespace orvane
+{
 namespace
 {
-using orvane::MotionPath;
-
 constexpr int latencyTimerMs = 50;
 constexpr double highestSampleRate = 10.0e6;
 
@@ -314,7 +314,9 @@ void OrvaneAudioProcessor::releaseRetiredVersions()
     render.getHrtfEngine().releaseRetiredProfiles();
 }
 
+} // namespace orvane
+
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
-    return new OrvaneAudioProcessor();
+    return new orvane::OrvaneAudioProcessor();
 }

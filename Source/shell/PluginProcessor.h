@@ -19,6 +19,8 @@
 #include <memory>
 #include <mutex>
 
+namespace orvane
+{
 // The plug-in the host talks to: it wires the host's transport, the published path, the
 // render stage and the custom HRTF slot together, and stores and restores the project.
 // The window reaches it through orvane::WindowProcessor.
@@ -143,3 +145,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvaneAudioProcessor)
 };
+} // namespace orvane

@@ -3,8 +3,11 @@
 #include "PluginEditor.h"
 #include "WindowAtoms.h"
 
+namespace orvane
+{
 juce::AudioProcessorEditor* createOrvaneEditor (orvane::WindowProcessor& processor)
 {
     orvane::ensureWindowAtoms();
     return new OrvaneAudioProcessorEditor (processor);
 }
+} // namespace orvane

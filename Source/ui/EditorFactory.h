@@ -2,6 +2,9 @@
 
 #include "WindowProcessor.h"
 
+namespace orvane
+{
 // The plug-in window for a processor, so that the processor is built without the
 // window's other headers.
 juce::AudioProcessorEditor* createOrvaneEditor (orvane::WindowProcessor& processor);
+} // namespace orvane

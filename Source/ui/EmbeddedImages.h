@@ -4,11 +4,11 @@
 
 // The images compiled into the plug-in, decoded once and kept by juce::ImageCache.
 // An image that cannot be decoded comes back invalid; every drawing has a fallback for that.
-namespace embeddedImages
+namespace orvane::embeddedImages
 {
 juce::Image faceplate();
 juce::Image woodLeft();
 juce::Image woodRight();
 juce::Image screw();
 juce::Image listenerHead();
-} // namespace embeddedImages
+} // namespace orvane::embeddedImages

@@ -1,11 +1,10 @@
 #include "HeadTrackingTexts.h"
 
-namespace headTrackingTexts
+namespace orvane::headTrackingTexts
 {
 namespace
 {
 using State = orvane::HeadTracker::State;
-using orvane::HeadTrackingSettings;
 
 juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
 
@@ -154,4 +153,4 @@ juce::String portRefusal (const juce::String& typed)
     return utf8 ("Port refusé\xc2\xa0: «\xc2\xa0") + typed.trim() + utf8 ("\xc2\xa0» n'est pas un nombre entier ") + portRange()
          + ". Entrez par exemple " + portNumber (HeadTrackingSettings::defaultPort) + ".";
 }
-} // namespace headTrackingTexts
+} // namespace orvane::headTrackingTexts

@@ -6,7 +6,7 @@
 
 // The head tracker's texts in the window: the captions of its menu section, the status of
 // the receiver, the canvas's badge, the port dialog and the explanations of each item.
-namespace headTrackingTexts
+namespace orvane::headTrackingTexts
 {
 enum class Item
 {
@@ -45,4 +45,4 @@ juce::String portDialogTitle();
 juce::String portDialogMessage();
 // Why a typed port is refused, quoting what was typed.
 juce::String portRefusal (const juce::String& typed);
-} // namespace headTrackingTexts
+} // namespace orvane::headTrackingTexts

@@ -7,9 +7,8 @@
 #include "WindowProcessor.h"
 #include "parameters/Parameters.h"
 
-using orvane::MotionPath;
-using orvane::MotionPoint;
-
+namespace orvane
+{
 namespace
 {
 constexpr int repaintPeriodMs = 16;
@@ -550,3 +549,4 @@ void MotionCanvas::publishEdit()
     publishWorkingPath();
     processor.getEditorLink().requestRestart();
 }
+} // namespace orvane

@@ -12,7 +12,6 @@ namespace orvane
 {
 class ParameterValues;
 class WindowProcessor;
-} // namespace orvane
 
 // The surface on which the motion path is drawn, edited and erased and the source's
 // height set. It edits its own copy of the path and publishes a new version to the
@@ -95,3 +94,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MotionCanvas)
 };
+} // namespace orvane

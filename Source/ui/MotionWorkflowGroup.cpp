@@ -2,6 +2,8 @@
 
 #include "Palette.h"
 
+namespace orvane
+{
 MotionWorkflowGroup::MotionWorkflowGroup()
 {
     setInterceptsMouseClicks (false, false);
@@ -21,3 +23,4 @@ void MotionWorkflowGroup::paint (juce::Graphics& g)
     g.setColour (palette::accent.withAlpha ((juce::uint8) 117));
     g.fillRoundedRectangle ({ 0.5f, h - 2.0f, frame.getWidth(), 1.5f }, 0.75f);
 }
+} // namespace orvane

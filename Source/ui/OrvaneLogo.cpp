@@ -2,6 +2,8 @@
 
 #include "Palette.h"
 
+namespace orvane
+{
 namespace
 {
 // A word in its band of the text area; a band of no width (a very narrow logo) shows nothing.
@@ -44,3 +46,4 @@ void OrvaneLogo::paint (juce::Graphics& g)
 
     drawDiamond (g, cx, cy, m);
 }
+} // namespace orvane

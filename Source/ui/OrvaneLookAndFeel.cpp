@@ -2,6 +2,8 @@
 
 #include "Palette.h"
 
+namespace orvane
+{
 namespace
 {
 constexpr float bevelCorner = 3.5f;
@@ -256,3 +258,4 @@ void OrvaneLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int w
     g.setColour (alpha (palette::accentBright.brighter (0.18f), 184));
     g.drawRoundedRectangle (thumb, corner, s);
 }
+} // namespace orvane

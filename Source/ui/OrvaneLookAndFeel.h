@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+namespace orvane
+{
 // The dark rack style of the window's standard controls: bevelled buttons and toggles,
 // the two halves of the binaural split control, combo boxes with a violet arrow and
 // slim violet sliders. It keeps no state beyond its colour scheme.
@@ -30,3 +32,4 @@ public:
     static constexpr const char* profileLabelProperty = "profileLabel";
     static constexpr const char* binauralActiveProperty = "binauralActive";
 };
+} // namespace orvane

@@ -3,7 +3,7 @@
 #include <juce_graphics/juce_graphics.h>
 
 // The colours the window is drawn with; shades come from brighter, darker and alpha.
-namespace palette
+namespace orvane::palette
 {
 inline const juce::Colour slate { 0xff0d0d0f };
 inline const juce::Colour slateLight { 0xff121215 };
@@ -17,4 +17,4 @@ inline const juce::Colour red { 0xff842a30 };
 inline const juce::Colour steel { 0xff5c5c61 };
 inline const juce::Colour gold { 0xffc5a449 };
 inline const juce::Colour goldBright { 0xfff4d77a };
-} // namespace palette
+} // namespace orvane::palette

@@ -6,10 +6,11 @@
 #include "ShellTexts.h"
 #include "parameters/Parameters.h"
 
+namespace orvane
+{
 namespace
 {
 namespace ids = orvane::ParamIds;
-using orvane::EditorSettings;
 
 constexpr int refreshTimerMs = 100;
 
@@ -254,3 +255,4 @@ void OrvaneAudioProcessorEditor::applyLabelFonts (float scale)
 
     setFontIfChanged (hintLabel, hintFont (scale));
 }
+} // namespace orvane

@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+namespace orvane
+{
 // The plug-in window: a rack panel with the motion canvas, the playback controls bound to
 // the parameters, and the window's own settings kept in the project.
 class OrvaneAudioProcessorEditor : public juce::AudioProcessorEditor,
@@ -115,3 +117,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvaneAudioProcessorEditor)
 };
+} // namespace orvane

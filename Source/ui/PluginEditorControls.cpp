@@ -1,7 +1,7 @@
 #include "PluginEditor.h"
 
-using orvane::Control;
-
+namespace orvane
+{
 juce::Component& OrvaneAudioProcessorEditor::component (Control control)
 {
     switch (control)
@@ -63,3 +63,4 @@ std::vector<juce::Label*> OrvaneAudioProcessorEditor::captions()
 
     return found;
 }
+} // namespace orvane

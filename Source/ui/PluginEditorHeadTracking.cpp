@@ -3,6 +3,8 @@
 #include "HeadTrackingMenu.h"
 #include "tracking/HeadTracker.h"
 
+namespace orvane
+{
 using headTrackingTexts::Item;
 
 // The section at the end of the HRTF library menu; its items' explanations are returned.
@@ -44,3 +46,4 @@ void OrvaneAudioProcessorEditor::setHeadTrackingPort (int port)
     withPort.port = port;
     tracker.setSettings (withPort);
 }
+} // namespace orvane

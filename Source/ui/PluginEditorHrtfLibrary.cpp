@@ -5,6 +5,8 @@
 #include "hrtf/ImportMessages.h"
 #include "parameters/Parameters.h"
 
+namespace orvane
+{
 namespace
 {
 namespace ids = orvane::ParamIds;
@@ -19,7 +21,7 @@ void showMessage (juce::MessageBoxIconType icon, const juce::String& title, cons
 }
 } // namespace
 
-orvane::HrtfMenuState orvane::hrtfMenuStateOf (WindowProcessor& processor, int selected)
+HrtfMenuState hrtfMenuStateOf (WindowProcessor& processor, int selected)
 {
     HrtfMenuState state;
     state.selected = selected;
@@ -148,3 +150,4 @@ void OrvaneAudioProcessorEditor::showImportCompletion (const orvane::SofaImportO
 
     refreshBinauralSplitButton();
 }
+} // namespace orvane

@@ -4,6 +4,8 @@
 #include "ShellTexts.h"
 #include "presets/UserPresets.h"
 
+namespace orvane
+{
 namespace
 {
 namespace presets = orvane::UserPresets;
@@ -128,3 +130,4 @@ void OrvaneAudioProcessorEditor::saveUserPreset (const juce::File& chosen)
     refreshPresetMenu();
     presetBox.setText (presets::displayName (file), juce::dontSendNotification);
 }
+} // namespace orvane

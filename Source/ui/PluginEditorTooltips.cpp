@@ -1,7 +1,7 @@
 #include "PluginEditor.h"
 
-using orvane::Control;
-
+namespace orvane
+{
 void OrvaneAudioProcessorEditor::updateTooltips()
 {
     const bool enabled = helpButton.getToggleState();
@@ -25,3 +25,4 @@ juce::String OrvaneAudioProcessorEditor::binauralTooltip() const
     const tooltips::BinauralLatency latency { processor.getBinauralLatency(), processor.getCurrentSampleRate() };
     return tooltips::textFor (Control::binauralButton, latency);
 }
+} // namespace orvane

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace orvane
+{
 namespace
 {
 // The sub-image of the given size centred in the image, widened to whole pixels.
@@ -187,3 +189,4 @@ void drawRackFastener (juce::Graphics& g, juce::Point<float> centre, float size,
     g.drawLine (centre.x - 6.0f, centre.y, centre.x + 6.0f, centre.y, 2.0f);
     g.drawLine (centre.x, centre.y - 6.0f, centre.x, centre.y + 6.0f, 2.0f);
 }
+} // namespace orvane

@@ -2,6 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+namespace orvane
+{
 // The window's background: a dark faceplate between two wooden cheeks held by four
 // rack screws, with a recessed header strip and bottom strip behind the controls.
 
@@ -25,3 +27,4 @@ void drawWoodImage (juce::Graphics&, juce::Rectangle<float> area, const juce::Im
 // A rack screw of the given diameter; a grey disc with a cross when the image is invalid.
 void drawRackFastener (juce::Graphics&, juce::Point<float> centre, float size);
 void drawRackFastener (juce::Graphics&, juce::Point<float> centre, float size, const juce::Image& screw);
+} // namespace orvane

@@ -1,6 +1,6 @@
 #include "ShellTexts.h"
 
-namespace shellTexts
+namespace orvane::shellTexts
 {
 juce::String hintLine()
 {
@@ -22,4 +22,4 @@ juce::String presetPrompt()
 {
     return "PRESETS";
 }
-} // namespace shellTexts
+} // namespace orvane::shellTexts

@@ -3,7 +3,7 @@
 #include <juce_core/juce_core.h>
 
 // The fixed and changing texts the window shows outside the canvas.
-namespace shellTexts
+namespace orvane::shellTexts
 {
 // The hint line at the bottom: the canvas's keys and the three ways of playing a path.
 juce::String hintLine();
@@ -17,4 +17,4 @@ juce::String sourceCaption (bool playsOwnPath);
 
 // What the preset box shows while no preset is selected.
 juce::String presetPrompt();
-} // namespace shellTexts
+} // namespace orvane::shellTexts

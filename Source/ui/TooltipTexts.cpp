@@ -2,7 +2,7 @@
 
 #include "hrtf/FactoryHrtfSets.h"
 
-namespace tooltips
+namespace orvane::tooltips
 {
 namespace
 {
@@ -44,4 +44,4 @@ juce::String factoryHrtfContentSentence()
 
     return utf8 ("Contenu réel des profils d'usine : ") + parts.joinIntoString (" ; ") + ".";
 }
-} // namespace tooltips
+} // namespace orvane::tooltips

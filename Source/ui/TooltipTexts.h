@@ -5,7 +5,7 @@
 #include <juce_core/juce_core.h>
 
 // The French explanations the window's controls show on hover.
-namespace tooltips
+namespace orvane::tooltips
 {
 // The latency the binaural renderer declares to the host, as the binaural toggle states it.
 struct BinauralLatency
@@ -24,4 +24,4 @@ juce::String textFor (orvane::Control, BinauralLatency = {});
 // What each factory HRTF slot really holds: two slots are named after SADIE II but hold
 // other measurements, so the library's explanation says so.
 juce::String factoryHrtfContentSentence();
-} // namespace tooltips
+} // namespace orvane::tooltips

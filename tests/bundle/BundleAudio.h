@@ -5,7 +5,7 @@
 #include <cmath>
 
 // Signals and measurements shared by the end-to-end tests.
-namespace bundleaudio
+namespace orvane::test::bundleaudio
 {
 inline juce::AudioBuffer<float> constant (int channels, int samples, float value = 1.0f)
 {
@@ -35,4 +35,4 @@ inline double rms (const juce::AudioBuffer<float>& b, int channel, int start, in
 // Output gains of the pan law with the source at x (near side 1, far side cos(|x|·π/2)).
 inline double expectedLeftGain (double x) { return x > 0 ? std::cos (x * juce::MathConstants<double>::halfPi) : 1.0; }
 inline double expectedRightGain (double x) { return x < 0 ? std::cos (-x * juce::MathConstants<double>::halfPi) : 1.0; }
-} // namespace bundleaudio
+} // namespace orvane::test::bundleaudio

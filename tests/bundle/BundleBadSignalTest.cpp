@@ -40,7 +40,7 @@ struct Mode
 class BundleBadSignalTest : public BundleTest
 {
 protected:
-    static void setUp (orvanehost::HostedPlugin& instance, const Mode& mode)
+    static void setUp (orvane::host::HostedPlugin& instance, const Mode& mode)
     {
         const auto set = [&instance] (const char* id, double raw) {
             const auto* p = instance.findParameter (id);
@@ -56,11 +56,11 @@ protected:
         set ("binauralHQ", mode.binaural ? 1 : 0);
     }
 
-    static juce::AudioBuffer<float> renderWith (orvanehost::HostedPlugin& instance, const juce::AudioBuffer<float>& in)
+    static juce::AudioBuffer<float> renderWith (orvane::host::HostedPlugin& instance, const juce::AudioBuffer<float>& in)
     {
-        orvanehost::RenderSettings settings;
+        orvane::host::RenderSettings settings;
         settings.sampleRate = rate;
-        orvanehost::RenderJob job (instance, settings);
+        orvane::host::RenderJob job (instance, settings);
         juce::String error;
         EXPECT_TRUE (job.prepare (in.getNumChannels(), error)) << error;
         return job.renderAll (in);
@@ -77,13 +77,13 @@ TEST_F (BundleBadSignalTest, OutputStaysFiniteAndRecoversAfterEveryBadStretch)
     };
 
     const int samples = spacing * ((int) std::size (stretches) + 1);
-    const auto clean = bundleaudio::sine (2, samples, 440.0, rate);
+    const auto clean = orvane::test::bundleaudio::sine (2, samples, 440.0, rate);
 
     for (const auto& mode : modes)
     {
         SCOPED_TRACE (mode.what);
         juce::String error;
-        auto reference = orvanehost::HostedPlugin::load (bundleFile(), rate, 512, error);
+        auto reference = orvane::host::HostedPlugin::load (bundleFile(), rate, 512, error);
         ASSERT_NE (reference, nullptr) << error;
 
         setUp (*plugin, mode);

@@ -6,7 +6,7 @@
 
 namespace
 {
-using namespace bundleaudio;
+using namespace orvane::test::bundleaudio;
 
 class BundleBinauralTest : public BundleTest
 {
@@ -26,7 +26,7 @@ protected:
     {
         juce::AudioBuffer<float> b;
         juce::String error;
-        orvanehost::generateSignal ("noise", rate, channels, samples, 0.5f, b, error);
+        orvane::host::generateSignal ("noise", rate, channels, samples, 0.5f, b, error);
         if (channels > 1)
             b.applyGain (1, 0, samples, -0.7f);
         return b;
@@ -52,7 +52,7 @@ TEST_F (BundleBinauralTest, DryOnlyIsTheInputDelayedByExactlyTheLatency)
         SCOPED_TRACE (c.rate);
         SetUp();
         binauralAt (0.3, -0.4, 0.2, 0.0);
-        orvanehost::RenderSettings settings;
+        orvane::host::RenderSettings settings;
         settings.sampleRate = c.rate;
         const auto in = noise (2, 20000, c.rate);
         const auto out = render (in, settings);
@@ -74,8 +74,8 @@ TEST_F (BundleBinauralTest, HostLearnsTheLatencyWhenBinauralIsSwitchedDuringPlay
     binauralAt (0.5, 0.0, 0.0, 100.0);
     setRaw ("binauralHQ", 0);
 
-    orvanehost::RenderSettings settings;
-    orvanehost::RenderJob job (*plugin, settings);
+    orvane::host::RenderSettings settings;
+    orvane::host::RenderJob job (*plugin, settings);
     juce::String error;
     ASSERT_TRUE (job.prepare (2, error)) << error;
     EXPECT_EQ (plugin->instance().getLatencySamples(), 0);
@@ -126,7 +126,7 @@ TEST_F (BundleBinauralTest, ImportedSofaSetRendersTheSideLouderAtItsEar)
 
     auto bytes = plugin->getPluginState();
     juce::String error;
-    ASSERT_TRUE (orvanehost::importSofaIntoState (bytes, kemar, error)) << error;
+    ASSERT_TRUE (orvane::host::importSofaIntoState (bytes, kemar, error)) << error;
     plugin->setPluginState (bytes);
 
     struct Case { const char* what; double x; bool leftLouder; };
@@ -159,7 +159,7 @@ TEST_F (BundleBinauralTest, ToneKeepsItsLevelAtEveryHostRate)
     {
         SetUp();
         binauralAt (-0.6, -0.5, 0.3, 100.0);
-        orvanehost::RenderSettings settings;
+        orvane::host::RenderSettings settings;
         settings.sampleRate = rate;
         const int samples = (int) (rate * 0.25);
         const auto out = render (sine (1, samples, 1000.0, rate), settings);

@@ -18,7 +18,7 @@
 
 namespace
 {
-using namespace bundleaudio;
+using namespace orvane::test::bundleaudio;
 
 class BundleEditorTest : public BundleWindowTest
 {
@@ -47,8 +47,8 @@ double sideBalanceDb (const juce::AudioBuffer<float>& out, int start, int count)
 
 TEST_F (BundleEditorTest, OpensResizesAndReopensWhileAudioRuns)
 {
-    orvanehost::RenderSettings settings;
-    orvanehost::RenderJob job (*plugin, settings);
+    orvane::host::RenderSettings settings;
+    orvane::host::RenderJob job (*plugin, settings);
     juce::String error;
     ASSERT_TRUE (job.prepare (2, error)) << error;
 
@@ -119,10 +119,10 @@ TEST_F (BundleEditorTest, AStrokeDrawnWithTheMouseIsHeardMovingFromLeftToRight)
     closeEditor();
 
     // Noise through the drawn path: first left, last right.
-    orvanehost::RenderSettings settings;
+    orvane::host::RenderSettings settings;
     juce::AudioBuffer<float> in;
     juce::String error;
-    ASSERT_TRUE (orvanehost::generateSignal ("noise", 48000.0, 1, 8 * 48000, 0.5f, in, error));
+    ASSERT_TRUE (orvane::host::generateSignal ("noise", 48000.0, 1, 8 * 48000, 0.5f, in, error));
     const auto out = render (in, settings);
 
     // Eight seconds cross the stroke once: the first and the last second sit near its ends.
@@ -151,7 +151,7 @@ TEST_F (BundleEditorTest, AFactoryMotionChosenFromThePresetBoxIsHeardCircling)
     // One turn per 4 bars (8 s at 120 bpm): in front, right, behind, left.
     juce::AudioBuffer<float> in;
     juce::String error;
-    ASSERT_TRUE (orvanehost::generateSignal ("noise", 48000.0, 1, 8 * 48000, 0.5f, in, error));
+    ASSERT_TRUE (orvane::host::generateSignal ("noise", 48000.0, 1, 8 * 48000, 0.5f, in, error));
     const auto out = render (in);
 
     const double right = sideBalanceDb (out, (int) (1.6 * 48000), 38400);
@@ -168,12 +168,12 @@ juce::MemoryBlock withLeftToRightLine (juce::MemoryBlock state)
     const auto text = juce::File::createTempFile (".txt");
     text.replaceWithText ("-1 0 0 0\n1 0 0 4\n");
     juce::String error;
-    const auto line = orvanehost::readPathFile (text, error);
+    const auto line = orvane::host::readPathFile (text, error);
     text.deleteFile();
     EXPECT_NE (line, nullptr) << error;
     if (line != nullptr)
     {
-        EXPECT_TRUE (orvanehost::replacePathInState (state, *line));
+        EXPECT_TRUE (orvane::host::replacePathInState (state, *line));
     }
     return state;
 }
@@ -207,7 +207,7 @@ void BundleEditorTest::expectHeardFromLeftToRight()
     setRaw ("loop", 0);
     juce::AudioBuffer<float> in;
     juce::String error;
-    ASSERT_TRUE (orvanehost::generateSignal ("noise", 48000.0, 1, 8 * 48000, 0.5f, in, error));
+    ASSERT_TRUE (orvane::host::generateSignal ("noise", 48000.0, 1, 8 * 48000, 0.5f, in, error));
     const auto out = render (in);
     EXPECT_LT (sideBalanceDb (out, 4800, 43200), -6.0) << "the first beat is on the left";
     EXPECT_GT (sideBalanceDb (out, 7 * 48000, 43200), 6.0) << "and the end on the right";

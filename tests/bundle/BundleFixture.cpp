@@ -5,7 +5,7 @@
 void BundleTest::SetUp()
 {
     juce::String error;
-    plugin = orvanehost::HostedPlugin::load (bundleFile(), 48000.0, 512, error);
+    plugin = orvane::host::HostedPlugin::load (bundleFile(), 48000.0, 512, error);
     ASSERT_NE (plugin, nullptr) << error;
 }
 
@@ -27,7 +27,7 @@ void BundleTest::setRaw (const char* id, double raw)
 
 double BundleTest::storedValue (const juce::String& id)
 {
-    const auto xml = orvanehost::xmlFromPluginBytes (plugin->getPluginState());
+    const auto xml = orvane::host::xmlFromPluginBytes (plugin->getPluginState());
 
     if (xml == nullptr)
         return std::numeric_limits<double>::quiet_NaN();
@@ -40,9 +40,9 @@ double BundleTest::storedValue (const juce::String& id)
 }
 
 juce::AudioBuffer<float> BundleTest::render (const juce::AudioBuffer<float>& input,
-                                             const orvanehost::RenderSettings& settings)
+                                             const orvane::host::RenderSettings& settings)
 {
-    orvanehost::RenderJob job (*plugin, settings);
+    orvane::host::RenderJob job (*plugin, settings);
     juce::String error;
 
     if (! job.prepare (input.getNumChannels(), error))

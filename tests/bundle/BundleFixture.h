@@ -21,10 +21,10 @@ protected:
 
     // Renders input through the plug-in with the given settings.
     juce::AudioBuffer<float> render (const juce::AudioBuffer<float>& input,
-                                     const orvanehost::RenderSettings& settings = {});
+                                     const orvane::host::RenderSettings& settings = {});
 
     // Lets the plug-in's message-thread work (timers, async updates) run for a while.
     static void runMessageLoop (int milliseconds);
 
-    std::unique_ptr<orvanehost::HostedPlugin> plugin;
+    std::unique_ptr<orvane::host::HostedPlugin> plugin;
 };

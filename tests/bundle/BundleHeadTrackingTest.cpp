@@ -14,7 +14,7 @@
 // and everywhere the head must not count, sound and state stay exactly what they were.
 namespace
 {
-using orvanehost::HostedPlugin;
+using orvane::host::HostedPlugin;
 
 constexpr double arrivalTimeoutMs = 10000.0;
 // The renderer is within 1e-5 of the peak of its model; the pose reaches the audio thread
@@ -120,7 +120,7 @@ juce::AudioBuffer<float> noise (int samples)
 {
     juce::AudioBuffer<float> b;
     juce::String error;
-    orvanehost::generateSignal ("noise", 48000.0, 2, samples, 0.5f, b, error);
+    orvane::host::generateSignal ("noise", 48000.0, 2, samples, 0.5f, b, error);
     return b;
 }
 
@@ -130,7 +130,7 @@ protected:
     // Each test writes the settings first: the first instance of the process reads them.
     void SetUp() override
     {
-        if (! oscclient::oscsendInstalled())
+        if (! orvane::test::oscclient::oscsendInstalled())
             GTEST_SKIP() << "oscsend (liblo-tools) is not installed: scripts/install-deps.sh installs it";
 
         ASSERT_GT (port, 0);
@@ -162,7 +162,7 @@ protected:
 
     void send (const juce::StringArray& message)
     {
-        ASSERT_EQ (oscclient::oscsend (port, message), 0) << "oscsend " << message.joinIntoString (" ");
+        ASSERT_EQ (orvane::test::oscclient::oscsend (port, message), 0) << "oscsend " << message.joinIntoString (" ");
     }
 
     // Renders the input live until the output is no longer `before`: what was sent has
@@ -323,7 +323,7 @@ TEST_F (BundleHeadTrackingTest, MalformedPacketsAndABurstChangeNothingAndCrashNo
     loadWith (Tracking {});
     ASSERT_NE (plugin, nullptr);
     place (*plugin, ahead);
-    oscclient::RawSender sender (port);
+    orvane::test::oscclient::RawSender sender (port);
 
     // What each pose sounds like, in the order valid messages set them, once the tracker holds it.
     std::vector<juce::AudioBuffer<float>> heard { play (*plugin, input) };
@@ -375,7 +375,7 @@ TEST_F (BundleHeadTrackingTest, MalformedPacketsAndABurstChangeNothingAndCrashNo
     // 20000 valid messages as fast as a socket sends them, while the audio plays.
     std::atomic<bool> bursting { true };
     std::thread burst ([&] {
-        oscclient::RawSender burster (port);
+        orvane::test::oscclient::RawSender burster (port);
         juce::Random angles (7);
         for (int i = 0; i < 20000; ++i)
         {

@@ -26,7 +26,7 @@ juce::AudioBuffer<float> noise (int channels, int samples)
 {
     juce::AudioBuffer<float> b;
     juce::String error;
-    orvanehost::generateSignal ("noise", 48000.0, channels, samples, 0.8f, b, error);
+    orvane::host::generateSignal ("noise", 48000.0, channels, samples, 0.8f, b, error);
     return b;
 }
 

@@ -4,22 +4,22 @@
 
 namespace
 {
-using namespace bundleaudio;
+using namespace orvane::test::bundleaudio;
 
 constexpr double rate = 48000.0;
 
 // Writes a path into the plug-in through its state, as a saved project would bring it.
-void usePath (orvanehost::HostedPlugin& plugin, const juce::String& text)
+void usePath (orvane::host::HostedPlugin& plugin, const juce::String& text)
 {
     const auto file = juce::File::createTempFile (".txt");
     file.replaceWithText (text);
     juce::String error;
-    const auto path = orvanehost::readPathFile (file, error);
+    const auto path = orvane::host::readPathFile (file, error);
     file.deleteFile();
     ASSERT_NE (path, nullptr) << error;
 
     auto bytes = plugin.getPluginState();
-    ASSERT_TRUE (orvanehost::replacePathInState (bytes, *path));
+    ASSERT_TRUE (orvane::host::replacePathInState (bytes, *path));
     plugin.setPluginState (bytes);
 }
 
@@ -59,7 +59,7 @@ TEST_F (BundleTest, PathDrawTraversesTheLineInTimeWithTheHost)
         setRaw ("length", c.lengthIndex);
         setRaw ("loop", c.loop ? 1 : 0);
 
-        orvanehost::RenderSettings settings;
+        orvane::host::RenderSettings settings;
         settings.sampleRate = rate;
         settings.transport.startPpq = c.startPpq;
         settings.transport.bpm = c.bpm;
@@ -85,7 +85,7 @@ TEST_F (BundleTest, StoppedTransportOrMissingPositionHoldsTheFirstPoint)
         SetUp();
         usePath (*plugin, leftToRight);
 
-        orvanehost::RenderSettings settings;
+        orvane::host::RenderSettings settings;
         settings.transport.playing = ! stopped;
         settings.transport.sendsPosition = stopped;
         settings.transport.startPpq = 7.0;
@@ -103,7 +103,7 @@ TEST_F (BundleTest, LiveTakeReplaysFromItsAnchorInTheHostTimeline)
     setRaw ("drawMode", 1);
     setRaw ("length", 2); // one bar, shorter than the take: the take's six beats repeat
 
-    orvanehost::RenderSettings settings;
+    orvane::host::RenderSettings settings;
     settings.transport.startPpq = 12.0;
     const auto out = render (constant (2, (int) (rate * 10)), settings);
 

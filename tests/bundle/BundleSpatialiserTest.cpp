@@ -4,7 +4,7 @@
 
 namespace
 {
-using namespace bundleaudio;
+using namespace orvane::test::bundleaudio;
 
 constexpr double rate = 48000.0;
 
@@ -26,7 +26,7 @@ protected:
     {
         const int samples = 24000, settle = 4800;
         const auto in = sine (channels, samples, frequency, rate);
-        orvanehost::RenderSettings settings;
+        orvane::host::RenderSettings settings;
         settings.sampleRate = rate;
         const auto out = render (in, settings);
         const double inRms = rms (in, 0, settle, samples - settle);
@@ -92,7 +92,7 @@ TEST_F (BundleSpatialiserTest, CentreAndDryOnlyPassTheInputExactly)
         holdAt (c.x, c.y, c.z, c.dryWet);
         juce::AudioBuffer<float> in;
         juce::String error;
-        orvanehost::generateSignal ("noise", rate, 2, 48000, 0.7f, in, error);
+        orvane::host::generateSignal ("noise", rate, 2, 48000, 0.7f, in, error);
         in.applyGain (1, 0, in.getNumSamples(), -0.5f); // make the sides differ
         const auto out = render (in);
 
@@ -122,10 +122,10 @@ TEST_F (BundleSpatialiserTest, DryWetChangesRampLinearlyOverTwentyMilliseconds)
         // Hard right: the left side is silent when wet, so its output is 1 - wet for a constant 1.
         holdAt (1.0, 0.0, 0.0, 100.0);
 
-        orvanehost::RenderSettings settings;
+        orvane::host::RenderSettings settings;
         settings.sampleRate = sampleRate;
         settings.blockSize = 256;
-        orvanehost::RenderJob job (*plugin, settings);
+        orvane::host::RenderJob job (*plugin, settings);
         juce::String error;
         ASSERT_TRUE (job.prepare (2, error)) << error;
 

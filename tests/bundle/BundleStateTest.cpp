@@ -32,7 +32,7 @@ TEST_F (BundleTest, ProjectStateRoundTripsThroughTheHostExactly)
     EXPECT_EQ (plugin->getPluginState(), saved);
 
     const auto expected = juce::parseXML (projectXml);
-    const auto restored = orvanehost::xmlFromPluginBytes (saved);
+    const auto restored = orvane::host::xmlFromPluginBytes (saved);
     ASSERT_NE (restored, nullptr);
 
     for (const char* attribute : { "editorWidth", "editorHeight", "displayScale", "tooltipsEnabled" })

@@ -29,7 +29,7 @@ protected:
     // A root attribute of the state the host would save now.
     juce::String saved (const char* attribute)
     {
-        const auto xml = orvanehost::xmlFromPluginBytes (plugin->getPluginState());
+        const auto xml = orvane::host::xmlFromPluginBytes (plugin->getPluginState());
         return xml != nullptr ? xml->getStringAttribute (attribute) : juce::String ("(no state)");
     }
 

@@ -7,7 +7,7 @@
 
 // What the head tracking tests send with: liblo's oscsend, as a user's tracker script
 // would, and a raw UDP socket for the packets no client sends.
-namespace oscclient
+namespace orvane::test::oscclient
 {
 // The loopback address: "localhost" may name ::1 first, which an IPv4 receiver never hears.
 inline const juce::String loopback = "127.0.0.1";
@@ -55,4 +55,4 @@ private:
     juce::DatagramSocket socket { false };
     int port;
 };
-} // namespace oscclient
+} // namespace orvane::test::oscclient

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
 
     juce::String error;
     // Read as orvane-host reads a file.
-    const auto path = orvanehost::readPathBytes (data, size, error);
+    const auto path = orvane::host::readPathBytes (data, size, error);
 
     if (path == nullptr)
     {
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     orvane::fuzz::require (std::all_of (path->points.begin(), path->points.end(), finitePoint), "every point is finite");
 
     auto state = ps::write (juce::ValueTree (ps::stateType), {}, orvane::MotionPath {});
-    orvane::fuzz::require (orvanehost::replacePathInState (state, *path), "a state takes the path");
+    orvane::fuzz::require (orvane::host::replacePathInState (state, *path), "a state takes the path");
 
     const auto restored = ps::pathFromTree (ps::split (ps::treeFromBytes (state.getData(), (int) state.getSize())).path);
     orvane::fuzz::require (restored.points.size() == path->points.size(), "the state keeps every point");

@@ -33,18 +33,18 @@ struct Session
         // The presets live in a home of their own, never the user's.
         setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
         orvane::fuzz::startFramework();
-        processor = new OrvaneAudioProcessor();
+        processor = new orvane::OrvaneAudioProcessor();
         processor->setPlayHead (&head);
         processor->prepareToPlay (rate, blockSize);
-        editor = dynamic_cast<OrvaneAudioProcessorEditor*> (processor->createEditor());
+        editor = dynamic_cast<orvane::OrvaneAudioProcessorEditor*> (processor->createEditor());
         orvane::fuzz::require (editor != nullptr && presets::getUserPresetDirectory().createDirectory(),
                                "a window and a preset folder");
     }
 
     const juce::File home = juce::File::createTempFile ("orvane-preset-fuzz");
     orvane::test::PlayingHead head;
-    OrvaneAudioProcessor* processor = nullptr;
-    OrvaneAudioProcessorEditor* editor = nullptr;
+    orvane::OrvaneAudioProcessor* processor = nullptr;
+    orvane::OrvaneAudioProcessorEditor* editor = nullptr;
 };
 
 Session& session()

@@ -18,7 +18,7 @@ orvane::HrtfEngine& engineAt48k()
 {
     static auto* engine = [] {
         auto* e = new orvane::HrtfEngine();
-        orvane::fuzz::require (e->prepare (48000.0, orvane::HrtfProfile::sadieKu100, OrvaneHrtfData::embeddedProfiles()),
+        orvane::fuzz::require (e->prepare (48000.0, orvane::HrtfProfile::sadieKu100, orvane::OrvaneHrtfData::embeddedProfiles()),
                                "the factory sets prepare");
         return e;
     }();

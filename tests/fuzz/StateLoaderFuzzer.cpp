@@ -14,12 +14,12 @@ namespace
 constexpr double rate = 48000.0;
 constexpr int blockSize = 256;
 
-OrvaneAudioProcessor& processor()
+orvane::OrvaneAudioProcessor& processor()
 {
     static orvane::test::PlayingHead head;
     static auto* instance = [] {
         orvane::fuzz::startFramework();
-        auto* p = new OrvaneAudioProcessor();
+        auto* p = new orvane::OrvaneAudioProcessor();
         p->setPlayHead (&head);
         p->prepareToPlay (rate, blockSize);
         return p;
@@ -44,7 +44,7 @@ struct Restored
     }
 };
 
-Restored restoredBy (OrvaneAudioProcessor& p)
+Restored restoredBy (orvane::OrvaneAudioProcessor& p)
 {
     Restored r;
 

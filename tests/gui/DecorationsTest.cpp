@@ -9,13 +9,13 @@ namespace
 {
 juce::Image paintComponent (juce::Component& component, juce::Colour background)
 {
-    return pixels::render (component.getWidth(), component.getHeight(),
+    return orvane::test::pixels::render (component.getWidth(), component.getHeight(),
                            [&] (juce::Graphics& g) { component.paintEntireComponent (g, false); }, background);
 }
 
-bool isChalk (juce::Colour c) { return pixels::brightness (c) > 170 && pixels::isGrey (c, 16); }
+bool isChalk (juce::Colour c) { return orvane::test::pixels::brightness (c) > 170 && orvane::test::pixels::isGrey (c, 16); }
 
-bool isAccent (juce::Colour c) { return pixels::channelDistance (c, palette::accent) <= 6; }
+bool isAccent (juce::Colour c) { return orvane::test::pixels::channelDistance (c, orvane::palette::accent) <= 6; }
 
 // The logo's geometry as its bounds determine it.
 struct LogoSize
@@ -39,7 +39,7 @@ class LogoTest : public ::testing::TestWithParam<LogoSize>
 TEST_P (LogoTest, DrawsBothWordsBesideTheDiamond)
 {
     const auto size = GetParam();
-    OrvaneLogo logo;
+    orvane::OrvaneLogo logo;
     logo.setSize (size.width, size.height);
     const auto image = paintComponent (logo, juce::Colours::black);
 
@@ -50,13 +50,13 @@ TEST_P (LogoTest, DrawsBothWordsBesideTheDiamond)
     const auto rightBand = juce::Rectangle<int> (rightStart, 0, size.width - rightStart, size.height);
     const auto gaps = juce::Rectangle<int> (leftBand.getRight(), 0, rightStart - leftBand.getRight(), size.height);
 
-    EXPECT_GT (pixels::count (image, leftBand, isChalk), 40);
-    EXPECT_GT (pixels::count (image, rightBand, isChalk), 40);
-    EXPECT_EQ (pixels::count (image, gaps, isChalk), 0) << "nothing but the diamond between the words";
+    EXPECT_GT (orvane::test::pixels::count (image, leftBand, isChalk), 40);
+    EXPECT_GT (orvane::test::pixels::count (image, rightBand, isChalk), 40);
+    EXPECT_EQ (orvane::test::pixels::count (image, gaps, isChalk), 0) << "nothing but the diamond between the words";
 
     // Right-justified "ORV" reaches its band's right edge, left-justified "ANE" its band's left edge.
-    EXPECT_GT (pixels::count (image, leftBand.withTrimmedLeft (leftBand.getWidth() - 4), isChalk), 0);
-    EXPECT_GT (pixels::count (image, juce::Rectangle<int> (rightStart, 0, 4, size.height), isChalk), 0);
+    EXPECT_GT (orvane::test::pixels::count (image, leftBand.withTrimmedLeft (leftBand.getWidth() - 4), isChalk), 0);
+    EXPECT_GT (orvane::test::pixels::count (image, juce::Rectangle<int> (rightStart, 0, 4, size.height), isChalk), 0);
 
     const auto cy = 4.0f + size.h() / 2.0f;
     EXPECT_TRUE (isAccent (image.getPixelAt ((int) cx, (int) cy))) << image.getPixelAt ((int) cx, (int) cy).toString();
@@ -71,11 +71,11 @@ TEST (LogoTest, TooNarrowForWordsShowsOnlyTheDiamond)
 {
     for (auto width : { 34, 20, 4 })
     {
-        OrvaneLogo logo;
+        orvane::OrvaneLogo logo;
         logo.setSize (width, 48);
         const auto image = paintComponent (logo, juce::Colours::black);
 
-        EXPECT_EQ (pixels::count (image, image.getBounds(), isChalk), 0) << width;
+        EXPECT_EQ (orvane::test::pixels::count (image, image.getBounds(), isChalk), 0) << width;
         if (width >= 20)
         {
             EXPECT_TRUE (isAccent (image.getPixelAt (juce::roundToInt (2.0f + ((float) width - 4.0f) / 2.0f), 24))) << width;
@@ -97,15 +97,15 @@ TEST_F (WorkflowGroupTest, ShadesItsAreaAndRulesItsBottomEdge)
 
     for (auto size : { juce::Point<int> { 248, 49 }, juce::Point<int> { 348, 69 } })
     {
-        MotionWorkflowGroup group;
+        orvane::MotionWorkflowGroup group;
         group.setSize (size.x, size.y);
         const auto image = paintComponent (group, background);
-        const auto inside = pixels::over (background, juce::Colours::black, 61.0f / 255.0f);
+        const auto inside = orvane::test::pixels::over (background, juce::Colours::black, 61.0f / 255.0f);
 
-        EXPECT_LE (pixels::channelDistance (image.getPixelAt (size.x / 2, size.y / 2), inside), 2);
-        EXPECT_LE (pixels::channelDistance (image.getPixelAt (size.x / 2, size.y - 2), pixels::over (inside, palette::accent, 117.0f / 255.0f)), 3);
-        EXPECT_LE (pixels::channelDistance (image.getPixelAt (size.x / 2, size.y - 4), inside), 2) << "the rule is 1.5 px high";
-        EXPECT_GT (pixels::channelDistance (image.getPixelAt (0, size.y / 2), inside), 2) << "the outline";
+        EXPECT_LE (orvane::test::pixels::channelDistance (image.getPixelAt (size.x / 2, size.y / 2), inside), 2);
+        EXPECT_LE (orvane::test::pixels::channelDistance (image.getPixelAt (size.x / 2, size.y - 2), orvane::test::pixels::over (inside, orvane::palette::accent, 117.0f / 255.0f)), 3);
+        EXPECT_LE (orvane::test::pixels::channelDistance (image.getPixelAt (size.x / 2, size.y - 4), inside), 2) << "the rule is 1.5 px high";
+        EXPECT_GT (orvane::test::pixels::channelDistance (image.getPixelAt (0, size.y / 2), inside), 2) << "the outline";
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F (WorkflowGroupTest, LetsClicksThroughToTheControls)
     juce::Component window;
     window.setSize (300, 100);
     juce::TextButton button ("PATH DRAW");
-    MotionWorkflowGroup group;
+    orvane::MotionWorkflowGroup group;
     window.addAndMakeVisible (button);
     window.addAndMakeVisible (group);
     button.setBounds (10, 10, 120, 40);

@@ -74,7 +74,7 @@ TEST_F (EditorAlignedInterpolationTest, SwitchExplainsItselfWhileAideIsOn)
                    "jeu sans attaque nette (réponses égalisées en champ diffus). Désactivée : l'interpolation "
                    "d'origine. Enregistrée avec le projet."));
     // The head tracking section keeps its own explanations beside it.
-    EXPECT_EQ (tips->getTipFor (*menuLine ("INVERT YAW")), headTrackingTexts::explanation (headTrackingTexts::Item::invertYaw));
+    EXPECT_EQ (tips->getTipFor (*menuLine ("INVERT YAW")), orvane::headTrackingTexts::explanation (orvane::headTrackingTexts::Item::invertYaw));
 
     juce::PopupMenu::dismissAllActiveMenus();
     ASSERT_TRUE (waitUntil ([] { return menuWindows().empty(); }));

@@ -12,7 +12,7 @@ class EditorTest : public WindowTest
 protected:
     void open()
     {
-        editor.reset (static_cast<OrvaneAudioProcessorEditor*> (processor.createEditor()));
+        editor.reset (static_cast<orvane::OrvaneAudioProcessorEditor*> (processor.createEditor()));
         showOnDesktop (*editor);
     }
 
@@ -33,6 +33,6 @@ protected:
 
     float normalised (const char* id) { return processor.getParameterState().getParameter (id)->getValue(); }
 
-    OrvaneAudioProcessor processor;
-    std::unique_ptr<OrvaneAudioProcessorEditor> editor;
+    orvane::OrvaneAudioProcessor processor;
+    std::unique_ptr<orvane::OrvaneAudioProcessorEditor> editor;
 };

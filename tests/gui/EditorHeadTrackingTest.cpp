@@ -5,12 +5,12 @@
 
 namespace
 {
-using headTrackingTexts::Item;
+using orvane::headTrackingTexts::Item;
 using State = orvane::HeadTracker::State;
 
 juce::String captionOf (Item item, int port = orvane::HeadTrackingSettings::defaultPort)
 {
-    return headTrackingTexts::caption (item, port);
+    return orvane::headTrackingTexts::caption (item, port);
 }
 
 // The window on a processor made after HOME moved to a temporary folder, with the HRTF
@@ -134,8 +134,8 @@ TEST_F (EditorHeadTrackingTest, PortDialogTakesAPortFrom1024To65535Only)
     open();
     choose (captionOf (Item::port, start));
 
-    auto* dialog = portDialogSaying (headTrackingTexts::portDialogMessage());
-    ASSERT_TRUE (waitUntil ([&] { return (dialog = portDialogSaying (headTrackingTexts::portDialogMessage())) != nullptr; }));
+    auto* dialog = portDialogSaying (orvane::headTrackingTexts::portDialogMessage());
+    ASSERT_TRUE (waitUntil ([&] { return (dialog = portDialogSaying (orvane::headTrackingTexts::portDialogMessage())) != nullptr; }));
     EXPECT_EQ (dialog->getTextEditorContents ("port"), juce::String (start));
 
     for (const auto* typed : { "80", "70000", "huit mille" })
@@ -143,7 +143,7 @@ TEST_F (EditorHeadTrackingTest, PortDialogTakesAPortFrom1024To65535Only)
         SCOPED_TRACE (typed);
         dialog->getTextEditor ("port")->setText (typed);
         press (*dialog, "OK");
-        const auto refusal = headTrackingTexts::portRefusal (typed);
+        const auto refusal = orvane::headTrackingTexts::portRefusal (typed);
         ASSERT_TRUE (waitUntil ([&] { return (dialog = portDialogSaying (refusal)) != nullptr && dialogs().size() == 1; }));
         EXPECT_EQ (dialog->getTextEditorContents ("port"), typed);
         EXPECT_EQ (tracker().getSettings().port, start);
@@ -158,7 +158,7 @@ TEST_F (EditorHeadTrackingTest, PortDialogTakesAPortFrom1024To65535Only)
 
     // CANCEL keeps the port.
     choose (captionOf (Item::port, chosen));
-    ASSERT_TRUE (waitUntil ([&] { return (dialog = portDialogSaying (headTrackingTexts::portDialogMessage())) != nullptr; }));
+    ASSERT_TRUE (waitUntil ([&] { return (dialog = portDialogSaying (orvane::headTrackingTexts::portDialogMessage())) != nullptr; }));
     dialog->getTextEditor ("port")->setText ("9999");
     press (*dialog, "CANCEL");
     EXPECT_TRUE (waitUntil ([] { return dialogs().empty(); }));
@@ -181,7 +181,7 @@ TEST_F (EditorHeadTrackingTest, MenuShowsTheReceiversStatus)
         ASSERT_EQ (tracker().getStatus().state, c.state);
 
         openLibraryMenu();
-        EXPECT_NE (menuLine (headTrackingTexts::status ({ c.state, port, -1.0 })), nullptr);
+        EXPECT_NE (menuLine (orvane::headTrackingTexts::status ({ c.state, port, -1.0 })), nullptr);
         juce::PopupMenu::dismissAllActiveMenus();
         ASSERT_TRUE (waitUntil ([] { return menuWindows().empty(); }));
     }
@@ -198,7 +198,7 @@ TEST_F (EditorHeadTrackingTest, ItemsExplainThemselvesOnHover)
     RealPointer pointer;
     auto* tips = restOn (*item, pointer);
     ASSERT_NE (tips, nullptr);
-    EXPECT_EQ (tips->getTipFor (*item), headTrackingTexts::explanation (Item::invertYaw));
+    EXPECT_EQ (tips->getTipFor (*item), orvane::headTrackingTexts::explanation (Item::invertYaw));
 
     // Only the section's items: not the library's, not the window's controls.
     EXPECT_EQ (tips->getTipFor (*menuLine ("FABIAN    LIB")), "");

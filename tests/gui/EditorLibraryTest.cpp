@@ -30,7 +30,7 @@ protected:
         setenv ("HOME", previousHome.toRawUTF8(), 1);
     }
 
-    juce::File presetFolder() { return OrvaneAudioProcessorEditor::getUserPresetDirectory(); }
+    juce::File presetFolder() { return orvane::OrvaneAudioProcessorEditor::getUserPresetDirectory(); }
     juce::ComboBox& presets() { return *control<juce::ComboBox> (orvane::Control::presetBox); }
     juce::Label& hint() { return *control<juce::Label> (orvane::Control::hintLabel); }
 
@@ -61,7 +61,7 @@ protected:
         settle (50);
     }
 
-    juce::String splitLabel() { return control (orvane::Control::binauralButton)->getProperties()[OrvaneLookAndFeel::profileLabelProperty]; }
+    juce::String splitLabel() { return control (orvane::Control::binauralButton)->getProperties()[orvane::OrvaneLookAndFeel::profileLabelProperty]; }
 
     juce::TemporaryFile home;
     juce::String previousHome;
@@ -212,9 +212,9 @@ TEST_F (EditorLibraryTest, ExplanationsFollowTheHelpSwitchAndTellTheLatency)
     auto* binaural = control<juce::Button> (orvane::Control::binauralButton);
     EXPECT_TRUE (binaural->getTooltip().contains (utf8 ("Latence d\xc3\xa9" "clar\xc3\xa9" "e au DAW : 0.0 ms")));
     // Exactly the latency text: what the chosen slot holds is the library's explanation.
-    EXPECT_EQ (binaural->getTooltip(), tooltips::textFor (orvane::Control::binauralButton, { 0, 44100.0 }));
+    EXPECT_EQ (binaural->getTooltip(), orvane::tooltips::textFor (orvane::Control::binauralButton, { 0, 44100.0 }));
     EXPECT_FALSE (control<juce::Button> (orvane::Control::clearButton)->getTooltip().isEmpty());
-    EXPECT_FALSE (control<MotionCanvas> (orvane::Control::canvas)->getTooltip().isEmpty());
+    EXPECT_FALSE (control<orvane::MotionCanvas> (orvane::Control::canvas)->getTooltip().isEmpty());
 
     control<juce::Button> (orvane::Control::helpButton)->triggerClick();
     settle();

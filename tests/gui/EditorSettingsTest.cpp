@@ -26,7 +26,7 @@ protected:
     {
         juce::MemoryBlock bytes;
         processor.getStateInformation (bytes);
-        const auto folder = OrvaneAudioProcessorEditor::getUserPresetDirectory();
+        const auto folder = orvane::OrvaneAudioProcessorEditor::getUserPresetDirectory();
         ASSERT_TRUE (folder.createDirectory());
         ASSERT_TRUE (folder.getChildFile ("Projet.orvanepreset").replaceWithData (bytes.getData(), bytes.getSize()));
     }

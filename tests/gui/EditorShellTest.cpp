@@ -22,7 +22,7 @@ bool isOfKind (juce::Component& c, ControlKind kind)
     const bool textButton = dynamic_cast<juce::TextButton*> (&c) != nullptr;
     const bool slider = dynamic_cast<juce::Slider*> (&c) != nullptr;
     const bool label = dynamic_cast<juce::Label*> (&c) != nullptr;
-    const bool canvas = dynamic_cast<MotionCanvas*> (&c) != nullptr;
+    const bool canvas = dynamic_cast<orvane::MotionCanvas*> (&c) != nullptr;
 
     switch (kind)
     {
@@ -266,14 +266,14 @@ TEST_F (EditorShellTest, BinauralExplanationKeepsItsLatencyUntilTheHelpSwitchIsC
     auto* binaural = control<juce::Button> (Control::binauralButton);
     ASSERT_NE (binaural, nullptr);
     const auto opened = binaural->getTooltip();
-    EXPECT_EQ (opened, tooltips::textFor (Control::binauralButton, { 0, 44100.0 }));
+    EXPECT_EQ (opened, orvane::tooltips::textFor (Control::binauralButton, { 0, 44100.0 }));
 
     processor.prepareToPlay (48000.0, 512);
     auto* profile = processor.getParameterState().getParameter (orvane::ParamIds::hrtfProfile);
     profile->setValueNotifyingHost (profile->convertTo0to1 (3.0f));
 
     // Only the timer shows the new profile on the split button: once it has, it has ticked.
-    const auto splitLabel = [binaural] { return binaural->getProperties()[OrvaneLookAndFeel::profileLabelProperty].toString(); };
+    const auto splitLabel = [binaural] { return binaural->getProperties()[orvane::OrvaneLookAndFeel::profileLabelProperty].toString(); };
     const auto labelBefore = splitLabel();
     ASSERT_TRUE (waitUntil ([&] { return splitLabel() != labelBefore; })) << "the timer refreshed the split button";
     EXPECT_EQ (binaural->getTooltip(), opened);
@@ -284,7 +284,7 @@ TEST_F (EditorShellTest, BinauralExplanationKeepsItsLatencyUntilTheHelpSwitchIsC
     EXPECT_TRUE (binaural->getTooltip().isEmpty());
     help->triggerClick();
     EXPECT_TRUE (waitUntil ([help] { return help->getToggleState(); }));
-    const tooltips::BinauralLatency latency { processor.getBinauralLatency(), 48000.0 };
-    EXPECT_EQ (binaural->getTooltip(), tooltips::textFor (Control::binauralButton, latency));
+    const orvane::tooltips::BinauralLatency latency { processor.getBinauralLatency(), 48000.0 };
+    EXPECT_EQ (binaural->getTooltip(), orvane::tooltips::textFor (Control::binauralButton, latency));
     EXPECT_TRUE (binaural->getTooltip().contains ("au DAW : 2.0 ms"));
 }

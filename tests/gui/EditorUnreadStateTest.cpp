@@ -5,7 +5,7 @@
 
 namespace
 {
-juce::MemoryBlock stateOf (OrvaneAudioProcessor& p)
+juce::MemoryBlock stateOf (orvane::OrvaneAudioProcessor& p)
 {
     juce::MemoryBlock block;
     p.getStateInformation (block);
@@ -15,7 +15,7 @@ juce::MemoryBlock stateOf (OrvaneAudioProcessor& p)
 // A project's state cut in half, as a damaged file gives it.
 juce::MemoryBlock damagedProject()
 {
-    OrvaneAudioProcessor maker;
+    orvane::OrvaneAudioProcessor maker;
     orvane::test::setRaw (maker, "dryWet", 70.0f);
     const auto whole = stateOf (maker);
     return { whole.getData(), whole.getSize() / 2 };
@@ -28,8 +28,8 @@ protected:
     void giveDamagedState() { processor.setStateInformation (damaged.getData(), (int) damaged.getSize()); }
 
     juce::String hint() { return control<juce::Label> (orvane::Control::hintLabel)->getText(); }
-    bool showsNotice() { return hint() == shellTexts::unreadStateNotice(); }
-    bool showsHintLine() { return hint() == shellTexts::hintLine(); }
+    bool showsNotice() { return hint() == orvane::shellTexts::unreadStateNotice(); }
+    bool showsHintLine() { return hint() == orvane::shellTexts::hintLine(); }
 
     const juce::MemoryBlock damaged = damagedProject();
 };
@@ -65,7 +65,7 @@ TEST_F (EditorUnreadStateTest, NoticeFollowsAStateGivenWhileTheWindowIsOpen)
     giveDamagedState();
     ASSERT_TRUE (waitUntil ([this] { return showsNotice(); }));
 
-    OrvaneAudioProcessor other;
+    orvane::OrvaneAudioProcessor other;
     const auto readable = stateOf (other);
     ASSERT_TRUE (processor.restoreState (readable.getData(), (int) readable.getSize()));
     ASSERT_TRUE (waitUntil ([this] { return showsHintLine() && ! showsNotice(); }));

@@ -19,11 +19,11 @@ struct Resource
 };
 
 const Resource resources[] {
-    { "rackfaceplate_jpg", "rack-faceplate.jpg", BinaryData::rackfaceplate_jpg, BinaryData::rackfaceplate_jpgSize, embeddedImages::faceplate, 1200, 720, false },
-    { "rackwoodleftv3_jpg", "rack-wood-left-v3.jpg", BinaryData::rackwoodleftv3_jpg, BinaryData::rackwoodleftv3_jpgSize, embeddedImages::woodLeft, 128, 1536, false },
-    { "rackwoodrightv3_jpg", "rack-wood-right-v3.jpg", BinaryData::rackwoodrightv3_jpg, BinaryData::rackwoodrightv3_jpgSize, embeddedImages::woodRight, 128, 1536, false },
-    { "rackscrewv2_png", "rack-screw-v2.png", BinaryData::rackscrewv2_png, BinaryData::rackscrewv2_pngSize, embeddedImages::screw, 256, 252, true },
-    { "listenerhead_png", "listener-head.png", BinaryData::listenerhead_png, BinaryData::listenerhead_pngSize, embeddedImages::listenerHead, 360, 360, true },
+    { "rackfaceplate_jpg", "rack-faceplate.jpg", BinaryData::rackfaceplate_jpg, BinaryData::rackfaceplate_jpgSize, orvane::embeddedImages::faceplate, 1200, 720, false },
+    { "rackwoodleftv3_jpg", "rack-wood-left-v3.jpg", BinaryData::rackwoodleftv3_jpg, BinaryData::rackwoodleftv3_jpgSize, orvane::embeddedImages::woodLeft, 128, 1536, false },
+    { "rackwoodrightv3_jpg", "rack-wood-right-v3.jpg", BinaryData::rackwoodrightv3_jpg, BinaryData::rackwoodrightv3_jpgSize, orvane::embeddedImages::woodRight, 128, 1536, false },
+    { "rackscrewv2_png", "rack-screw-v2.png", BinaryData::rackscrewv2_png, BinaryData::rackscrewv2_pngSize, orvane::embeddedImages::screw, 256, 252, true },
+    { "listenerhead_png", "listener-head.png", BinaryData::listenerhead_png, BinaryData::listenerhead_pngSize, orvane::embeddedImages::listenerHead, 360, 360, true },
 };
 } // namespace
 
@@ -77,6 +77,6 @@ TEST (EmbeddedImagesTest, EachImageDecodesOnceAtItsSize)
     }
 
     // The PNGs are cut out: transparent in their corners.
-    EXPECT_EQ (embeddedImages::screw().getPixelAt (0, 0).getAlpha(), 0);
-    EXPECT_EQ (embeddedImages::listenerHead().getPixelAt (2, 2).getAlpha(), 0);
+    EXPECT_EQ (orvane::embeddedImages::screw().getPixelAt (0, 0).getAlpha(), 0);
+    EXPECT_EQ (orvane::embeddedImages::listenerHead().getPixelAt (2, 2).getAlpha(), 0);
 }

@@ -4,7 +4,7 @@
 
 // The window's colours as a user should see them, written down apart from the code that
 // draws them, so that a changed colour shows in the pictures' checks.
-namespace expectedPalette
+namespace orvane::test::expectedPalette
 {
 inline const juce::Colour slate { 0xff0d0d0f };
 inline const juce::Colour slateLight { 0xff121215 };
@@ -18,4 +18,4 @@ inline const juce::Colour red { 0xff842a30 };
 inline const juce::Colour steel { 0xff5c5c61 };
 inline const juce::Colour gold { 0xffc5a449 };
 inline const juce::Colour goldBright { 0xfff4d77a };
-} // namespace expectedPalette
+} // namespace orvane::test::expectedPalette

@@ -9,7 +9,7 @@
 
 namespace
 {
-using headTrackingTexts::Item;
+using orvane::headTrackingTexts::Item;
 using State = orvane::HeadTracker::State;
 
 using orvane::test::utf8;
@@ -106,7 +106,7 @@ TEST (HeadTrackingMenu, TicksFollowTheSettingsAndRecentreTheReceiver)
         orvane::HeadTrackingSettings settings;
         settings.*c.flag = true;
         for (const auto& line : sectionOf (libraryWithSection (stateOf (settings, State::off))))
-            EXPECT_EQ (line.ticked, line.id == id (c.item)) << line.text << " with " << headTrackingTexts::caption (c.item, 8000);
+            EXPECT_EQ (line.ticked, line.id == id (c.item)) << line.text << " with " << orvane::headTrackingTexts::caption (c.item, 8000);
     }
 
     for (const auto state : { State::off, State::listening, State::portInUse, State::portNotAllowed, State::portFailed, State::fixedPose })
@@ -121,7 +121,7 @@ TEST (HeadTrackingMenu, TicksFollowTheSettingsAndRecentreTheReceiver)
 
 TEST (HeadTrackingMenu, ResultsToggleTheirOwnSettingOnly)
 {
-    for (const auto item : headTrackingTexts::allItems)
+    for (const auto item : orvane::headTrackingTexts::allItems)
         EXPECT_EQ (orvane::headTrackingItemOf (id (item)), item);
 
     for (const int other : { 0, 1, 7, orvane::importItemId, orvane::firstHeadTrackingItemId - 1, id (Item::inRenders) + 1 })
@@ -142,7 +142,7 @@ TEST (HeadTrackingMenu, ResultsToggleTheirOwnSettingOnly)
         { Item::recentre, start },
     };
     for (const auto& [item, expected] : cases)
-        EXPECT_TRUE (orvane::settingsAfterChoosing (start, item) == expected) << headTrackingTexts::caption (item, 9001);
+        EXPECT_TRUE (orvane::settingsAfterChoosing (start, item) == expected) << orvane::headTrackingTexts::caption (item, 9001);
 }
 
 TEST (HeadTrackingMenu, StatusSaysWhereItListensOrWhatToDo)
@@ -173,9 +173,9 @@ TEST (HeadTrackingMenu, StatusSaysWhereItListensOrWhatToDo)
     for (const auto& c : cases)
     {
         const orvane::HeadTracker::Status status { c.state, 8000, c.age };
-        EXPECT_EQ (headTrackingTexts::status (status), utf8 (c.status));
-        EXPECT_EQ (headTrackingTexts::badge (status), utf8 (c.badge));
-        EXPECT_EQ (headTrackingTexts::isFault (c.state), c.fault);
+        EXPECT_EQ (orvane::headTrackingTexts::status (status), utf8 (c.status));
+        EXPECT_EQ (orvane::headTrackingTexts::badge (status), utf8 (c.badge));
+        EXPECT_EQ (orvane::headTrackingTexts::isFault (c.state), c.fault);
     }
 }
 
@@ -198,7 +198,7 @@ TEST (HeadTrackingMenu, EveryItemHasItsOwnFrenchExplanation)
         EXPECT_TRUE (text.endsWithChar ('.')) << line.text;
         distinct.insert (text);
     }
-    EXPECT_EQ (distinct.size(), std::size (headTrackingTexts::allItems));
+    EXPECT_EQ (distinct.size(), std::size (orvane::headTrackingTexts::allItems));
     EXPECT_TRUE (texts.at ("PORT 4242...").contains (utf8 ("de 1024 \xc3\xa0 65535")));
     EXPECT_TRUE (texts.at ("RECENTRER").contains ("nouvel avant"));
 }
@@ -214,7 +214,7 @@ TEST (HeadTrackingMenu, PortTextMustBeAWholeNumberFrom1024To65535)
     for (const auto& [text, port] : cases)
         EXPECT_EQ (orvane::portOfText (text), port) << '"' << text << '"';
 
-    EXPECT_EQ (headTrackingTexts::portRefusal (" 80 "),
+    EXPECT_EQ (orvane::headTrackingTexts::portRefusal (" 80 "),
                utf8 ("Port refus\xc3\xa9\xc2\xa0: \xc2\xab\xc2\xa0" "80\xc2\xa0\xc2\xbb n'est pas un nombre entier de 1024 \xc3\xa0 65535. "
                      "Entrez par exemple 8000."));
 }

@@ -110,7 +110,7 @@ TEST (HrtfProfileMenu, ProcessorWithAnUnnamedRestoredSetEnablesTheCustomItem)
                             std::vector<float> (orvane::RuntimeProfileFormat::bodyValueCount (320), 0.25f)),
                         nullptr);
 
-    OrvaneAudioProcessor processor;
+    orvane::OrvaneAudioProcessor processor;
     processor.prepareToPlay (48000.0, 512);
     auto state = processor.getParameterState().copyState();
     state.appendChild (custom, nullptr);

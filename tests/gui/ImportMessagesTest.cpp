@@ -86,7 +86,7 @@ TEST (ImportMessagesTest, EachRefusalShowsItsFrenchSentence)
     for (const auto& t : windowTexts)
     {
         SCOPED_TRACE (t.french);
-        EXPECT_EQ (importMessages::french (t.reason, t.libraryError), utf8 (t.french));
+        EXPECT_EQ (orvane::importMessages::french (t.reason, t.libraryError), utf8 (t.french));
         covered.insert (t.reason);
     }
 
@@ -99,7 +99,7 @@ TEST (ImportMessagesTest, EachRefusalHasItsOwnCode)
 
     for (const auto reason : everyRefusal())
     {
-        const auto code = importMessages::code (reason);
+        const auto code = orvane::importMessages::code (reason);
         EXPECT_TRUE (code.startsWith ("sofa-") && code.containsOnly ("abcdefghijklmnopqrstuvwxyz-")) << code;
         EXPECT_TRUE (codes.insert (code).second) << code << " names two reasons";
     }
@@ -118,20 +118,20 @@ TEST (ImportMessagesTest, ToolsPrintTheEnglishTextWithTheCode)
     };
 
     for (const auto& l : lines)
-        EXPECT_EQ (importMessages::english (l.reason, l.libraryError), l.english);
+        EXPECT_EQ (orvane::importMessages::english (l.reason, l.libraryError), l.english);
 
     // Every English line is plain ASCII, for any terminal.
     for (const auto reason : everyRefusal())
     {
-        const auto line = importMessages::english (reason, MYSOFA_NO_MEMORY);
-        EXPECT_TRUE (line.startsWith ("import refused (" + importMessages::code (reason) + "): ")) << line;
+        const auto line = orvane::importMessages::english (reason, MYSOFA_NO_MEMORY);
+        EXPECT_TRUE (line.startsWith ("import refused (" + orvane::importMessages::code (reason) + "): ")) << line;
         EXPECT_EQ ((size_t) line.length(), line.getNumBytesAsUTF8()) << line;
     }
 }
 
 TEST (ImportMessagesTest, TheReadmeTablesHoldEveryRefusalAndLibraryReason)
 {
-    const auto tables = juce::StringArray::fromLines (importMessages::markdownTables());
+    const auto tables = juce::StringArray::fromLines (orvane::importMessages::markdownTables());
 
     EXPECT_TRUE (tables.contains (utf8 ("| `sofa-damaged` | Import refus\xc3\xa9 : le fichier SOFA est endommag\xc3\xa9 et "
                                         "n'a pas pu \xc3\xaatre lu. | the SOFA file is damaged and could not be read |")));
@@ -145,8 +145,8 @@ TEST (ImportMessagesTest, TheReadmeTablesHoldEveryRefusalAndLibraryReason)
     {
         if (reason == R::libraryRefusedFile || reason == R::libraryRefusedConversion)
             continue;
-        const auto englishText = importMessages::english (reason, 0).fromFirstOccurrenceOf ("): ", false, false);
-        const auto row = "| `" + importMessages::code (reason) + "` | " + importMessages::french (reason, 0) + " | "
+        const auto englishText = orvane::importMessages::english (reason, 0).fromFirstOccurrenceOf ("): ", false, false);
+        const auto row = "| `" + orvane::importMessages::code (reason) + "` | " + orvane::importMessages::french (reason, 0) + " | "
                        + englishText + " |";
         EXPECT_TRUE (tables.contains (row)) << row;
     }

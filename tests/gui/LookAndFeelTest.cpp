@@ -28,7 +28,7 @@ Colour bodyAt (Colour top, Colour bottom, int h, int y)
     return top.interpolatedWith (bottom, ((float) y + 0.5f - 1.0f) / (float) h);
 }
 
-bool isAccent (Colour c) { return pixels::channelDistance (c, expectedPalette::accent) <= 8; }
+bool isAccent (Colour c) { return orvane::test::pixels::channelDistance (c, orvane::test::expectedPalette::accent) <= 8; }
 bool isGoldish (Colour c) { return c.getRed() > 60 && c.getRed() > c.getBlue() + 40; }
 bool isPurple (Colour c) { return c.getBlue() > c.getRed() + 40 && c.getBlue() > c.getGreen() + 60; }
 
@@ -72,7 +72,7 @@ protected:
         void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::white); }
     };
 
-    OrvaneLookAndFeel lookAndFeel;
+    orvane::OrvaneLookAndFeel lookAndFeel;
     Background window;
 };
 } // namespace
@@ -85,8 +85,8 @@ TEST_F (StyledWindowTest, ComboBoxHasGradientBodyVioletArrowAndBoldText)
     place (box, { 10, 10, 120, 36 });
     const auto image = pixelsOf (show(), box);
 
-    const auto base = expectedPalette::slateLight;
-    EXPECT_LE (pixels::channelDistance (image.getPixelAt (96, 30), bodyAt (brighter (base, 0.08f), darker (base, 0.16f), 34, 30)), 3);
+    const auto base = orvane::test::expectedPalette::slateLight;
+    EXPECT_LE (orvane::test::pixels::channelDistance (image.getPixelAt (96, 30), bodyAt (brighter (base, 0.08f), darker (base, 0.16f), 34, 30)), 3);
     EXPECT_TRUE (isAccent (image.getPixelAt (106, 17))) << "arrow at (w - 12, h / 2 + 1)";
     EXPECT_FALSE (isAccent (image.getPixelAt (106, 23)));
 
@@ -95,13 +95,13 @@ TEST_F (StyledWindowTest, ComboBoxHasGradientBodyVioletArrowAndBoldText)
     EXPECT_EQ (label->getBounds(), juce::Rectangle<int> (9, 1, 84, 34));
     EXPECT_TRUE (label->getFont().isBold());
     EXPECT_FLOAT_EQ (label->getFont().getHeight(), 12.0f);
-    EXPECT_GT (pixels::count (image, label->getBounds(), [] (Colour c) { return pixels::channelDistance (c, expectedPalette::chalk) <= 12; }), 20)
+    EXPECT_GT (orvane::test::pixels::count (image, label->getBounds(), [] (Colour c) { return orvane::test::pixels::channelDistance (c, orvane::test::expectedPalette::chalk) <= 12; }), 20)
         << "chalk text";
 }
 
 TEST (ComboBoxTextTest, FontFollowsTheBoxHeightWithinBounds)
 {
-    OrvaneLookAndFeel lookAndFeel;
+    orvane::OrvaneLookAndFeel lookAndFeel;
     const std::pair<int, float> heights[] { { 30, 12.0f }, { 45, 0.33f * 45.0f }, { 60, 17.0f } };
 
     for (auto [height, fontHeight] : heights)
@@ -133,16 +133,16 @@ TEST_F (StyledWindowTest, ToggleShowsItsStateInBarAndText)
     for (auto y : { 34, 35 })
         EXPECT_TRUE (isAccent (onImage.getPixelAt (60, y))) << y;
     EXPECT_FALSE (isAccent (onImage.getPixelAt (60, 33)));
-    const auto bodyTop = brighter (expectedPalette::panel, 0.08f);
-    const auto bodyBottom = darker (expectedPalette::panel, 0.28f);
-    EXPECT_LE (pixels::channelDistance (offImage.getPixelAt (60, 35), bodyAt (bodyTop, bodyBottom, 36, 35)), 3);
-    EXPECT_LE (pixels::channelDistance (offImage.getPixelAt (60, 36),
-                                        pixels::over (bodyAt (bodyTop, bodyBottom, 36, 36), expectedPalette::panelEdge, 153.0f / 255.0f)), 4);
+    const auto bodyTop = brighter (orvane::test::expectedPalette::panel, 0.08f);
+    const auto bodyBottom = darker (orvane::test::expectedPalette::panel, 0.28f);
+    EXPECT_LE (orvane::test::pixels::channelDistance (offImage.getPixelAt (60, 35), bodyAt (bodyTop, bodyBottom, 36, 35)), 3);
+    EXPECT_LE (orvane::test::pixels::channelDistance (offImage.getPixelAt (60, 36),
+                                        orvane::test::pixels::over (bodyAt (bodyTop, bodyBottom, 36, 36), orvane::test::expectedPalette::panelEdge, 153.0f / 255.0f)), 4);
 
     const auto text = juce::Rectangle<int> (9, 4, 102, 30);
-    EXPECT_GT (pixels::count (onImage, text, [] (Colour c) { return pixels::channelDistance (c, expectedPalette::chalk) <= 10; }), 20);
-    EXPECT_EQ (pixels::count (offImage, text, [] (Colour c) { return pixels::brightness (c) > pixels::brightness (expectedPalette::dimChalk) + 6; }), 0);
-    EXPECT_GT (pixels::count (offImage, text, [] (Colour c) { return pixels::channelDistance (c, expectedPalette::dimChalk) <= 10; }), 20);
+    EXPECT_GT (orvane::test::pixels::count (onImage, text, [] (Colour c) { return orvane::test::pixels::channelDistance (c, orvane::test::expectedPalette::chalk) <= 10; }), 20);
+    EXPECT_EQ (orvane::test::pixels::count (offImage, text, [] (Colour c) { return orvane::test::pixels::brightness (c) > orvane::test::pixels::brightness (orvane::test::expectedPalette::dimChalk) + 6; }), 0);
+    EXPECT_GT (orvane::test::pixels::count (offImage, text, [] (Colour c) { return orvane::test::pixels::channelDistance (c, orvane::test::expectedPalette::dimChalk) <= 10; }), 20);
 }
 
 TEST_F (StyledWindowTest, SlidersFillTheValueInVioletAndScaleWithTheirSize)
@@ -163,7 +163,7 @@ TEST_F (StyledWindowTest, SlidersFillTheValueInVioletAndScaleWithTheirSize)
     // Track 6 s thick: s = 1 at 37 px high, 1.4 at 100 px.
     const auto trackRows = [&] (juce::Slider& slider, int x) {
         const auto image = pixelsOf (snapshot, slider);
-        return pixels::count (image, { x, 0, 1, image.getHeight() }, [] (Colour c) { return pixels::brightness (c) < 128; });
+        return orvane::test::pixels::count (image, { x, 0, 1, image.getHeight() }, [] (Colour c) { return orvane::test::pixels::brightness (c) < 128; });
     };
     for (auto [slider, low, high] : { std::tuple { &thin, 5, 7 }, std::tuple { &thick, 8, 10 } })
     {
@@ -172,7 +172,7 @@ TEST_F (StyledWindowTest, SlidersFillTheValueInVioletAndScaleWithTheirSize)
         const auto cy = image.getHeight() / 2;
 
         EXPECT_TRUE (isAccent (image.getPixelAt (position - 20, cy))) << "value fill left of the thumb";
-        EXPECT_LE (pixels::channelDistance (image.getPixelAt (position + 40, cy), darker (expectedPalette::slate, 0.25f)), 3);
+        EXPECT_LE (orvane::test::pixels::channelDistance (image.getPixelAt (position + 40, cy), darker (orvane::test::expectedPalette::slate, 0.25f)), 3);
         EXPECT_TRUE (isPurple (image.getPixelAt (position, cy))) << "thumb";
         const auto rows = trackRows (*slider, position + 40);
         EXPECT_GE (rows, low);
@@ -182,24 +182,24 @@ TEST_F (StyledWindowTest, SlidersFillTheValueInVioletAndScaleWithTheirSize)
     const auto image = pixelsOf (snapshot, vertical);
     const auto position = (int) vertical.getPositionOfValue (0.25);
     EXPECT_TRUE (isAccent (image.getPixelAt (33, position + 30))) << "value fill below the thumb";
-    EXPECT_LE (pixels::channelDistance (image.getPixelAt (33, position - 40), darker (expectedPalette::slate, 0.25f)), 3);
+    EXPECT_LE (orvane::test::pixels::channelDistance (image.getPixelAt (33, position - 40), darker (orvane::test::expectedPalette::slate, 0.25f)), 3);
     EXPECT_TRUE (isPurple (image.getPixelAt (33, position)));
 }
 
 // Only the plain horizontal and vertical styles have a linear drawing.
 TEST (LinearSliderStyleTest, OtherStylesDrawNothing)
 {
-    OrvaneLookAndFeel lookAndFeel;
+    orvane::OrvaneLookAndFeel lookAndFeel;
     juce::Slider slider;
     slider.setSize (200, 40);
 
     for (auto style : { juce::Slider::LinearBar, juce::Slider::LinearBarVertical, juce::Slider::TwoValueHorizontal,
                         juce::Slider::ThreeValueVertical, juce::Slider::Rotary })
     {
-        const auto image = pixels::render (200, 40, [&] (juce::Graphics& g) {
+        const auto image = orvane::test::pixels::render (200, 40, [&] (juce::Graphics& g) {
             lookAndFeel.drawLinearSlider (g, 0, 0, 200, 40, 80.0f, 10.0f, 190.0f, style, slider);
         });
-        EXPECT_EQ (pixels::count (image, image.getBounds(), [] (Colour c) { return c != juce::Colours::black; }), 0) << (int) style;
+        EXPECT_EQ (orvane::test::pixels::count (image, image.getBounds(), [] (Colour c) { return c != juce::Colours::black; }), 0) << (int) style;
     }
 }
 
@@ -219,25 +219,25 @@ TEST_F (StyledWindowTest, SliderTextBoxUsesTheScheme)
     ASSERT_NE (box, nullptr);
 
     const auto inBox = box->getBounds().reduced (1);
-    EXPECT_LE (pixels::channelDistance (image.getPixelAt (inBox.getX() + 2, inBox.getY() + 2), expectedPalette::slateLight), 2);
-    EXPECT_GT (pixels::count (image, inBox, [] (Colour c) { return pixels::channelDistance (c, expectedPalette::chalk) <= 12; }), 10)
+    EXPECT_LE (orvane::test::pixels::channelDistance (image.getPixelAt (inBox.getX() + 2, inBox.getY() + 2), orvane::test::expectedPalette::slateLight), 2);
+    EXPECT_GT (orvane::test::pixels::count (image, inBox, [] (Colour c) { return orvane::test::pixels::channelDistance (c, orvane::test::expectedPalette::chalk) <= 12; }), 10)
         << "chalk digits";
     const auto edge = image.getPixelAt (box->getX(), box->getBottom() - 1);
-    EXPECT_LE (pixels::channelDistance (edge, expectedPalette::panelEdge), 4) << edge.toString();
+    EXPECT_LE (orvane::test::pixels::channelDistance (edge, orvane::test::expectedPalette::panelEdge), 4) << edge.toString();
 }
 
 namespace
 {
-bool isTextPixel (Colour c) { return pixels::brightness (c) > 60; }
+bool isTextPixel (Colour c) { return orvane::test::pixels::brightness (c) > 60; }
 } // namespace
 
 TEST_F (StyledWindowTest, BinauralToggleHasGoldOutlineAndTwoLines)
 {
     juce::ToggleButton on ("BINAURAL HQ"), off ("BINAURAL HQ");
     for (auto* button : { &on, &off })
-        button->setComponentID (OrvaneLookAndFeel::binauralToggleId);
+        button->setComponentID (orvane::OrvaneLookAndFeel::binauralToggleId);
     on.setToggleState (true, juce::dontSendNotification);
-    on.getProperties().set (OrvaneLookAndFeel::profileLabelProperty, juce::String::fromUTF8 ("ACTIF · FABIAN · LIB"));
+    on.getProperties().set (orvane::OrvaneLookAndFeel::profileLabelProperty, juce::String::fromUTF8 ("ACTIF · FABIAN · LIB"));
     place (on, { 10, 10, 230, 30 });
     place (off, { 10, 60, 230, 30 });
     const auto snapshot = show();
@@ -253,12 +253,12 @@ TEST_F (StyledWindowTest, BinauralToggleHasGoldOutlineAndTwoLines)
     for (const auto* image : { &onImage, &offImage })
     {
         const auto gold = [] (Colour c) { return isTextPixel (c) && isGoldish (c); };
-        const auto grey = [] (Colour c) { return isTextPixel (c) && pixels::isGrey (c, 14); };
+        const auto grey = [] (Colour c) { return isTextPixel (c) && orvane::test::pixels::isGrey (c, 14); };
         const auto text = juce::Rectangle<int> (11, 3, 208, 24); // between the outline's top and bottom
-        EXPECT_GT (pixels::count (*image, text, gold), 30);
-        EXPECT_GT (pixels::count (*image, text, grey), 15);
-        EXPECT_NEAR (pixels::meanRow (*image, text, gold), 5.0f + 11.0f / 2.0f, 1.0f);
-        EXPECT_NEAR (pixels::meanRow (*image, text, grey), 16.0f + 9.0f / 2.0f, 1.0f);
+        EXPECT_GT (orvane::test::pixels::count (*image, text, gold), 30);
+        EXPECT_GT (orvane::test::pixels::count (*image, text, grey), 15);
+        EXPECT_NEAR (orvane::test::pixels::meanRow (*image, text, gold), 5.0f + 11.0f / 2.0f, 1.0f);
+        EXPECT_NEAR (orvane::test::pixels::meanRow (*image, text, grey), 16.0f + 9.0f / 2.0f, 1.0f);
     }
 }
 
@@ -266,24 +266,24 @@ TEST_F (StyledWindowTest, BinauralToggleShowsThePreselectedKu100WithoutProfileLa
 {
     juce::ToggleButton plain ("BINAURAL HQ"), labelled ("BINAURAL HQ"), other ("BINAURAL HQ");
     for (auto* button : { &plain, &labelled, &other })
-        button->setComponentID (OrvaneLookAndFeel::binauralToggleId);
-    labelled.getProperties().set (OrvaneLookAndFeel::profileLabelProperty, juce::String::fromUTF8 ("PRÉSÉL. · SADIE II - KU100 · LIB"));
-    other.getProperties().set (OrvaneLookAndFeel::profileLabelProperty, juce::String::fromUTF8 ("PRÉSÉL. · FABIAN · LIB"));
+        button->setComponentID (orvane::OrvaneLookAndFeel::binauralToggleId);
+    labelled.getProperties().set (orvane::OrvaneLookAndFeel::profileLabelProperty, juce::String::fromUTF8 ("PRÉSÉL. · SADIE II - KU100 · LIB"));
+    other.getProperties().set (orvane::OrvaneLookAndFeel::profileLabelProperty, juce::String::fromUTF8 ("PRÉSÉL. · FABIAN · LIB"));
     place (plain, { 10, 10, 230, 37 });
     place (labelled, { 10, 60, 230, 37 });
     place (other, { 10, 110, 230, 37 });
     const auto snapshot = show();
 
-    EXPECT_TRUE (pixels::identical (pixelsOf (snapshot, plain), pixelsOf (snapshot, labelled)));
-    EXPECT_FALSE (pixels::identical (pixelsOf (snapshot, plain), pixelsOf (snapshot, other)));
+    EXPECT_TRUE (orvane::test::pixels::identical (pixelsOf (snapshot, plain), pixelsOf (snapshot, labelled)));
+    EXPECT_FALSE (orvane::test::pixels::identical (pixelsOf (snapshot, plain), pixelsOf (snapshot, other)));
 }
 
 TEST_F (StyledWindowTest, BinauralMenuButtonLightsWithTheMode)
 {
     juce::TextButton active (juce::String::fromUTF8 ("▾")), inactive (juce::String::fromUTF8 ("▾"));
     for (auto* button : { &active, &inactive })
-        button->setComponentID (OrvaneLookAndFeel::binauralMenuId);
-    active.getProperties().set (OrvaneLookAndFeel::binauralActiveProperty, true);
+        button->setComponentID (orvane::OrvaneLookAndFeel::binauralMenuId);
+    active.getProperties().set (orvane::OrvaneLookAndFeel::binauralActiveProperty, true);
     place (active, { 10, 10, 38, 37 });
     place (inactive, { 60, 10, 38, 37 });
     const auto snapshot = show();
@@ -293,15 +293,15 @@ TEST_F (StyledWindowTest, BinauralMenuButtonLightsWithTheMode)
     EXPECT_TRUE (isGoldish (activeImage.getPixelAt (1, 18)));
     EXPECT_FALSE (isGoldish (inactiveImage.getPixelAt (1, 18))) << "dim without the property";
 
-    const auto arrow = [] (Colour c) { return pixels::channelDistance (c, expectedPalette::goldBright) <= 24; };
+    const auto arrow = [] (Colour c) { return orvane::test::pixels::channelDistance (c, orvane::test::expectedPalette::goldBright) <= 24; };
     for (const auto* image : { &activeImage, &inactiveImage })
-        EXPECT_GT (pixels::count (*image, { 8, 8, 22, 21 }, arrow), 4) << "gold arrow";
+        EXPECT_GT (orvane::test::pixels::count (*image, { 8, 8, 22, 21 }, arrow), 4) << "gold arrow";
 }
 
 TEST_F (StyledWindowTest, TextButtonsUseTheirOwnColourAndFitTheirText)
 {
     juce::TextButton clear ("CLEAR"), tiny ("CLEAR"), tinyEmpty;
-    clear.setColour (juce::TextButton::buttonColourId, expectedPalette::red);
+    clear.setColour (juce::TextButton::buttonColourId, orvane::test::expectedPalette::red);
     clear.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
     place (clear, { 10, 10, 140, 37 });
     place (tiny, { 200, 10, 6, 37 });
@@ -309,9 +309,9 @@ TEST_F (StyledWindowTest, TextButtonsUseTheirOwnColourAndFitTheirText)
     const auto snapshot = show();
     const auto image = pixelsOf (snapshot, clear);
 
-    EXPECT_LE (pixels::channelDistance (image.getPixelAt (4, 18), bodyAt (brighter (expectedPalette::red, 0.1f), darker (expectedPalette::red, 0.3f), 35, 18)), 3);
-    EXPECT_GT (pixels::count (image, { 7, 3, 126, 31 }, [] (Colour c) { return pixels::brightness (c) > 240; }), 20) << "white text";
-    EXPECT_TRUE (pixels::identical (pixelsOf (snapshot, tiny), pixelsOf (snapshot, tinyEmpty))) << "no room, no text";
+    EXPECT_LE (orvane::test::pixels::channelDistance (image.getPixelAt (4, 18), bodyAt (brighter (orvane::test::expectedPalette::red, 0.1f), darker (orvane::test::expectedPalette::red, 0.3f), 35, 18)), 3);
+    EXPECT_GT (orvane::test::pixels::count (image, { 7, 3, 126, 31 }, [] (Colour c) { return orvane::test::pixels::brightness (c) > 240; }), 20) << "white text";
+    EXPECT_TRUE (orvane::test::pixels::identical (pixelsOf (snapshot, tiny), pixelsOf (snapshot, tinyEmpty))) << "no room, no text";
 }
 
 namespace
@@ -324,26 +324,26 @@ struct ButtonState
 };
 
 const ButtonState buttonStates[] {
-    { "normal", false, false, expectedPalette::panel },
-    { "hovered", true, false, brighter (expectedPalette::panel, 0.04f) },
-    { "pressed", true, true, darker (expectedPalette::panel, 0.28f) },
+    { "normal", false, false, orvane::test::expectedPalette::panel },
+    { "hovered", true, false, brighter (orvane::test::expectedPalette::panel, 0.04f) },
+    { "pressed", true, true, darker (orvane::test::expectedPalette::panel, 0.28f) },
 };
 } // namespace
 
 TEST (TextButtonStateTest, HoverLightensAndPressDarkensTheBody)
 {
-    OrvaneLookAndFeel lookAndFeel;
+    orvane::OrvaneLookAndFeel lookAndFeel;
     juce::TextButton button ("SAVE");
     button.setLookAndFeel (&lookAndFeel);
     button.setSize (80, 38);
 
     for (const auto& state : buttonStates)
     {
-        const auto image = pixels::render (80, 38, [&] (juce::Graphics& g) {
+        const auto image = orvane::test::pixels::render (80, 38, [&] (juce::Graphics& g) {
             lookAndFeel.drawButtonBackground (g, button, juce::Colours::yellow, state.highlighted, state.down);
         });
         const auto expected = bodyAt (brighter (state.base, 0.1f), darker (state.base, 0.3f), 36, 20);
-        EXPECT_LE (pixels::channelDistance (image.getPixelAt (40, 20), expected), 2) << state.name;
+        EXPECT_LE (orvane::test::pixels::channelDistance (image.getPixelAt (40, 20), expected), 2) << state.name;
     }
 
     button.setLookAndFeel (nullptr);

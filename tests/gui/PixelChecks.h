@@ -6,7 +6,7 @@
 #include <functional>
 
 // Small helpers for tests that read pixels of rendered images.
-namespace pixels
+namespace orvane::test::pixels
 {
 // An opaque image of the given size, painted by the callback.
 inline juce::Image render (int width, int height, const std::function<void (juce::Graphics&)>& paint,
@@ -115,4 +115,4 @@ inline int brightness (juce::Colour c)
 {
     return std::max ({ (int) c.getRed(), (int) c.getGreen(), (int) c.getBlue() });
 }
-} // namespace pixels
+} // namespace orvane::test::pixels

@@ -41,10 +41,10 @@ const RackSize widerSize { 1658, 800, 1.0f, 46.0f,
 
 const RackSize rackSizes[] { designSize, largestSize };
 
-juce::Image paintPanel (const RackSize& size, const RackImages& images)
+juce::Image paintPanel (const RackSize& size, const orvane::RackImages& images)
 {
-    return pixels::render (size.width, size.height, [&] (juce::Graphics& g) {
-        paintRackPanel (g, { 0.0f, 0.0f, (float) size.width, (float) size.height }, images);
+    return orvane::test::pixels::render (size.width, size.height, [&] (juce::Graphics& g) {
+        orvane::paintRackPanel (g, { 0.0f, 0.0f, (float) size.width, (float) size.height }, images);
     });
 }
 
@@ -66,23 +66,23 @@ Colour expectedFallbackCheek (const RackSize& size, int x, int y)
     const auto p = centreOf (x, y);
     const auto right = p.x > w / 2.0f;
     const auto left = right ? w - woodW : 0.0f;
-    const auto base = pixels::gradientAt (Colour (0xff2b1c16), { left, 0.0f }, Colour (0xff100c0b), { left + woodW, h }, p);
+    const auto base = orvane::test::pixels::gradientAt (Colour (0xff2b1c16), { left, 0.0f }, Colour (0xff100c0b), { left + woodW, h }, p);
     const auto towardsOuterEdge = right ? (p.x - left) / woodW : 1.0f - p.x / woodW;
-    return pixels::over (base, juce::Colours::white, 14.0f / 255.0f * towardsOuterEdge);
+    return orvane::test::pixels::over (base, juce::Colours::white, 14.0f / 255.0f * towardsOuterEdge);
 }
 
 // The plate away from strips and controls: the image (or its gradient) under the two shading layers.
 Colour expectedShadedPlate (juce::Rectangle<float> plate, Colour underneath, juce::Point<float> p)
 {
-    const auto darkened = pixels::over (underneath, juce::Colours::black, 201.0f / 255.0f);
-    const auto shade = pixels::gradientAt (Colour (0xff111114), plate.getTopLeft(), Colour (0xe6030305), plate.getBottomRight(), p);
-    return pixels::over (darkened, shade.withAlpha (1.0f), shade.getFloatAlpha());
+    const auto darkened = orvane::test::pixels::over (underneath, juce::Colours::black, 201.0f / 255.0f);
+    const auto shade = orvane::test::pixels::gradientAt (Colour (0xff111114), plate.getTopLeft(), Colour (0xe6030305), plate.getBottomRight(), p);
+    return orvane::test::pixels::over (darkened, shade.withAlpha (1.0f), shade.getFloatAlpha());
 }
 
 class RackFallbackTest : public ::testing::TestWithParam<std::tuple<RackSize, bool>>
 {
 protected:
-    RackImages images() const
+    orvane::RackImages images() const
     {
         if (std::get<1> (GetParam()))
             return { undecodable(), undecodable(), undecodable(), undecodable() };
@@ -104,7 +104,7 @@ TEST_P (RackFallbackTest, DrawsEveryPartWithoutItsImage)
     {
         const auto y = juce::roundToInt (p.y * (float) size.height);
         for (auto x : { (int) (p.x * woodW), size.width - 1 - (int) (p.x * woodW) })
-            EXPECT_LE (pixels::channelDistance (image.getPixelAt (x, y), expectedFallbackCheek (size, x, y)), 3)
+            EXPECT_LE (orvane::test::pixels::channelDistance (image.getPixelAt (x, y), expectedFallbackCheek (size, x, y)), 3)
                 << "cheek pixel " << x << "," << y;
     }
 
@@ -115,19 +115,19 @@ TEST_P (RackFallbackTest, DrawsEveryPartWithoutItsImage)
         const auto square = juce::Rectangle<float> (screwSize, screwSize).withCentre (centre);
         const auto discAt = [&] (float dx, float dy) {
             const auto p = centre + juce::Point<float> { dx, dy };
-            return pixels::gradientAt (Colour (0xffcdcdd0), square.getTopLeft(), Colour (0xff303034), square.getBottomRight(), p);
+            return orvane::test::pixels::gradientAt (Colour (0xffcdcdd0), square.getTopLeft(), Colour (0xff303034), square.getBottomRight(), p);
         };
         const auto pixelAt = [&] (float dx, float dy) { return image.getPixelAt ((int) (centre.x + dx), (int) (centre.y + dy)); };
 
         // The pixel row holding the centre lies wholly inside the 2 px arm.
         const auto onCross = pixelAt (3.0f, 0.0f);
-        EXPECT_LE (pixels::channelDistance (onCross, pixels::over (discAt (3.0f, 0.0f), juce::Colours::black, 178.0f / 255.0f)), 4);
+        EXPECT_LE (orvane::test::pixels::channelDistance (onCross, orvane::test::pixels::over (discAt (3.0f, 0.0f), juce::Colours::black, 178.0f / 255.0f)), 4);
         const auto offCross = pixelAt (-0.3f * screwSize, -0.15f * screwSize);
-        EXPECT_LE (pixels::channelDistance (offCross, discAt (-0.3f * screwSize, -0.15f * screwSize)), 4);
-        EXPECT_LE (pixels::channelDistance (pixelAt (8.5f, 0.0f), discAt (8.5f, 0.0f)), 4) << "the cross does not grow with the screw";
+        EXPECT_LE (orvane::test::pixels::channelDistance (offCross, discAt (-0.3f * screwSize, -0.15f * screwSize)), 4);
+        EXPECT_LE (orvane::test::pixels::channelDistance (pixelAt (8.5f, 0.0f), discAt (8.5f, 0.0f)), 4) << "the cross does not grow with the screw";
 
         const auto corner = square.getTopLeft().translated (1.0f, 1.0f);
-        EXPECT_LE (pixels::channelDistance (image.getPixelAt ((int) corner.x, (int) corner.y),
+        EXPECT_LE (orvane::test::pixels::channelDistance (image.getPixelAt ((int) corner.x, (int) corner.y),
                                             expectedFallbackCheek (size, (int) corner.x, (int) corner.y)), 3)
             << "the wood shows around the round screw head";
     }
@@ -135,8 +135,8 @@ TEST_P (RackFallbackTest, DrawsEveryPartWithoutItsImage)
     // The plate: the panel-to-slate gradient under the shading.
     const auto plate = size.plate;
     const auto inPlate = plate.getRelativePoint (0.9f, 0.6f);
-    const auto underneath = pixels::gradientAt (expectedPalette::panel, plate.getTopLeft(), expectedPalette::slate, plate.getBottomRight(), inPlate);
-    EXPECT_LE (pixels::channelDistance (image.getPixelAt ((int) inPlate.x, (int) inPlate.y), expectedShadedPlate (plate, underneath, inPlate)), 3);
+    const auto underneath = orvane::test::pixels::gradientAt (orvane::test::expectedPalette::panel, plate.getTopLeft(), orvane::test::expectedPalette::slate, plate.getBottomRight(), inPlate);
+    EXPECT_LE (orvane::test::pixels::channelDistance (image.getPixelAt ((int) inPlate.x, (int) inPlate.y), expectedShadedPlate (plate, underneath, inPlate)), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P (MissingOrDamaged, RackFallbackTest,
@@ -157,7 +157,7 @@ TEST_P (RackLayoutTest, DrawsStripsAndAccentRuleAtTheirPlaces)
 {
     const auto size = GetParam();
     const auto s = size.scale;
-    const auto image = paintPanel (size, RackImages::embedded());
+    const auto image = paintPanel (size, orvane::RackImages::embedded());
     const auto header = size.header;
     const auto bottom = size.bottom;
 
@@ -165,23 +165,23 @@ TEST_P (RackLayoutTest, DrawsStripsAndAccentRuleAtTheirPlaces)
         return Colour (0xff101012).interpolatedWith (Colour (0xff030305), (y - header.getY()) / header.getHeight());
     };
     const auto middle = header.getRelativePoint (0.5f, 0.5f).toInt();
-    EXPECT_LE (pixels::channelDistance (image.getPixelAt (middle.x, middle.y), headerAt (centreOf (middle.x, middle.y).y)), 2);
+    EXPECT_LE (orvane::test::pixels::channelDistance (image.getPixelAt (middle.x, middle.y), headerAt (centreOf (middle.x, middle.y).y)), 2);
 
     const auto rule = size.rule;
     const auto onRule = rule.getCentre();
-    EXPECT_LE (pixels::channelDistance (image.getPixelAt ((int) onRule.x, (int) onRule.y),
-                                        pixels::over (headerAt (onRule.y), expectedPalette::accent, 189.0f / 255.0f)), 8);
-    EXPECT_GT (pixels::channelDistance (image.getPixelAt ((int) (rule.getRight() + 3.0f * s), (int) onRule.y), expectedPalette::accent), 100)
+    EXPECT_LE (orvane::test::pixels::channelDistance (image.getPixelAt ((int) onRule.x, (int) onRule.y),
+                                        orvane::test::pixels::over (headerAt (onRule.y), orvane::test::expectedPalette::accent, 189.0f / 255.0f)), 8);
+    EXPECT_GT (orvane::test::pixels::channelDistance (image.getPixelAt ((int) (rule.getRight() + 3.0f * s), (int) onRule.y), orvane::test::expectedPalette::accent), 100)
         << "the rule ends 150 design pixels from its start";
 
     // The bottom strip is darker than the plate just above it.
     const auto inStrip = bottom.getRelativePoint (0.5f, 0.5f);
     const auto abovePlate = inStrip.withY (bottom.getY() - 4.0f * s);
-    EXPECT_LT (pixels::brightness (image.getPixelAt ((int) inStrip.x, (int) inStrip.y)),
-               pixels::brightness (image.getPixelAt ((int) abovePlate.x, (int) abovePlate.y)));
+    EXPECT_LT (orvane::test::pixels::brightness (image.getPixelAt ((int) inStrip.x, (int) inStrip.y)),
+               orvane::test::pixels::brightness (image.getPixelAt ((int) abovePlate.x, (int) abovePlate.y)));
 
     // Dark lines where the cheeks meet the plate.
-    const auto column = [&] (int x) { return pixels::brightness (pixels::mean (image, { x, 0, 1, size.height })); };
+    const auto column = [&] (int x) { return orvane::test::pixels::brightness (orvane::test::pixels::mean (image, { x, 0, 1, size.height })); };
     const auto leftSeam = juce::roundToInt (size.woodWidth - 1.0f);
     const auto rightSeam = juce::roundToInt ((float) size.width - size.woodWidth);
     EXPECT_LT (column (leftSeam), column (leftSeam - 2) - 10);
@@ -203,26 +203,26 @@ TEST_P (RackImageTest, ShowsWoodAndScrewImages)
 {
     const auto size = GetParam();
     const auto s = size.scale;
-    const auto image = paintPanel (size, RackImages::embedded());
+    const auto image = paintPanel (size, orvane::RackImages::embedded());
     const auto woodW = (int) size.woodWidth;
 
     // Between the screws the cheek carries the wood's own colour under the faint sheen.
     const auto strip = juce::Rectangle<int> (2, (int) (120 * s), woodW - 4, size.height - (int) (240 * s));
-    const auto drawn = pixels::mean (image, strip);
-    const auto wood = pixels::mean (RackImages::embedded().woodLeft, { 23, 0, 82, 1536 });
+    const auto drawn = orvane::test::pixels::mean (image, strip);
+    const auto wood = orvane::test::pixels::mean (orvane::RackImages::embedded().woodLeft, { 23, 0, 82, 1536 });
     float sheen = 0.0f;
     for (int x = strip.getX(); x < strip.getRight(); ++x)
         sheen += 14.0f / 255.0f * (1.0f - centreOf (x, 0).x / size.woodWidth) / (float) strip.getWidth();
-    EXPECT_LE (pixels::channelDistance (drawn, pixels::over (wood, juce::Colours::white, sheen)), 4)
+    EXPECT_LE (orvane::test::pixels::channelDistance (drawn, orvane::test::pixels::over (wood, juce::Colours::white, sheen)), 4)
         << "drawn " << drawn.toString() << ", image " << wood.toString();
     EXPECT_GT (wood.getRed(), wood.getBlue() + 10) << "the wood is brown";
 
     for (const auto centre : size.screws)
     {
         const auto head = image.getPixelAt ((int) centre.x, (int) (centre.y - 10.0f * s));
-        EXPECT_TRUE (pixels::isGrey (head, 12)) << head.toString();
-        EXPECT_GT (pixels::brightness (head), 50);
-        const auto beside = pixels::mean (image, { (int) centre.x - 3, (int) (centre.y + 26.0f * s), 6, 6 });
+        EXPECT_TRUE (orvane::test::pixels::isGrey (head, 12)) << head.toString();
+        EXPECT_GT (orvane::test::pixels::brightness (head), 50);
+        const auto beside = orvane::test::pixels::mean (image, { (int) centre.x - 3, (int) (centre.y + 26.0f * s), 6, 6 });
         EXPECT_GT (beside.getRed(), beside.getBlue() + 4) << "wood below the screw, " << beside.toString();
     }
 }
@@ -247,7 +247,7 @@ juce::Image testCard (int width, int height)
 // The image's crop drawn stretched into the area, as the cheeks and screws should look.
 juce::Image expectedCrop (const juce::Image& card, juce::Rectangle<int> crop, juce::Rectangle<float> area, juce::Point<int> canvas)
 {
-    return pixels::render (canvas.x, canvas.y, [&] (juce::Graphics& g) {
+    return orvane::test::pixels::render (canvas.x, canvas.y, [&] (juce::Graphics& g) {
         g.drawImage (card.getClippedImage (crop), area, juce::RectanglePlacement::stretchToFit);
     });
 }
@@ -282,10 +282,10 @@ TEST_P (WoodCropTest, ShowsOnlyTheCentralCropStretchedToTheArea)
     const auto& c = GetParam();
     const auto card = testCard (c.imageSize.x, c.imageSize.y);
     const juce::Point<int> canvas { (int) c.area.getRight() + 10, (int) c.area.getBottom() + 10 };
-    const auto image = pixels::render (canvas.x, canvas.y, [&] (juce::Graphics& g) { drawWoodImage (g, c.area, card); });
+    const auto image = orvane::test::pixels::render (canvas.x, canvas.y, [&] (juce::Graphics& g) { orvane::drawWoodImage (g, c.area, card); });
 
-    EXPECT_TRUE (pixels::identical (image, expectedCrop (card, c.crop, c.area, canvas)));
-    EXPECT_FALSE (pixels::identical (image, expectedCrop (card, c.crop.withTrimmedLeft (1), c.area, canvas)));
+    EXPECT_TRUE (orvane::test::pixels::identical (image, expectedCrop (card, c.crop, c.area, canvas)));
+    EXPECT_FALSE (orvane::test::pixels::identical (image, expectedCrop (card, c.crop.withTrimmedLeft (1), c.area, canvas)));
 }
 
 INSTANTIATE_TEST_SUITE_P (Areas, WoodCropTest, ::testing::ValuesIn (woodCrops), [] (const auto& testCase) { return std::string (testCase.param.name); });
@@ -298,28 +298,28 @@ TEST (RackFastenerTest, ShowsTheScrewsCentralSquareAtItsPlace)
     for (auto size : { 30.0f, 42.0f })
     {
         const auto square = juce::Rectangle<float> (size, size).withCentre ({ 50.0f, 40.0f });
-        const auto image = pixels::render (100, 100, [&] (juce::Graphics& g) { drawRackFastener (g, { 50.0f, 40.0f }, size, card); });
+        const auto image = orvane::test::pixels::render (100, 100, [&] (juce::Graphics& g) { orvane::drawRackFastener (g, { 50.0f, 40.0f }, size, card); });
 
-        EXPECT_TRUE (pixels::identical (image, expectedCrop (card, { 2, 0, 252, 252 }, square, { 100, 100 }))) << size;
+        EXPECT_TRUE (orvane::test::pixels::identical (image, expectedCrop (card, { 2, 0, 252, 252 }, square, { 100, 100 }))) << size;
     }
 }
 
 // The overloads without an image draw the embedded ones, the flag choosing the side.
 TEST (RackFastenerTest, EmbeddedOverloadsDrawTheEmbeddedImages)
 {
-    const auto images = RackImages::embedded();
-    const auto cheek = [] (auto&& draw) { return pixels::render (46, 64, draw); };
+    const auto images = orvane::RackImages::embedded();
+    const auto cheek = [] (auto&& draw) { return orvane::test::pixels::render (46, 64, draw); };
     const juce::Rectangle<float> area { 0.0f, 0.0f, 46.0f, 64.0f };
 
-    const auto left = cheek ([&] (juce::Graphics& g) { drawWoodImage (g, area, false); });
-    const auto right = cheek ([&] (juce::Graphics& g) { drawWoodImage (g, area, true); });
-    EXPECT_TRUE (pixels::identical (left, cheek ([&] (juce::Graphics& g) { drawWoodImage (g, area, images.woodLeft); })));
-    EXPECT_TRUE (pixels::identical (right, cheek ([&] (juce::Graphics& g) { drawWoodImage (g, area, images.woodRight); })));
-    EXPECT_FALSE (pixels::identical (left, right));
+    const auto left = cheek ([&] (juce::Graphics& g) { orvane::drawWoodImage (g, area, false); });
+    const auto right = cheek ([&] (juce::Graphics& g) { orvane::drawWoodImage (g, area, true); });
+    EXPECT_TRUE (orvane::test::pixels::identical (left, cheek ([&] (juce::Graphics& g) { orvane::drawWoodImage (g, area, images.woodLeft); })));
+    EXPECT_TRUE (orvane::test::pixels::identical (right, cheek ([&] (juce::Graphics& g) { orvane::drawWoodImage (g, area, images.woodRight); })));
+    EXPECT_FALSE (orvane::test::pixels::identical (left, right));
 
-    const auto screw = [] (auto&& draw) { return pixels::render (64, 64, draw); };
-    EXPECT_TRUE (pixels::identical (screw ([] (juce::Graphics& g) { drawRackFastener (g, { 32.0f, 32.0f }, 40.0f); }),
-                                    screw ([&] (juce::Graphics& g) { drawRackFastener (g, { 32.0f, 32.0f }, 40.0f, images.screw); })));
+    const auto screw = [] (auto&& draw) { return orvane::test::pixels::render (64, 64, draw); };
+    EXPECT_TRUE (orvane::test::pixels::identical (screw ([] (juce::Graphics& g) { orvane::drawRackFastener (g, { 32.0f, 32.0f }, 40.0f); }),
+                                    screw ([&] (juce::Graphics& g) { orvane::drawRackFastener (g, { 32.0f, 32.0f }, 40.0f, images.screw); })));
 }
 
 namespace
@@ -350,7 +350,7 @@ TEST_P (FaceplateClipTest, CoversThePlateAndNothingElse)
     juce::Image white (juce::Image::RGB, 1200, 720, false);
     white.clear (white.getBounds(), juce::Colours::white);
 
-    auto images = RackImages::embedded();
+    auto images = orvane::RackImages::embedded();
     const auto withPlate = [&] (juce::Image faceplate) {
         images.faceplate = faceplate;
         return paintPanel (size, images);
@@ -372,7 +372,7 @@ TEST_P (FaceplateClipTest, CoversThePlateAndNothingElse)
 
     // Through the shading, white shows most towards the bottom right, where the shade is thinnest.
     const auto p = plate.getRelativePoint (0.97f, 0.6f);
-    EXPECT_GT (pixels::brightness (lit.getPixelAt ((int) p.x, (int) p.y)), pixels::brightness (dark.getPixelAt ((int) p.x, (int) p.y)));
+    EXPECT_GT (orvane::test::pixels::brightness (lit.getPixelAt ((int) p.x, (int) p.y)), orvane::test::pixels::brightness (dark.getPixelAt ((int) p.x, (int) p.y)));
 }
 
 INSTANTIATE_TEST_SUITE_P (PlateShapes, FaceplateClipTest, ::testing::ValuesIn (faceplateCases),

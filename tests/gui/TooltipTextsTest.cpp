@@ -11,7 +11,7 @@ namespace
 {
 using orvane::Control;
 using orvane::test::utf8;
-using tooltips::BinauralLatency;
+using orvane::tooltips::BinauralLatency;
 
 // The binaural toggle's explanation with the latency in milliseconds, as the window shows it.
 juce::String binauralText (const char* latency)
@@ -65,7 +65,7 @@ std::vector<Explanation> explanations (const char* latency)
         { Control::binauralMenuButton, utf8 (
           "Ouvre la bibliothèque HRTF : SADIE II KU100/KEMAR, FABIAN, HUTUBS Small/Medium/Large et "
           "import AES69/SOFA. Le profil peut être présélectionné lorsque BINAURAL HQ est désactivé. ")
-          + tooltips::factoryHrtfContentSentence() },
+          + orvane::tooltips::factoryHrtfContentSentence() },
         { Control::dryWetSlider, utf8 (
           "Mélange final : 0 % conserve le signal original, 100 % utilise uniquement la spatialisation. "
           "En BINAURAL HQ, le signal dry est retardé pour rester aligné.") },
@@ -116,8 +116,8 @@ TEST (TooltipTextsTest, TheBinauralToggleStatesTheLatency)
     {
         SCOPED_TRACE (juce::String (c.samples) + " @ " + juce::String (c.sampleRate));
         const BinauralLatency latency { c.samples, c.sampleRate };
-        EXPECT_EQ (tooltips::latencyMilliseconds (latency), c.shown);
-        EXPECT_EQ (tooltips::textFor (Control::binauralButton, latency), binauralText (c.shown));
+        EXPECT_EQ (orvane::tooltips::latencyMilliseconds (latency), c.shown);
+        EXPECT_EQ (orvane::tooltips::textFor (Control::binauralButton, latency), binauralText (c.shown));
     }
 }
 
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P (PreparedOrNot, WindowTooltipTest,
 TEST (ShellTextsTest, HintLineAndCaptions)
 {
     // Four parts between bullets, each bullet with exactly four blanks on either side.
-    const auto parts = juce::StringArray::fromTokens (shellTexts::hintLine(), juce::String::fromUTF8 ("•"), {});
+    const auto parts = juce::StringArray::fromTokens (orvane::shellTexts::hintLine(), juce::String::fromUTF8 ("•"), {});
     const char* expected[] { "D : DRAW LOCK", "PATH : DURÉE", "LIVE : GESTE CHRONOMÉTRÉ", "DAW : AUTOMATION" };
     ASSERT_EQ (parts.size(), 4);
 
@@ -219,7 +219,7 @@ TEST (ShellTextsTest, HintLineAndCaptions)
         EXPECT_EQ (parts[i], before + juce::String::fromUTF8 (expected[i]) + after) << i;
     }
 
-    EXPECT_EQ (shellTexts::sourceCaption (true), "SOURCE: PATH");
-    EXPECT_EQ (shellTexts::sourceCaption (false), "SOURCE: DAW");
-    EXPECT_EQ (shellTexts::presetPrompt(), "PRESETS");
+    EXPECT_EQ (orvane::shellTexts::sourceCaption (true), "SOURCE: PATH");
+    EXPECT_EQ (orvane::shellTexts::sourceCaption (false), "SOURCE: DAW");
+    EXPECT_EQ (orvane::shellTexts::presetPrompt(), "PRESETS");
 }

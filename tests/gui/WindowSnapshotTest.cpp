@@ -32,7 +32,7 @@ int pixelsMatching (const juce::Image& image, juce::Rectangle<int> area, const s
     int n = 0;
     for (int y = area.getY(); y < area.getBottom(); ++y)
         for (int x = area.getX(); x < area.getRight(); ++x)
-            n += pixels::channelDistance (image.getPixelAt (x, y), expectedAtRow (y)) <= tolerance ? 1 : 0;
+            n += orvane::test::pixels::channelDistance (image.getPixelAt (x, y), expectedAtRow (y)) <= tolerance ? 1 : 0;
     return n;
 }
 
@@ -91,8 +91,8 @@ TEST_P (WindowSnapshotTest, ShowsEveryControlOnTheRacksStrips)
     const auto snapshot = editor->createComponentSnapshot (editor->getLocalBounds());
     save (snapshot, "window-" + juce::String (size.x) + "x" + juce::String (size.y));
 
-    const auto rackAlone = pixels::render (size.x, size.y, [&] (juce::Graphics& g) {
-        paintRackPanel (g, juce::Rectangle<int> (size.x, size.y).toFloat());
+    const auto rackAlone = orvane::test::pixels::render (size.x, size.y, [&] (juce::Graphics& g) {
+        orvane::paintRackPanel (g, juce::Rectangle<int> (size.x, size.y).toFloat());
     });
 
     for (const auto& row : orvane::windowControls)
@@ -119,7 +119,7 @@ TEST_P (WindowSnapshotTest, ShowsEveryControlOnTheRacksStrips)
     const auto rule = accentRule * s;
     const juce::Rectangle<int> ruleRow ((int) rule.getX() + 1, juce::roundToInt (rule.getCentreY() - 0.5f), (int) rule.getWidth() - 2, 1);
     const auto onRule = pixelsMatching (snapshot, ruleRow, [&] (int y) {
-        return pixels::over (headerAt ((float) y + 0.5f, s), expectedPalette::accent, accentRuleAlpha);
+        return orvane::test::pixels::over (headerAt ((float) y + 0.5f, s), orvane::test::expectedPalette::accent, accentRuleAlpha);
     }, 8);
     EXPECT_EQ (onRule, ruleRow.getWidth());
 
@@ -135,7 +135,7 @@ TEST_P (WindowSnapshotTest, ShowsEveryControlOnTheRacksStrips)
     // the caption is close to the red itself.
     const auto clear = control (Control::clearButton)->getBounds();
     const auto body = snapshot.getPixelAt (clear.getX() + 8, clear.getCentreY());
-    EXPECT_LE (pixels::channelDistance (body, expectedPalette::red), 14) << body.toString();
+    EXPECT_LE (orvane::test::pixels::channelDistance (body, orvane::test::expectedPalette::red), 14) << body.toString();
 }
 
 INSTANTIATE_TEST_SUITE_P (DesignAndLargest, WindowSnapshotTest,

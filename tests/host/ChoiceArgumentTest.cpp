@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace orvanehost;
+using namespace orvane::host;
 
 TEST (ChoiceArgument, FindsAChoiceByItsNameOrWordsOfItsNameOnly)
 {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-using namespace orvanehost;
+using namespace orvane::host;
 
 namespace
 {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace orvanehost;
+using namespace orvane::host;
 
 namespace
 {
@@ -86,7 +86,7 @@ TEST (IldPlot, GridPointsAreFilledAndThePointsBetweenHollow)
         EXPECT_TRUE (looksLike (centre (azimuth), ildCurveColour ("grid"))) << azimuth;
     for (const float azimuth : { 45.0f, 95.0f, 155.0f })
     {
-        EXPECT_TRUE (looksLike (centre (azimuth), palette::panel)) << azimuth;
+        EXPECT_TRUE (looksLike (centre (azimuth), orvane::palette::panel)) << azimuth;
         EXPECT_TRUE (colourNear (image, layout.at (0, azimuth, gridTop) + juce::Point<float> (0.0f, 4.5f), ildCurveColour ("grid")));
     }
 }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace orvanehost;
+using namespace orvane::host;
 
 namespace
 {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace orvanehost;
+using namespace orvane::host;
 
 namespace
 {
@@ -83,8 +83,8 @@ TEST (LevelPlot, TheLouderSideFillsTheBalance)
         leftOnly.setSample (0, i, 0.3f * std::sin (0.05f * (float) i));
 
     const auto image = drawLevelPlot (leftOnly, 48000.0, "left only");
-    const int left = countNear (image, palette::accentBright.withAlpha (1.0f).interpolatedWith (palette::panel, 0.15f));
-    const int right = countNear (image, palette::goldBright.interpolatedWith (palette::panel, 0.15f));
+    const int left = countNear (image, orvane::palette::accentBright.withAlpha (1.0f).interpolatedWith (orvane::palette::panel, 0.15f));
+    const int right = countNear (image, orvane::palette::goldBright.interpolatedWith (orvane::palette::panel, 0.15f));
     EXPECT_GT (left, 20000);
     EXPECT_LT (right, 2000);
 }

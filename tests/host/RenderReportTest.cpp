@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace orvanehost;
+using namespace orvane::host;
 
 TEST (RenderSummary, MeasuresEachChannelAndTheSpeed)
 {

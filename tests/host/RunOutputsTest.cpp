@@ -6,7 +6,7 @@
 
 #include <thread>
 
-using namespace orvanehost;
+using namespace orvane::host;
 
 namespace
 {

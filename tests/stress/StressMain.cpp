@@ -122,12 +122,12 @@ public:
         release();
     }
 
-    OrvaneAudioProcessor& get() { return *processor.load(); }
+    orvane::OrvaneAudioProcessor& get() { return *processor.load(); }
 
 private:
     void create()
     {
-        auto* p = new OrvaneAudioProcessor();
+        auto* p = new orvane::OrvaneAudioProcessor();
         p->setPlayHead (&head);
         processor = p;
     }
@@ -234,7 +234,7 @@ private:
     std::mt19937 random;
     // Advanced and read on this lane's audio thread only.
     orvane::test::PlayingHead head;
-    std::atomic<OrvaneAudioProcessor*> processor { nullptr };
+    std::atomic<orvane::OrvaneAudioProcessor*> processor { nullptr };
     std::thread thread;
     std::atomic<bool> running { true }, holdRequested { false }, held { false };
     bool prepared = false;
@@ -249,7 +249,7 @@ public:
     Host (std::vector<std::unique_ptr<Lane>>& l) : lanes (l)
     {
         // A state without a custom set, and one with the set this instance imported.
-        OrvaneAudioProcessor source;
+        orvane::OrvaneAudioProcessor source;
         source.prepareToPlay (48000.0, 512);
         source.getStateInformation (plainState);
         std::atomic<bool> imported { false }, ended { false };
@@ -282,7 +282,7 @@ public:
                 break;
             case 4: // an import abandoned by closing its window
                 openEditor (lane);
-                if (auto* e = dynamic_cast<OrvaneAudioProcessorEditor*> (lane.get().getActiveEditor()))
+                if (auto* e = dynamic_cast<orvane::OrvaneAudioProcessorEditor*> (lane.get().getActiveEditor()))
                     e->importSofaFile (kemar);
                 closeEditor (lane);
                 ++imports;

@@ -89,7 +89,7 @@ juce::MemoryBlock stateWithCustomSet (float tapValue)
     for (size_t i = 0; i < body.size(); i += 320)
         body[i + 20] = tapValue;
 
-    OrvaneAudioProcessor source;
+    orvane::OrvaneAudioProcessor source;
     for (const auto& [id, raw] : { std::pair<const char*, float> { "binauralHQ", 1 }, { "hrtfProfile", 6 }, { "length", 0 } })
         orvane::test::setRaw (source, id, raw);
 
@@ -202,7 +202,7 @@ TEST (AudioThreadRealTime, NeverAllocatesFreesOrLocksWhileOtherInstancesComeAndG
     {
         for (const double rate : { 48000.0, 96000.0, 44100.0, 192000.0, 48000.0, 88200.0 })
         {
-            auto other = std::make_unique<OrvaneAudioProcessor>();
+            auto other = std::make_unique<orvane::OrvaneAudioProcessor>();
             other->prepareToPlay (rate, 512);
             other.reset();
             ++instances;
@@ -229,7 +229,7 @@ TEST (AudioThreadRealTime, NeverAllocatesFreesOrLocksWhileTheInterpolationChange
         for (int i = 0; i < 40; ++i)
         {
             p.setRaw ("hrtfProfile", (float) (i % 7));
-            p.processor.setAlignedInterpolation (i % 3 != 2, OrvaneAudioProcessor::FormBuild::inBackground);
+            p.processor.setAlignedInterpolation (i % 3 != 2, orvane::OrvaneAudioProcessor::FormBuild::inBackground);
 
             if (i % 10 == 0)
                 p.processor.setStateInformation (custom.getData(), (int) custom.getSize());

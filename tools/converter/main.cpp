@@ -133,9 +133,9 @@ int main (int argc, char* argv[])
     // A conversion takes seconds: an output it could not write is refused before it starts.
     try
     {
-        orvanehost::checkFilePlace (args->output);
+        orvane::host::checkFilePlace (args->output);
     }
-    catch (const orvanehost::HostFailure& refused)
+    catch (const orvane::host::HostFailure& refused)
     {
         std::cerr << refused.message << "\n";
         return 1;
@@ -146,7 +146,7 @@ int main (int argc, char* argv[])
     if (result.profile == nullptr)
     {
         std::cerr << args->input.getFullPathName() << ": "
-                  << importMessages::english (result.reason, result.libraryError) << "\n";
+                  << orvane::importMessages::english (result.reason, result.libraryError) << "\n";
         return 1;
     }
 

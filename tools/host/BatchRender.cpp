@@ -14,7 +14,7 @@
 #include <thread>
 #include <utility>
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -203,4 +203,4 @@ void renderBatch (const BatchRequest& request, RunOutputs& outputs)
     if (! notWritten.isEmpty())
         throw HostFailure { firstError + "; not rendered: " + notWritten.joinIntoString (", ") + "; nothing written" };
 }
-} // namespace orvanehost
+} // namespace orvane::host

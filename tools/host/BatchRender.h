@@ -4,7 +4,7 @@
 #include "RenderJob.h"
 #include "RunOutputs.h"
 
-namespace orvanehost
+namespace orvane::host
 {
 // Several input files rendered with the same plug-in settings, each by its own
 // instance of the plug-in on its own thread, at most one thread per core.
@@ -26,4 +26,4 @@ struct BatchRequest
 // every file when some did not fit, naming them (the run then leaves none). Prints one
 // summary line per file once the outputs are in place.
 void renderBatch (const BatchRequest& request, RunOutputs& outputs);
-} // namespace orvanehost
+} // namespace orvane::host

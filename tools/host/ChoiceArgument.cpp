@@ -2,7 +2,7 @@
 
 #include "parameters/Parameters.h"
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -76,4 +76,4 @@ juce::String listOfChoices (const juce::StringArray& choices)
         items.add (juce::String (i) + " = " + choices[i]);
     return items.joinIntoString (", ");
 }
-} // namespace orvanehost
+} // namespace orvane::host

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 // A choice parameter's value given by name on the command line, case aside: the whole
 // name ("4 bars"), or words that belong to one choice only ("bar" for the trigger's
@@ -18,4 +18,4 @@ juce::StringArray choicesOfParameter (const juce::String& id);
 
 // "0 = Now, 1 = Next Beat, 2 = Next Bar", for messages.
 juce::String listOfChoices (const juce::StringArray& choices);
-} // namespace orvanehost
+} // namespace orvane::host

@@ -5,7 +5,7 @@
 
 #include <X11/extensions/XTest.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -130,4 +130,4 @@ bool takeEditorScreenshot (HostedPlugin& plugin, std::optional<juce::Point<int>>
     picture = image;
     return true;
 }
-} // namespace orvanehost
+} // namespace orvane::host

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace orvanehost
+namespace orvane::host
 {
 // A pointer gesture before the picture is taken: rest the mouse on a point of the window
 // (its explanation appears) or click there (a menu opens).
@@ -23,4 +23,4 @@ struct PointerStep
 // the window is shown.
 bool takeEditorScreenshot (HostedPlugin& plugin, std::optional<juce::Point<int>> size, const std::vector<PointerStep>& steps,
                            juce::Image& picture, juce::String& error);
-} // namespace orvanehost
+} // namespace orvane::host

@@ -2,7 +2,7 @@
 
 #include "presets/FactoryMotions.h"
 
-namespace orvanehost
+namespace orvane::host
 {
 std::optional<FactoryMotion> factoryMotionFromArgument (const juce::String& numberOrName, juce::String& error)
 {
@@ -45,4 +45,4 @@ juce::String factoryMotionList (int indent, int width)
     lines.add (line);
     return lines.joinIntoString ("\n");
 }
-} // namespace orvanehost
+} // namespace orvane::host

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace orvanehost
+namespace orvane::host
 {
 struct FactoryMotion
 {
@@ -21,4 +21,4 @@ std::optional<FactoryMotion> factoryMotionFromArgument (const juce::String& numb
 // Every factory motion as `1 "ROTATION CCW", 2 "FIGURE 8", ...`, in lines of at most width
 // characters, each indented by indent spaces.
 juce::String factoryMotionList (int indent, int width);
-} // namespace orvanehost
+} // namespace orvane::host

@@ -1,6 +1,6 @@
 #include "GeneratedSignal.h"
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -85,4 +85,4 @@ void GeneratedSignal::generate (float* out, int numSamples)
     for (int i = 0; i < numSamples; ++i, ++position)
         out[i] = position < length ? sampleAt (position) : 0.0f;
 }
-} // namespace orvanehost
+} // namespace orvane::host

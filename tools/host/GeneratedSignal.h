@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace orvanehost
+namespace orvane::host
 {
 // A test signal made block by block: "sine:FREQ", "sweep:F0:F1" (logarithmic), "noise"
 // (white, seeded), "impulse" (one sample at full scale) or "silence". The samples are the
@@ -36,4 +36,4 @@ private:
     juce::Random random { 1234 };
     juce::int64 position = 0;
 };
-} // namespace orvanehost
+} // namespace orvane::host

@@ -29,7 +29,7 @@
 
 #include <unistd.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -763,4 +763,4 @@ int runCommandLine (const juce::StringArray& args)
         return f.code;
     }
 }
-} // namespace orvanehost
+} // namespace orvane::host

@@ -2,8 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 // Runs one invocation of orvane-host; returns the process exit code.
 int runCommandLine (const juce::StringArray& args);
-} // namespace orvanehost
+} // namespace orvane::host

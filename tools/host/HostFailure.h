@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 // A refusal shown to the user as one line; code 2 for a bad command line.
 struct HostFailure
@@ -10,4 +10,4 @@ struct HostFailure
     juce::String message;
     int code = 1;
 };
-} // namespace orvanehost
+} // namespace orvane::host

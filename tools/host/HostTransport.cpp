@@ -1,6 +1,6 @@
 #include "HostTransport.h"
 
-namespace orvanehost
+namespace orvane::host
 {
 HostTransport::HostTransport (const TransportSettings& s, double rate)
     : settings (s), sampleRate (rate), currentPpq (s.startPpq)
@@ -35,4 +35,4 @@ void HostTransport::advance (int numSamples)
     samplePosition += numSamples;
     currentPpq += numSamples * settings.bpm / (60.0 * sampleRate);
 }
-} // namespace orvanehost
+} // namespace orvane::host

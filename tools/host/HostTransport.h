@@ -2,7 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 struct TransportSettings
 {
@@ -33,4 +33,4 @@ private:
     double currentPpq;
     juce::int64 samplePosition = 0;
 };
-} // namespace orvanehost
+} // namespace orvane::host

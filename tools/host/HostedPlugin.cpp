@@ -5,7 +5,7 @@
 #include <pluginterfaces/vst/ivstcomponent.h>
 #include <pluginterfaces/vst/ivstunits.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -199,4 +199,4 @@ void HostedPlugin::setPluginState (const juce::MemoryBlock& pluginBytes)
     const auto hostState = hostStateFromPluginBytes (pluginBytes);
     plugin->setStateInformation (hostState.getData(), (int) hostState.getSize());
 }
-} // namespace orvanehost
+} // namespace orvane::host

@@ -2,7 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 // A VST3 bundle loaded the way a DAW loads it, with helpers to address its
 // parameters by their string ids and to move its own state bytes in and out.
@@ -47,4 +47,4 @@ private:
     std::unique_ptr<juce::AudioPluginInstance> plugin;
     std::vector<Parameter> params;
 };
-} // namespace orvanehost
+} // namespace orvane::host

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -211,4 +211,4 @@ juce::Image drawIldPlot (const IldTable& table, const juce::String& title)
                 juce::Justification::centred);
     return image;
 }
-} // namespace orvanehost
+} // namespace orvane::host

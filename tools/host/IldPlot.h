@@ -4,7 +4,7 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 // Where the bands' panels lie on the picture and the ILD range they share.
 struct IldPlotLayout
@@ -23,4 +23,4 @@ juce::Image drawIldPlot (const IldTable& table, const juce::String& title);
 
 // The colour of a form's curve; an empty form is the measurement.
 juce::Colour ildCurveColour (const juce::String& form);
-} // namespace orvanehost
+} // namespace orvane::host

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -79,4 +79,4 @@ bool IldTable::fromCsv (const juce::String& text, IldTable& table, juce::String&
         return refuse (error, "the ILD table has no rows");
     return true;
 }
-} // namespace orvanehost
+} // namespace orvane::host

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-namespace orvanehost
+namespace orvane::host
 {
 // The bands an ILD plot draws, as the measurement names its columns (Hz).
 struct IldBand
@@ -38,4 +38,4 @@ struct IldTable
     // number or the table holds no row or several sets.
     static bool fromCsv (const juce::String& text, IldTable& table, juce::String& error);
 };
-} // namespace orvanehost
+} // namespace orvane::host

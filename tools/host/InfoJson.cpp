@@ -1,6 +1,6 @@
 #include "InfoJson.h"
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -88,4 +88,4 @@ juce::String pluginInfoAsJson (HostedPlugin& plugin)
 
     return juce::JSON::toString (info);
 }
-} // namespace orvanehost
+} // namespace orvane::host

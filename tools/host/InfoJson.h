@@ -2,9 +2,9 @@
 
 #include "HostedPlugin.h"
 
-namespace orvanehost
+namespace orvane::host
 {
 // What `info` prints, as one JSON object for scripts: identity, buses, accepted
 // layouts, programs, latency and every parameter with its id, range and values.
 juce::String pluginInfoAsJson (HostedPlugin& plugin);
-} // namespace orvanehost
+} // namespace orvane::host

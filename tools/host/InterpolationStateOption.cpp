@@ -2,7 +2,7 @@
 
 #include "state/PluginState.h"
 
-namespace orvanehost
+namespace orvane::host
 {
 bool setAlignedInterpolationInState (juce::MemoryBlock& pluginBytes, bool on)
 {
@@ -19,4 +19,4 @@ bool setAlignedInterpolationInState (juce::MemoryBlock& pluginBytes, bool on)
     pluginBytes = ps::write (parts.parameters, custom, ps::pathFromTree (parts.path));
     return true;
 }
-} // namespace orvanehost
+} // namespace orvane::host

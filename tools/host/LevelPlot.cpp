@@ -2,7 +2,7 @@
 
 #include "PlotStyle.h"
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -216,4 +216,4 @@ juce::Image drawLevelPlot (const juce::AudioBuffer<float>& audio, double sampleR
     drawBalance (g, balance, left, right);
     return image;
 }
-} // namespace orvanehost
+} // namespace orvane::host

@@ -3,7 +3,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_graphics/juce_graphics.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 // Left and right level over time (RMS in short windows, dBFS) and, below, the balance
 // between them: where a moving source is heard.
@@ -11,4 +11,4 @@ juce::Image drawLevelPlot (const juce::AudioBuffer<float>& audio, double sampleR
 
 // RMS level in dBFS of consecutive windows of one channel.
 std::vector<float> windowLevels (const float* samples, int numSamples, int windowLength);
-} // namespace orvanehost
+} // namespace orvane::host

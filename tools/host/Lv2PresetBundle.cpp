@@ -2,7 +2,7 @@
 
 #include "state/FileReplacement.h"
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -58,4 +58,4 @@ juce::Result writeLv2PresetFiles (const juce::File& folder, const juce::String& 
         return written;
     return writeNewFile (folder.getChildFile (presetFile), preset);
 }
-} // namespace orvanehost
+} // namespace orvane::host

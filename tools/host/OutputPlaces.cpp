@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -102,4 +102,4 @@ void checkBundlePlace (const juce::File& bundle)
     if (! folderTakesFolders (nearestExistingFolder (bundle.getParentDirectory(), bundle)))
         refuse (bundle, lastError());
 }
-} // namespace orvanehost
+} // namespace orvane::host

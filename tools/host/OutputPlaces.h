@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 // Checks, before a run does any work, that each place it will write can take what it
 // writes there; each throws a HostFailure that names the place and the cause. A probe file
@@ -17,4 +17,4 @@ void checkFolderPlace (const juce::File& folder);
 // A folder replaced whole (an LV2 preset bundle): it can be made beside its place, and an
 // existing one holds nothing but preset files (.ttl), so that replacing it loses nothing else.
 void checkBundlePlace (const juce::File& bundle);
-} // namespace orvanehost
+} // namespace orvane::host

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace orvanehost
+namespace orvane::host
 {
 PassThroughCheck::PassThroughCheck (int inputChannels, int d, int maxBlockSize)
     : history (inputChannels, d + maxBlockSize), delay (d)
@@ -31,4 +31,4 @@ void PassThroughCheck::add (const juce::AudioBuffer<float>& input, int inputStar
     for (int ch = 0; ch < history.getNumChannels() && delay > 0; ++ch)
         std::copy_n (history.getReadPointer (ch, numSamples), delay, history.getWritePointer (ch));
 }
-} // namespace orvanehost
+} // namespace orvane::host

@@ -2,7 +2,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 // Whether a render's output holds its input unchanged, sample for sample (a mono input in
 // both channels), decided block by block. The output may start `delay` samples late (a
@@ -24,4 +24,4 @@ private:
     int delay;
     bool unchanged = true;
 };
-} // namespace orvanehost
+} // namespace orvane::host

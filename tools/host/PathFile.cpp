@@ -9,7 +9,7 @@
 #include <cfloat>
 #include <cstdlib>
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -246,4 +246,4 @@ bool replacePathInState (juce::MemoryBlock& pluginBytes, const orvane::MotionPat
     pluginBytes = ps::write (parts.parameters, custom, path);
     return true;
 }
-} // namespace orvanehost
+} // namespace orvane::host

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace orvanehost
+namespace orvane::host
 {
 // A motion path for a render, read from a JSON or a plain-text file:
 //   JSON: {"anchorPpq": 0, "points": [[x, y, z, beat], ...]} (points may also be
@@ -20,4 +20,4 @@ std::unique_ptr<orvane::MotionPath> readPathBytes (const void* data, size_t size
 
 // Replaces the path in the plug-in's state bytes; false if they hold no state.
 bool replacePathInState (juce::MemoryBlock& pluginBytes, const orvane::MotionPath& path);
-} // namespace orvanehost
+} // namespace orvane::host

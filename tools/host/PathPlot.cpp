@@ -3,7 +3,7 @@
 #include "PlotStyle.h"
 #include "motion/CycleLengths.h"
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -347,4 +347,4 @@ juce::Image drawPathPlot (const PathTimeline& t, const juce::String& title)
     drawLegend (g, bounds.toFloat(), t);
     return image;
 }
-} // namespace orvanehost
+} // namespace orvane::host

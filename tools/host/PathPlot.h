@@ -4,7 +4,7 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 // The motion path seen from above (front at the top), its height as colour, a mark on
 // every beat of one cycle and the bar numbers.
@@ -12,4 +12,4 @@ juce::Image drawPathPlot (const PathTimeline& timeline, const juce::String& titl
 
 // The colour of a height: blue below, violet at ear level, gold above.
 juce::Colour heightColour (float z);
-} // namespace orvanehost
+} // namespace orvane::host

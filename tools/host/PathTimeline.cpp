@@ -6,7 +6,7 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -72,4 +72,4 @@ bool PathTimeline::fromPluginState (const juce::MemoryBlock& pluginBytes, PathTi
     t.beats = sampleCycle (t, 1.0, (int) std::floor (t.cycleBeats + 1.0e-9) + 1);
     return true;
 }
-} // namespace orvanehost
+} // namespace orvane::host

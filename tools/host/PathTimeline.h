@@ -5,7 +5,7 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 // One playback cycle of a path, sampled by the plug-in's own playback code, for a plot.
 struct PathTimeline
@@ -25,4 +25,4 @@ struct PathTimeline
     // From the plug-in's own state bytes; false (with a reason) when they hold no playable path.
     static bool fromPluginState (const juce::MemoryBlock& pluginBytes, PathTimeline& timeline, juce::String& error);
 };
-} // namespace orvanehost
+} // namespace orvane::host

@@ -9,7 +9,7 @@
 
 #include <iostream>
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -57,4 +57,4 @@ void plotIldTable (const juce::File& csv, const juce::File& png, RunOutputs& out
 
     write (drawIldPlot (table, "ILD against azimuth, " + table.setName), png, outputs);
 }
-} // namespace orvanehost
+} // namespace orvane::host

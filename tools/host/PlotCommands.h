@@ -3,7 +3,7 @@
 #include "HostedPlugin.h"
 #include "RunOutputs.h"
 
-namespace orvanehost
+namespace orvane::host
 {
 // `plot BUNDLE`: the hosted plug-in's current path and playback settings as a PNG;
 // source names where they came from in the title.
@@ -15,4 +15,4 @@ void plotRender (const juce::File& wav, const juce::File& png, RunOutputs& outpu
 // `plot --ild-table FILE.csv`: a measured table's ILD against azimuth at ear level, the
 // measurement beside the render of each form (scripts/measure-hrtf-interpolation.py).
 void plotIldTable (const juce::File& csv, const juce::File& png, RunOutputs& outputs);
-} // namespace orvanehost
+} // namespace orvane::host

@@ -1,6 +1,6 @@
 #include "PlotStyle.h"
 
-namespace orvanehost::plotstyle
+namespace orvane::host::plotstyle
 {
 orvane::StreamWriter pngWriter (const juce::Image& image)
 {
@@ -8,4 +8,4 @@ orvane::StreamWriter pngWriter (const juce::Image& image)
         return juce::PNGImageFormat().writeImageToStream (image, *stream);
     };
 }
-} // namespace orvanehost::plotstyle
+} // namespace orvane::host::plotstyle

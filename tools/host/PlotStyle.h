@@ -5,7 +5,7 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-namespace orvanehost::plotstyle
+namespace orvane::host::plotstyle
 {
 // The plug-in's own colours, so that plots sit beside its window in the documentation.
 inline const juce::Colour background = palette::slate;
@@ -42,4 +42,4 @@ inline void drawPanel (juce::Graphics& g, juce::Rectangle<float> area)
 
 // Writes the image as a PNG into a stream; the image must outlive the writer.
 orvane::StreamWriter pngWriter (const juce::Image& image);
-} // namespace orvanehost::plotstyle
+} // namespace orvane::host::plotstyle

@@ -1,6 +1,6 @@
 #include "PluginStateBytes.h"
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -67,4 +67,4 @@ std::unique_ptr<juce::XmlElement> xmlFromPluginBytes (const juce::MemoryBlock& p
 {
     return juce::AudioProcessor::getXmlFromBinary (pluginBytes.getData(), (int) pluginBytes.getSize());
 }
-} // namespace orvanehost
+} // namespace orvane::host

@@ -1,6 +1,6 @@
 #include "ProgressMode.h"
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -17,4 +17,4 @@ bool progressShows (ProgressMode mode, bool toTerminal, double elapsedSeconds)
     }
     return false;
 }
-} // namespace orvanehost
+} // namespace orvane::host

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace orvanehost
+namespace orvane::host
 {
 // When a render shows its progress bar on standard error: automatically (only in a
 // terminal, and only once the work has taken longer than a second, so that quick renders
@@ -14,4 +14,4 @@ enum class ProgressMode
 
 // Whether the bar shows after elapsedSeconds of work, standard error being a terminal or not.
 bool progressShows (ProgressMode mode, bool toTerminal, double elapsedSeconds);
-} // namespace orvanehost
+} // namespace orvane::host

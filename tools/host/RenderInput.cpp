@@ -1,6 +1,6 @@
 #include "RenderInput.h"
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -55,4 +55,4 @@ std::unique_ptr<RenderInput> RenderInput::fromSignal (std::unique_ptr<GeneratedS
 {
     return std::make_unique<SignalInput> (std::move (signal), numChannels);
 }
-} // namespace orvanehost
+} // namespace orvane::host

@@ -4,7 +4,7 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 // A render's input, read a block at a time from the start: a WAV file or a generated
 // signal, never held whole.
@@ -29,4 +29,4 @@ private:
     int numChannels;
     juce::int64 length;
 };
-} // namespace orvanehost
+} // namespace orvane::host

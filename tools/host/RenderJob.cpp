@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace orvanehost
+namespace orvane::host
 {
 RenderJob::RenderJob (HostedPlugin& p, const RenderSettings& s)
     : plugin (p), settings (s), hostTransport (s.transport, s.sampleRate)
@@ -97,4 +97,4 @@ juce::AudioBuffer<float> RenderJob::renderAll (const juce::AudioBuffer<float>& i
 
     return output;
 }
-} // namespace orvanehost
+} // namespace orvane::host

@@ -3,7 +3,7 @@
 #include "HostTransport.h"
 #include "HostedPlugin.h"
 
-namespace orvanehost
+namespace orvane::host
 {
 struct RenderSettings
 {
@@ -45,4 +45,4 @@ private:
     int inputChannels = 2;
     bool prepared = false;
 };
-} // namespace orvanehost
+} // namespace orvane::host

@@ -2,7 +2,7 @@
 
 #include "hrtf/SampleRateRange.h"
 
-namespace orvanehost
+namespace orvane::host
 {
 juce::String renderRateRange()
 {
@@ -16,4 +16,4 @@ juce::String unsupportedRateError (double rate, const juce::File& input)
         return {};
     return "unsupported sample rate " + juce::String (rate) + " in " + input.getFullPathName() + " (" + renderRateRange() + ")";
 }
-} // namespace orvanehost
+} // namespace orvane::host

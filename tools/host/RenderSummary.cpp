@@ -1,6 +1,6 @@
 #include "RenderSummary.h"
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -110,4 +110,4 @@ juce::String RenderSummary::clippingWarning (int bitsPerSample) const
     return "warning: peaks above full scale (" + over.joinIntoString (", ") + ") are clipped in " + juce::String (bitsPerSample)
          + "-bit samples; write 32-bit float (--bits 32) or lower the level";
 }
-} // namespace orvanehost
+} // namespace orvane::host

@@ -2,7 +2,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 // What a user wants to know after a render, measured on the written audio.
 struct RenderSummary
@@ -46,4 +46,4 @@ struct RenderSummary
     // Integer samples cannot hold peaks above full scale: a line that says so, or nothing.
     juce::String clippingWarning (int bitsPerSample) const;
 };
-} // namespace orvanehost
+} // namespace orvane::host

@@ -3,7 +3,7 @@
 #include "PassThroughCheck.h"
 #include "PathTimeline.h"
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -98,4 +98,4 @@ bool RenderTask::stream (juce::AudioFormatWriter& writer, const std::function<vo
     summary.noMotion = ! hasPath;
     return true;
 }
-} // namespace orvanehost
+} // namespace orvane::host

@@ -4,7 +4,7 @@
 #include "RenderJob.h"
 #include "RenderSummary.h"
 
-namespace orvanehost
+namespace orvane::host
 {
 // One file's render: prepared on the message thread, then streamed on any thread from its
 // input through the plug-in into a WAV file, measured on the way. Its memory does not
@@ -42,4 +42,4 @@ private:
     RenderJob job;
     RenderSummary summary;
 };
-} // namespace orvanehost
+} // namespace orvane::host

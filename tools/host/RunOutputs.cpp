@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -153,4 +153,4 @@ void RunOutputs::commit()
         if (output.whenPlaced)
             output.whenPlaced();
 }
-} // namespace orvanehost
+} // namespace orvane::host

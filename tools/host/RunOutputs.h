@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-namespace orvanehost
+namespace orvane::host
 {
 // Every file and folder one run writes (renders, states, plots, presets), put in place
 // together at the end: until then each waits whole on the disk under a temporary name
@@ -56,4 +56,4 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE (RunOutputs)
 };
-} // namespace orvanehost
+} // namespace orvane::host

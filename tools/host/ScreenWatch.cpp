@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -128,4 +128,4 @@ bool waitForChange (juce::Rectangle<int> area, const juce::Image& before)
 {
     return dispatchUntil ([&] { return ! samePixels (grabScreen (area), before); }, deadlineMs);
 }
-} // namespace orvanehost
+} // namespace orvane::host

@@ -6,7 +6,7 @@
 
 #include <set>
 
-namespace orvanehost
+namespace orvane::host
 {
 // What the X server shows, read while the message loop keeps dispatching: the plug-in
 // draws into X windows of its own, and its menus are windows above them, so the screen
@@ -27,4 +27,4 @@ bool waitForNewWindow (::Display* display, const std::set<::Window>& before);
 
 // Dispatches until the area shows something other than this picture.
 bool waitForChange (juce::Rectangle<int> area, const juce::Image& before);
-} // namespace orvanehost
+} // namespace orvane::host

@@ -4,7 +4,7 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -103,4 +103,4 @@ bool readWavFile (const juce::File& file, juce::AudioBuffer<float>& out, double&
     sampleRate = reader->sampleRate;
     return true;
 }
-} // namespace orvanehost
+} // namespace orvane::host

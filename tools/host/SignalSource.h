@@ -3,7 +3,7 @@
 #include <juce_audio_formats/juce_audio_formats.h>
 #include <juce_core/juce_core.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 // A whole test signal (see GeneratedSignal), the same in every channel, at the given
 // amplitude (the impulse is always 1).
@@ -14,4 +14,4 @@ bool generateSignal (const juce::String& description, double sampleRate, int num
 // not (missing, a folder, not a WAV file, a format JUCE cannot read, too many channels).
 std::unique_ptr<juce::AudioFormatReader> openWavFile (const juce::File& file, juce::String& error);
 bool readWavFile (const juce::File& file, juce::AudioBuffer<float>& out, double& sampleRate, juce::String& error);
-} // namespace orvanehost
+} // namespace orvane::host

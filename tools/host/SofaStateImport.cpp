@@ -4,7 +4,7 @@
 #include "hrtf/SofaImport.h"
 #include "state/PluginState.h"
 
-namespace orvanehost
+namespace orvane::host
 {
 bool importSofaIntoState (juce::MemoryBlock& pluginBytes, const juce::File& sofaFile, juce::String& error)
 {
@@ -29,4 +29,4 @@ bool importSofaIntoState (juce::MemoryBlock& pluginBytes, const juce::File& sofa
     pluginBytes = ps::write (parts.parameters, *result.profile, ps::pathFromTree (parts.path));
     return true;
 }
-} // namespace orvanehost
+} // namespace orvane::host

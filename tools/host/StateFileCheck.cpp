@@ -3,7 +3,7 @@
 #include "HostFailure.h"
 #include "state/PluginState.h"
 
-namespace orvanehost
+namespace orvane::host
 {
 juce::MemoryBlock readStateFile (const juce::File& file)
 {
@@ -18,4 +18,4 @@ juce::MemoryBlock readStateFile (const juce::File& file)
 
     return bytes;
 }
-} // namespace orvanehost
+} // namespace orvane::host

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <unistd.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 namespace
 {
@@ -98,4 +98,4 @@ void TerminalProgress::finish()
     clear();
     enabled = false;
 }
-} // namespace orvanehost
+} // namespace orvane::host

@@ -4,7 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace orvanehost
+namespace orvane::host
 {
 // A progress bar on standard error, drawn when its mode says so.
 class TerminalProgress
@@ -37,4 +37,4 @@ private:
     double startTime;
     double lastDrawTime = 0.0;
 };
-} // namespace orvanehost
+} // namespace orvane::host

@@ -22,5 +22,5 @@ int main (int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         args.add (juce::String::fromUTF8 (argv[i]));
 
-    return orvanehost::runCommandLine (args);
+    return orvane::host::runCommandLine (args);
 }

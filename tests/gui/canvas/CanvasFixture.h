@@ -72,6 +72,6 @@ protected:
     }
 
     PlayingProcessor host;
-    std::optional<MotionCanvas> canvas;
+    std::optional<orvane::MotionCanvas> canvas;
     std::optional<PeerMouse> mouse;
 };

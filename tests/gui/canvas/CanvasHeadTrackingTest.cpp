@@ -67,7 +67,7 @@ struct FilledScene
 TEST_F (CanvasHeadTrackingTest, HeadTurnsWithTheYawAndTrackingOffLeavesTheCanvasAsBefore)
 {
     const auto still = snapshot();
-    ASSERT_TRUE (pixels::identical (snapshot(), still));
+    ASSERT_TRUE (orvane::test::pixels::identical (snapshot(), still));
     const auto head = screenOf (0.0f, 0.0f);
 
     const int port = freeUdpPort();
@@ -102,7 +102,7 @@ TEST_F (CanvasHeadTrackingTest, HeadTurnsWithTheYawAndTrackingOffLeavesTheCanvas
     }
 
     setReceiver (tracker(), false, port);
-    EXPECT_TRUE (waitUntil ([&] { return pixels::identical (snapshot(), still); }));
+    EXPECT_TRUE (waitUntil ([&] { return orvane::test::pixels::identical (snapshot(), still); }));
 }
 
 // The badge and the yaw come from the receiver's state: none while it is off, the error
@@ -110,7 +110,7 @@ TEST_F (CanvasHeadTrackingTest, HeadTurnsWithTheYawAndTrackingOffLeavesTheCanvas
 TEST (CanvasHeadTracking, SceneShowsTheReceiverAndTheHeadOnlyWhileTracking)
 {
     juce::TemporaryFile file (".xml");
-    using namespace headTrackingTexts;
+    using namespace orvane::headTrackingTexts;
 
     {
         orvane::HeadTracker off (file.getFile());

@@ -55,7 +55,7 @@ constexpr int zIndex = (int) orvane::Parameter::z;
 int warningPixels (juce::Component& canvas)
 {
     const auto image = canvas.createComponentSnapshot (canvas.getLocalBounds());
-    const auto red = palette::red.brighter (0.2f);
+    const auto red = orvane::palette::red.brighter (0.2f);
     int count = 0;
 
     for (int y = 245; y < 298; ++y)

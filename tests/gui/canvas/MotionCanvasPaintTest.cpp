@@ -46,16 +46,16 @@ TEST_F (CanvasPaintTest, SourceFollowsThePositionTheAudioThreadPublished)
     host.block (2.0);
 
     auto image = snapshot();
-    EXPECT_TRUE (near (pixelAt (image, screenOf (0.5f, -0.5f)), palette::accentBright, 4));
-    EXPECT_FALSE (near (pixelAt (image, screenOf (-0.5f, -0.5f)), palette::accentBright, 40));
+    EXPECT_TRUE (near (pixelAt (image, screenOf (0.5f, -0.5f)), orvane::palette::accentBright, 4));
+    EXPECT_FALSE (near (pixelAt (image, screenOf (-0.5f, -0.5f)), orvane::palette::accentBright, 40));
 
     host.setRaw ("x", -0.5f);
     host.setRaw ("z", 1.0f);
     host.block (2.1);
 
     image = snapshot();
-    EXPECT_TRUE (near (pixelAt (image, screenOf (-0.5f, -0.5f, 1.0f)), palette::accentBright, 4));
-    EXPECT_FALSE (near (pixelAt (image, screenOf (0.5f, -0.5f)), palette::accentBright, 40));
+    EXPECT_TRUE (near (pixelAt (image, screenOf (-0.5f, -0.5f, 1.0f)), orvane::palette::accentBright, 4));
+    EXPECT_FALSE (near (pixelAt (image, screenOf (0.5f, -0.5f)), orvane::palette::accentBright, 40));
 }
 
 TEST_F (CanvasPaintTest, SourceRidesThePathAtThePlayedProgress)
@@ -68,8 +68,8 @@ TEST_F (CanvasPaintTest, SourceRidesThePathAtThePlayedProgress)
     const float progress = host.processor.getEditorLink().getTakeProgress();
     ASSERT_NEAR (progress, 0.27f, 0.01f);
     const auto image = snapshot();
-    EXPECT_TRUE (near (pixelAt (image, screenOf (-0.8f + 1.6f * progress, 0.4f)), palette::accentBright, 4));
-    EXPECT_FALSE (near (pixelAt (image, screenOf (0.3f, 0.4f)), palette::accentBright, 40));
+    EXPECT_TRUE (near (pixelAt (image, screenOf (-0.8f + 1.6f * progress, 0.4f)), orvane::palette::accentBright, 4));
+    EXPECT_FALSE (near (pixelAt (image, screenOf (0.3f, 0.4f)), orvane::palette::accentBright, 40));
 }
 
 // The sound follows the pen, and so does its marker, whatever the playback published.
@@ -81,12 +81,12 @@ TEST_F (CanvasPaintTest, SourceIsDrawnUnderThePenWhileDrawing)
     mouse->dragTo (c);
 
     auto image = snapshot();
-    EXPECT_TRUE (near (pixelAt (image, c), palette::accentBright, 4));
-    EXPECT_FALSE (near (pixelAt (image, a), palette::accentBright, 40));
+    EXPECT_TRUE (near (pixelAt (image, c), orvane::palette::accentBright, 4));
+    EXPECT_FALSE (near (pixelAt (image, a), orvane::palette::accentBright, 40));
 
     mouse->release (c); // stopped: the source goes back to the path's start
     image = snapshot();
-    EXPECT_TRUE (near (pixelAt (image, a), palette::accentBright, 4));
+    EXPECT_TRUE (near (pixelAt (image, a), orvane::palette::accentBright, 4));
 }
 
 // Low parts of the path are pale chalk, high parts violet.
@@ -97,7 +97,7 @@ TEST_F (CanvasPaintTest, PathColourShowsItsHeight)
 
     const auto low = lineColourAt (image, screenOf (-0.45f, 0.5f, -1.0f));
     const auto high = lineColourAt (image, screenOf (0.45f, 0.5f, 1.0f));
-    const auto expectedHigh = palette::chalk.interpolatedWith (palette::accentBright, 0.72f);
+    const auto expectedHigh = orvane::palette::chalk.interpolatedWith (orvane::palette::accentBright, 0.72f);
 
     EXPECT_GT (low.getRed(), 170);
     EXPECT_LT (std::abs (low.getBlue() - low.getRed()), 12) << low.toDisplayString (false);
@@ -155,11 +155,11 @@ TEST (CanvasStatus, FirstMatchingRowNamesTheState)
     for (const auto& row : rows)
         EXPECT_STREQ (orvane::canvasStatusOf (sceneWith (row.set)).text, row.expected);
 
-    EXPECT_EQ (orvane::canvasStatusOf (sceneWith ([] (auto& s) { s.playing = false; })).colour, palette::dimChalk);
+    EXPECT_EQ (orvane::canvasStatusOf (sceneWith ([] (auto& s) { s.playing = false; })).colour, orvane::palette::dimChalk);
 
     auto recording = sceneWith ([] (auto& s) { s.uiPositionActive = s.automationGestureActive = true; });
     const auto dim = orvane::canvasStatusOf (recording).colour;
     recording.blinkPhase = true;
     EXPECT_EQ (orvane::canvasStatusOf (recording).colour, dim.brighter (0.45f));
-    EXPECT_EQ (dim, palette::red.brighter (0.22f));
+    EXPECT_EQ (dim, orvane::palette::red.brighter (0.22f));
 }

@@ -22,7 +22,7 @@ juce::Rectangle<float> around (juce::Point<float> centre, float size)
 }
 
 // The source marker's core and the selected point's dot are the bright accent, unblended.
-bool isAccentDot (Colour c) { return pixels::channelDistance (c, palette::accentBright) <= 4; }
+bool isAccentDot (Colour c) { return orvane::test::pixels::channelDistance (c, orvane::palette::accentBright) <= 4; }
 
 // The share of a text's ink that drawing it once more over the picture would change: near 0
 // when the picture already shows that text there in that colour, near 1 when it does not.
@@ -35,7 +35,7 @@ float textMissing (const juce::Image& image, juce::Rectangle<float> box, const j
         g.setFont (juce::Font (fontHeight, juce::Font::bold));
         g.drawText (text, box, justification, true);
     };
-    auto alone = pixels::render (image.getWidth(), image.getHeight(), [] (juce::Graphics&) {});
+    auto alone = orvane::test::pixels::render (image.getWidth(), image.getHeight(), [] (juce::Graphics&) {});
     draw (alone);
     auto again = image.createCopy();
     draw (again);
@@ -44,10 +44,10 @@ float textMissing (const juce::Image& image, juce::Rectangle<float> box, const j
     const auto area = box.getSmallestIntegerContainer().getIntersection (image.getBounds());
     for (int y = area.getY(); y < area.getBottom(); ++y)
         for (int x = area.getX(); x < area.getRight(); ++x)
-            if (pixels::brightness (alone.getPixelAt (x, y)) > 60)
+            if (orvane::test::pixels::brightness (alone.getPixelAt (x, y)) > 60)
             {
                 ++ink;
-                changed += pixels::channelDistance (again.getPixelAt (x, y), image.getPixelAt (x, y)) > 60 ? 1 : 0;
+                changed += orvane::test::pixels::channelDistance (again.getPixelAt (x, y), image.getPixelAt (x, y)) > 60 ? 1 : 0;
             }
 
     return ink == 0 ? 1.0f : (float) changed / (float) ink;
@@ -78,8 +78,8 @@ juce::Rectangle<float> trackOf (const juce::Image& image)
 bool trackFilledAt (const juce::Image& image, float share)
 {
     const auto track = trackOf (image);
-    const auto filled = pixels::over (Colour (0xff0a0a0c), palette::accent, 107.0f / 255.0f);
-    return pixels::channelDistance (pixelAt (image, { track.getX() + share * track.getWidth(), track.getCentreY() }), filled) <= 6;
+    const auto filled = orvane::test::pixels::over (Colour (0xff0a0a0c), orvane::palette::accent, 107.0f / 255.0f);
+    return orvane::test::pixels::channelDistance (pixelAt (image, { track.getX() + share * track.getWidth(), track.getCentreY() }), filled) <= 6;
 }
 
 // The play head stands above the track, one pixel wide, at the cycle's progress.
@@ -94,7 +94,7 @@ bool playHeadAt (const juce::Image& image, float cycleProgress)
 // saturation survives the blending of a thin line's edge with the dark floor.
 float heightSaturation (float z)
 {
-    return palette::chalk.interpolatedWith (palette::accentBright, 0.72f * (z + 1.0f) / 2.0f).getSaturation();
+    return orvane::palette::chalk.interpolatedWith (orvane::palette::accentBright, 0.72f * (z + 1.0f) / 2.0f).getSaturation();
 }
 
 // The brightest pixel of a short column across a line: the line's own colour.
@@ -153,7 +153,7 @@ void expectHeightColours (const juce::Image& image, const orvane::MotionPath& pa
     {
         const auto point = path.sampleByProgress (q, smooth);
         const auto line = lineColourAt (image, view.toScreen (point));
-        EXPECT_GT (pixels::brightness (line), 120) << "progress " << q;
+        EXPECT_GT (orvane::test::pixels::brightness (line), 120) << "progress " << q;
         EXPECT_NEAR (line.getSaturation(), heightSaturation (point.z), 0.04f) << "progress " << q << ", z " << point.z;
     }
 }
@@ -209,7 +209,7 @@ protected:
     {
         const auto box = centredBox (image, 150.0f, 42.0f);
         const juce::Rectangle<int> topEdge ((int) box.getX() + 8, (int) box.getY() - 1, (int) box.getWidth() - 16, 2);
-        return pixels::count (image, topEdge, [] (Colour c) { return c.getBlue() > c.getRed() + 30; }) > topEdge.getWidth() / 2;
+        return orvane::test::pixels::count (image, topEdge, [] (Colour c) { return c.getBlue() > c.getRed() + 30; }) > topEdge.getWidth() / 2;
     }
 };
 } // namespace
@@ -221,11 +221,11 @@ TEST_F (CanvasPicturesTest, EmptyCanvasShowsTheHintAndTheSource)
     saveCanvasPicture (image, "empty-986x543");
 
     const juce::Rectangle<int> hintBox (50, 50, canvasWidth - 100, canvasHeight - 100);
-    const auto hintInk = pixels::count (image, hintBox, [] (Colour c) { return pixels::channelDistance (c, palette::dimChalk) <= 30; });
+    const auto hintInk = orvane::test::pixels::count (image, hintBox, [] (Colour c) { return orvane::test::pixels::channelDistance (c, orvane::palette::dimChalk) <= 30; });
     EXPECT_GT (hintInk, 400) << "two lines of 15 px text";
 
     EXPECT_TRUE (isAccentDot (pixelAt (image, screenOf (0.0f, 0.0f, 0.0f))));
-    EXPECT_LT (badgeTextMissing (image, "STOPPED", palette::dimChalk), 0.1f);
+    EXPECT_LT (badgeTextMissing (image, "STOPPED", orvane::palette::dimChalk), 0.1f);
     EXPECT_FALSE (playHeadAt (image, 0.0f)) << "no progress bar without a path";
 }
 
@@ -264,16 +264,16 @@ TEST_F (CanvasPicturesTest, PlayingSpiralShowsHeightSelectionAndSource)
     EXPECT_GT (violet, ring * 9 / 10) << "the halo around the dot";
     const auto other = screenOf (spiral[60].x, spiral[60].y, spiral[60].z);
     EXPECT_LT (pixelAt (image, other).getSaturation(), 0.2f) << "other markers are chalk";
-    EXPECT_GT (pixels::brightness (pixelAt (image, other)), 180);
+    EXPECT_GT (orvane::test::pixels::brightness (pixelAt (image, other)), 180);
 
     const auto start = screenOf (spiral[0].x, spiral[0].y, spiral[0].z);
-    EXPECT_LT (textMissing (image, { start.x + 8.0f, start.y - 9.0f, 42.0f, 18.0f }, "START", 10.0f, palette::accentBright,
+    EXPECT_LT (textMissing (image, { start.x + 8.0f, start.y - 9.0f, 42.0f, 18.0f }, "START", 10.0f, orvane::palette::accentBright,
                               juce::Justification::centredLeft), 0.1f);
 
     expectHeightColours (image, path, smooth(),
                          { headArea (image), badge, around (sourceAt, 26.0f), around (selected, 26.0f), startLabelArea (start) });
 
-    EXPECT_LT (badgeTextMissing (image, "PATH PLAYING", palette::accentBright), 0.1f);
+    EXPECT_LT (badgeTextMissing (image, "PATH PLAYING", orvane::palette::accentBright), 0.1f);
     for (const auto share : { 0.05f, 0.5f, 0.97f })
         EXPECT_TRUE (trackFilledAt (image, share)) << "PATH DRAW fills the whole track, " << share;
     EXPECT_TRUE (playHeadAt (image, link().getCycleProgress()));
@@ -293,10 +293,10 @@ TEST_F (CanvasPicturesTest, LiveTakeShowsItsRisingHeightWhileDrawnAndPlayed)
     // Under the pen, where the inverse projection at the current height puts the sound.
     const auto pen = big.toScreen (big.fromScreen (penAt (40), raw ("z")));
     EXPECT_TRUE (isAccentDot (pixelAt (image, pen))) << "the source under the pen";
-    EXPECT_LT (badgeTextMissing (image, "REC AUTOMATION", palette::red.brighter (0.22f)), 0.1f);
+    EXPECT_LT (badgeTextMissing (image, "REC AUTOMATION", orvane::palette::red.brighter (0.22f)), 0.1f);
     const auto readout = centredBox (image, 150.0f, 42.0f);
     EXPECT_TRUE (heightReadoutShown (image));
-    EXPECT_LT (textMissing (image, readout, "HEIGHT " + juce::String (raw ("z"), 2), 15.0f, palette::accentBright,
+    EXPECT_LT (textMissing (image, readout, "HEIGHT " + juce::String (raw ("z"), 2), 15.0f, orvane::palette::accentBright,
                               juce::Justification::centred), 0.1f);
     EXPECT_GT (path.points.back().z, path.points.front().z + 1.0f) << "the wheel raised the take";
     expectHeightColours (image, path, smooth(), { headArea (image), readout.expanded (4.0f), badge, around (pen, 30.0f),
@@ -304,7 +304,7 @@ TEST_F (CanvasPicturesTest, LiveTakeShowsItsRisingHeightWhileDrawnAndPlayed)
 
     const auto bars = "FULL TAKE  " + juce::String ((path.points.back().beat - path.points.front().beat) / 4.0, 1) + " BARS";
     const juce::Rectangle<float> barsBox (1380.0f - 16.0f - 172.0f, 19.0f, 164.0f, 20.0f);
-    EXPECT_LT (textMissing (image, barsBox, bars, 10.0f, palette::dimChalk.withAlpha ((juce::uint8) 209),
+    EXPECT_LT (textMissing (image, barsBox, bars, 10.0f, orvane::palette::dimChalk.withAlpha ((juce::uint8) 209),
                               juce::Justification::centredRight), 0.1f) << bars;
 
     // Released and played: the read-out fades, the source rides the take.
@@ -315,11 +315,11 @@ TEST_F (CanvasPicturesTest, LiveTakeShowsItsRisingHeightWhileDrawnAndPlayed)
     saveCanvasPicture (image, "live-path-1380x760");
     path = published();
 
-    EXPECT_LT (badgeTextMissing (image, "LIVE PATH", palette::accentBright), 0.1f);
+    EXPECT_LT (badgeTextMissing (image, "LIVE PATH", orvane::palette::accentBright), 0.1f);
     const auto duration = path.points.back().beat - path.points.front().beat;
     const auto played = path.sampleByBeat (link().getTakeProgress() * duration, smooth());
     EXPECT_TRUE (isAccentDot (pixelAt (image, big.toScreen (played)))) << "take progress " << link().getTakeProgress();
-    EXPECT_LT (textMissing (image, barsBox, bars, 10.0f, palette::dimChalk.withAlpha ((juce::uint8) 209),
+    EXPECT_LT (textMissing (image, barsBox, bars, 10.0f, orvane::palette::dimChalk.withAlpha ((juce::uint8) 209),
                               juce::Justification::centredRight), 0.1f);
 
     EXPECT_TRUE (trackFilledAt (image, 0.97f)) << "a take of one bar fills a cycle of one bar";
@@ -338,10 +338,10 @@ TEST_F (CanvasPicturesTest, RefusedLiveDrawShowsTheTransportWarning)
     saveCanvasPicture (image, "warning-986x543");
 
     const auto box = centredBox (image, 310.0f, 52.0f);
-    EXPECT_LT (textMissing (image, box, "LANCEZ LE TRANSPORT POUR LIVE DRAW", 13.0f, palette::red.brighter (0.2f),
+    EXPECT_LT (textMissing (image, box, "LANCEZ LE TRANSPORT POUR LIVE DRAW", 13.0f, orvane::palette::red.brighter (0.2f),
                               juce::Justification::centred), 0.1f);
-    EXPECT_LE (pixels::brightness (pixelAt (image, box.getTopLeft().translated (8.0f, 8.0f))), 12) << "on a black box";
-    EXPECT_LT (badgeTextMissing (image, "STOPPED", palette::dimChalk), 0.1f);
+    EXPECT_LE (orvane::test::pixels::brightness (pixelAt (image, box.getTopLeft().translated (8.0f, 8.0f))), 12) << "on a black box";
+    EXPECT_LT (badgeTextMissing (image, "STOPPED", orvane::palette::dimChalk), 0.1f);
 }
 
 // A restart held for the next bar: the badge says so.
@@ -354,7 +354,7 @@ TEST_F (CanvasPicturesTest, RestartHeldForTheBarShowsTheWait)
 
     const auto image = snapshot();
     saveCanvasPicture (image, "waiting-986x543");
-    EXPECT_LT (badgeTextMissing (image, "WAITING FOR BAR", palette::accentBright), 0.1f);
-    EXPECT_GT (badgeTextMissing (image, "WAITING FOR BEAT", palette::accentBright), 0.5f);
+    EXPECT_LT (badgeTextMissing (image, "WAITING FOR BAR", orvane::palette::accentBright), 0.1f);
+    EXPECT_GT (badgeTextMissing (image, "WAITING FOR BEAT", orvane::palette::accentBright), 0.5f);
 }
 

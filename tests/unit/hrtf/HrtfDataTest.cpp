@@ -76,8 +76,8 @@ TEST (HrtfDataTest, EachEmbeddedProfileIsAValidConvertedProfile)
         EXPECT_EQ (header.latencySamples, 96u);
 
         const juce::MemoryBlock block (view.data, view.size);
-        EXPECT_NEAR (orvanetest::frontalEnergy (block), 1.0, 1.0e-6);
-        EXPECT_NEAR (orvanetest::meanFrontalPeak (block), 96.0, 1.0);
+        EXPECT_NEAR (orvane::test::frontalEnergy (block), 1.0, 1.0e-6);
+        EXPECT_NEAR (orvane::test::meanFrontalPeak (block), 96.0, 1.0);
     }
 }
 } // namespace

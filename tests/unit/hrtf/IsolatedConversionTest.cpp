@@ -27,7 +27,7 @@ SofaImportResult shell (const std::string& script, double timeLimit = 10.0,
 
 TEST (IsolatedConversion, TheReadersResultIsTheConversionInThisProcess)
 {
-    const auto file = orvanetest::debianKemarFile();
+    const auto file = orvane::test::debianKemarFile();
     ASSERT_TRUE (orvane::sofaReaderExecutable().existsAsFile());
 
     for (const double headScale : { 1.0, 1.1 })

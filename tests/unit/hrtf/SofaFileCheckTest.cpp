@@ -60,12 +60,12 @@ TEST_F (SofaFileCheckTest, RefusesWhatIsNotARegularFile)
 
 TEST_F (SofaFileCheckTest, RefusesAnotherExtensionEvenForAValidFile)
 {
-    ORVANE_SKIP_UNLESS_PRESENT (orvanetest::debianKemarFile());
+    ORVANE_SKIP_UNLESS_PRESENT (orvane::test::debianKemarFile());
     for (const char* name : { "x.sofa.bak", "x.sof", "sofa" })
     {
         SCOPED_TRACE (name);
         const auto copy = folder.getChildFile (name);
-        ASSERT_TRUE (orvanetest::debianKemarFile().copyFileTo (copy));
+        ASSERT_TRUE (orvane::test::debianKemarFile().copyFileTo (copy));
         EXPECT_EQ (refusal (copy), SofaImportReason::wrongExtension);
     }
 }
@@ -99,12 +99,12 @@ class SofaImportIdentityTest : public SofaFileCheckTest
 
 TEST_F (SofaImportIdentityTest, NamesTheProfileAfterTheFileAndHashesItsBytes)
 {
-    ORVANE_SKIP_UNLESS_PRESENT (orvanetest::debianKemarFile());
+    ORVANE_SKIP_UNLESS_PRESENT (orvane::test::debianKemarFile());
     const auto longName = utf8 ("Tête artificielle KEMAR, pavillon normal, MIT Media Lab 1994");
     ASSERT_EQ (longName.length(), 60);
 
     const auto copy = folder.getChildFile (longName + ".SOFA");
-    ASSERT_TRUE (orvanetest::debianKemarFile().copyFileTo (copy));
+    ASSERT_TRUE (orvane::test::debianKemarFile().copyFileTo (copy));
 
     const auto result = convertSofaFile (copy);
     ASSERT_NE (result.profile, nullptr) << result.reason;

@@ -78,14 +78,14 @@ TEST_F (SofaFixtureTest, ValidFixtureImportsWithItsInterauralDelay)
 
     const auto& bytes = result.profile->runtimeData;
     EXPECT_TRUE (validateRuntimeProfile ({ bytes.getData(), bytes.getSize() }));
-    EXPECT_NEAR (orvanetest::frontalEnergy (bytes), 1.0, 1.0e-6);
-    EXPECT_NEAR (orvanetest::meanFrontalPeak (bytes), 96.0, 1.0);
+    EXPECT_NEAR (orvane::test::frontalEnergy (bytes), 1.0, 1.0e-6);
+    EXPECT_NEAR (orvane::test::meanFrontalPeak (bytes), 96.0, 1.0);
 
     // The generator delays the far ear by 30 samples at 48 kHz for a source at the side.
     const auto lag = [&bytes] (int azimuth) {
-        const auto d = orvanetest::directionIndex (azimuth, 0);
-        return orvanetest::crossCorrelationLag (orvanetest::response (bytes, d, 0),
-                                                orvanetest::response (bytes, d, 1));
+        const auto d = orvane::test::directionIndex (azimuth, 0);
+        return orvane::test::crossCorrelationLag (orvane::test::response (bytes, d, 0),
+                                                orvane::test::response (bytes, d, 1));
     };
     EXPECT_NEAR (lag (90), 30, 1);
     EXPECT_NEAR (lag (270), -30, 1);

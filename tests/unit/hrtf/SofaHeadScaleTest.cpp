@@ -10,7 +10,7 @@
 namespace
 {
 using namespace orvane;
-using namespace orvanetest;
+using namespace orvane::test;
 
 juce::MemoryBlock convertScaled (const juce::File& file, double headScale)
 {

@@ -12,11 +12,11 @@ using namespace orvane;
 
 TEST (SofaImportJobTest, DeliversTheConversionToOnFinished)
 {
-    ORVANE_SKIP_UNLESS_PRESENT (orvanetest::debianKemarFile());
+    ORVANE_SKIP_UNLESS_PRESENT (orvane::test::debianKemarFile());
 
     juce::WaitableEvent finished;
     std::optional<SofaImportResult> delivered;
-    auto job = makeSofaImportJob (orvanetest::debianKemarFile(), [&] (SofaImportResult result)
+    auto job = makeSofaImportJob (orvane::test::debianKemarFile(), [&] (SofaImportResult result)
     {
         delivered = std::move (result);
         finished.signal();
@@ -36,7 +36,7 @@ TEST (SofaImportJobTest, DeliversTheConversionToOnFinished)
 TEST (SofaImportJobTest, DiscardsTheResultWhenAskedToStop)
 {
     const juce::File files[] = {
-        orvanetest::debianKemarFile(),
+        orvane::test::debianKemarFile(),
         juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("orvane-no-such-file.sofa"),
     };
 

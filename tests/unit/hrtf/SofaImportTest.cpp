@@ -12,7 +12,7 @@
 namespace
 {
 using namespace orvane;
-using namespace orvanetest;
+using namespace orvane::test;
 
 // Each source file is converted once and shared by the tests that read it.
 const SofaImportResult& importedOnce (const juce::File& file)

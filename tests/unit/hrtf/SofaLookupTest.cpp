@@ -11,9 +11,9 @@ using namespace orvane;
 // direction exactly as libmysofa's own mysofa_open_data_no_norm does.
 TEST (SofaLookup, AnswersExactlyAsLibmysofasOwnOpen)
 {
-    ORVANE_SKIP_UNLESS_PRESENT (orvanetest::debianKemarFile());
+    ORVANE_SKIP_UNLESS_PRESENT (orvane::test::debianKemarFile());
     juce::MemoryBlock bytes;
-    ASSERT_TRUE (orvanetest::debianKemarFile().loadFileAsData (bytes));
+    ASSERT_TRUE (orvane::test::debianKemarFile().loadFileAsData (bytes));
     const auto* data = static_cast<const char*> (bytes.getData());
 
     int expectedLength = 0, err = 0;

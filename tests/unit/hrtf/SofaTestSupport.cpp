@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace orvanetest
+namespace orvane::test
 {
 using namespace orvane::RuntimeProfileFormat;
 
@@ -90,4 +90,4 @@ int crossCorrelationLag (const std::vector<float>& left, const std::vector<float
 
     return bestLag;
 }
-} // namespace orvanetest
+} // namespace orvane::test

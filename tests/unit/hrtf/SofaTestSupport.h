@@ -11,7 +11,7 @@
 // Skips the current test when a source file is missing (a user's machine, not CI).
 #define ORVANE_SKIP_UNLESS_PRESENT(file)                                                            \
     if (! (file).existsAsFile())                                                                   \
-    GTEST_SKIP() << orvanetest::missingFileMessage (file)
+    GTEST_SKIP() << orvane::test::missingFileMessage (file)
 
 namespace orvane
 {
@@ -23,7 +23,7 @@ inline std::ostream& operator<< (std::ostream& os, SofaImportReason reason)
 } // namespace orvane
 
 // Files and profile readers shared by the SOFA and profile tests.
-namespace orvanetest
+namespace orvane::test
 {
 // A file of the shared HRTF source folder beside the clone (absent on a user's machine).
 juce::File hrtfSource (const char* fileName);
@@ -51,4 +51,4 @@ double meanFrontalPeak (const juce::MemoryBlock& profile);
 
 // The lag (right relative to left, in samples) that maximises the cross-correlation.
 int crossCorrelationLag (const std::vector<float>& left, const std::vector<float>& right);
-} // namespace orvanetest
+} // namespace orvane::test

@@ -388,7 +388,7 @@ TEST (AtomicSharedSnapshot, RealtimeReaderSeesWholeVersionsWhileThousandsArePubl
 
 TEST (AtomicSharedSnapshotProcessor, StartsWithAnEmptyPath)
 {
-    OrvaneAudioProcessor processor;
+    orvane::OrvaneAudioProcessor processor;
     const auto path = processor.getPublishedPath();
     ASSERT_NE (path, nullptr);
     EXPECT_TRUE (path->points.empty());
@@ -398,7 +398,7 @@ TEST (AtomicSharedSnapshotProcessor, StartsWithAnEmptyPath)
 
 TEST (AtomicSharedSnapshotProcessor, PublishingNullLeavesAnEmptyNonNullPath)
 {
-    OrvaneAudioProcessor processor;
+    orvane::OrvaneAudioProcessor processor;
     const auto initial = processor.getPublishedPath();
 
     std::weak_ptr<const MotionPath> published;

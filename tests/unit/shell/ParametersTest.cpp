@@ -10,7 +10,7 @@ using orvane::test::setRaw;
 
 TEST (Parameters, TypedReadingsFollowTheTableOrder)
 {
-    OrvaneAudioProcessor p;
+    orvane::OrvaneAudioProcessor p;
     const auto& hosted = p.getParameters();
     ASSERT_EQ (hosted.size(), orvane::parameterCount);
 
@@ -21,7 +21,7 @@ TEST (Parameters, TypedReadingsFollowTheTableOrder)
 
 TEST (Parameters, TypedReadingsConvertTheRawValues)
 {
-    OrvaneAudioProcessor p;
+    orvane::OrvaneAudioProcessor p;
     const orvane::ParameterValues values (orvane::liveParameterValues (p.getParameterState()));
 
     setRaw (p, orvane::ParamIds::drawMode, 1);

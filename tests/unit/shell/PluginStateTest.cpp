@@ -9,7 +9,7 @@ namespace
 {
 using orvane::MotionPath;
 
-juce::MemoryBlock stateOf (OrvaneAudioProcessor& p)
+juce::MemoryBlock stateOf (orvane::OrvaneAudioProcessor& p)
 {
     juce::MemoryBlock block;
     p.getStateInformation (block);
@@ -34,18 +34,18 @@ juce::MemoryBlock envelope (const juce::String& xmlText)
     return envelope (utf8, (juce::uint32) std::strlen (utf8));
 }
 
-void load (OrvaneAudioProcessor& p, const juce::MemoryBlock& bytes)
+void load (orvane::OrvaneAudioProcessor& p, const juce::MemoryBlock& bytes)
 {
     p.setStateInformation (bytes.getData(), (int) bytes.getSize());
 }
 
-juce::String stateXml (OrvaneAudioProcessor& p)
+juce::String stateXml (orvane::OrvaneAudioProcessor& p)
 {
     const auto bytes = stateOf (p);
     return juce::AudioProcessor::getXmlFromBinary (bytes.getData(), (int) bytes.getSize())->toString();
 }
 
-void publishTestPath (OrvaneAudioProcessor& p)
+void publishTestPath (orvane::OrvaneAudioProcessor& p)
 {
     MotionPath path;
     path.anchorPpq = 17.123456789012345;
@@ -55,7 +55,7 @@ void publishTestPath (OrvaneAudioProcessor& p)
 }
 
 // A processor with every parameter, the editor settings, a path and (optionally) a custom set changed.
-void customise (OrvaneAudioProcessor& p, bool withCustomSet = true)
+void customise (orvane::OrvaneAudioProcessor& p, bool withCustomSet = true)
 {
     const std::pair<const char*, float> values[] = {
         { "drawMode", 1 }, { "length", 7 }, { "smoothOn", 1 }, { "smoothAmount", 12.3f }, { "loop", 0 },
@@ -97,11 +97,11 @@ void customise (OrvaneAudioProcessor& p, bool withCustomSet = true)
 
 TEST (PluginState, RoundTripRestoresEverythingExactly)
 {
-    OrvaneAudioProcessor original;
+    orvane::OrvaneAudioProcessor original;
     customise (original);
     const auto saved = stateOf (original);
 
-    OrvaneAudioProcessor restored;
+    orvane::OrvaneAudioProcessor restored;
     load (restored, saved);
 
     EXPECT_EQ (stateXml (restored), stateXml (original));
@@ -130,7 +130,7 @@ TEST (PluginState, RoundTripRestoresEverythingExactly)
 
 TEST (PluginState, WritesTheDocumentInItsStoredShape)
 {
-    OrvaneAudioProcessor p;
+    orvane::OrvaneAudioProcessor p;
     customise (p);
     const auto bytes = stateOf (p);
     const auto* raw = static_cast<const char*> (bytes.getData());
@@ -184,7 +184,7 @@ TEST (PluginState, UnreadableInputChangesNothing)
           }() },
     };
 
-    OrvaneAudioProcessor p;
+    orvane::OrvaneAudioProcessor p;
     customise (p);
     const auto before = stateOf (p);
 
@@ -197,7 +197,7 @@ TEST (PluginState, UnreadableInputChangesNothing)
 
 TEST (PluginState, TruncatedOrRandomBytesChangeNothing)
 {
-    OrvaneAudioProcessor p;
+    orvane::OrvaneAudioProcessor p;
     customise (p, false);
     const auto before = stateOf (p);
     juce::Random random (42);
@@ -231,7 +231,7 @@ TEST (PluginState, PartsOfTheStateFailOnTheirOwn)
         return t.createXml()->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader());
     }();
 
-    OrvaneAudioProcessor p;
+    orvane::OrvaneAudioProcessor p;
     customise (p);
     const auto customBefore = juce::parseXML (stateXml (p))->getChildByName ("CUSTOM_HRTF")->toString();
 

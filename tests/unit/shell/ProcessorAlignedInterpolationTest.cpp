@@ -7,7 +7,7 @@ namespace
 {
 const juce::String mark { " alignedInterpolation=\"1\"" };
 
-juce::MemoryBlock stateOf (OrvaneAudioProcessor& p)
+juce::MemoryBlock stateOf (orvane::OrvaneAudioProcessor& p)
 {
     juce::MemoryBlock block;
     p.getStateInformation (block);
@@ -19,13 +19,13 @@ juce::String xmlOf (const juce::MemoryBlock& bytes)
     return juce::AudioProcessor::getXmlFromBinary (bytes.getData(), (int) bytes.getSize())->toString();
 }
 
-void load (OrvaneAudioProcessor& p, const juce::MemoryBlock& bytes)
+void load (orvane::OrvaneAudioProcessor& p, const juce::MemoryBlock& bytes)
 {
     p.setStateInformation (bytes.getData(), (int) bytes.getSize());
 }
 
 // Parameters, the window's settings and a path, so that the mark sits among them.
-void customise (OrvaneAudioProcessor& p)
+void customise (orvane::OrvaneAudioProcessor& p)
 {
     for (const auto& [id, raw] : { std::pair { "binauralHQ", 1.0f }, std::pair { "hrtfProfile", 2.0f }, std::pair { "x", 0.4f } })
         orvane::test::setRaw (p, id, raw);
@@ -42,7 +42,7 @@ void customise (OrvaneAudioProcessor& p)
 // was never on or turned on and off again. On, the root gains the mark and nothing else.
 TEST (ProcessorAlignedInterpolation, IsOffByDefaultAndInTheStateOnlyWhileOn)
 {
-    OrvaneAudioProcessor p;
+    orvane::OrvaneAudioProcessor p;
     p.prepareToPlay (48000.0, 512);
     customise (p);
     EXPECT_FALSE (p.isAlignedInterpolation());
@@ -65,13 +65,13 @@ TEST (ProcessorAlignedInterpolation, IsOffByDefaultAndInTheStateOnlyWhileOn)
 // preparations before and after the load.
 TEST (ProcessorAlignedInterpolation, FollowsTheStateItIsLoadedFrom)
 {
-    OrvaneAudioProcessor maker;
+    orvane::OrvaneAudioProcessor maker;
     customise (maker);
     const auto off = stateOf (maker);
     maker.setAlignedInterpolation (true);
     const auto on = stateOf (maker);
 
-    OrvaneAudioProcessor p;
+    orvane::OrvaneAudioProcessor p;
     p.prepareToPlay (48000.0, 512);
     load (p, on);
     EXPECT_TRUE (p.isAlignedInterpolation());

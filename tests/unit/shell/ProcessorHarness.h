@@ -59,7 +59,7 @@ struct PlayingProcessor
 
     double rate;
     int blockSize;
-    OrvaneAudioProcessor processor;
+    orvane::OrvaneAudioProcessor processor;
     ScriptedPlayHead head;
     juce::AudioBuffer<float> buffer;
     juce::MidiBuffer midi;

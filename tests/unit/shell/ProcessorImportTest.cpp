@@ -14,7 +14,7 @@ struct Completion
     int calls = 0;
     orvane::SofaImportOutcome outcome;
 
-    OrvaneAudioProcessor::ImportCompletion callback()
+    orvane::OrvaneAudioProcessor::ImportCompletion callback()
     {
         return [this] (orvane::SofaImportOutcome o)
         {
@@ -32,7 +32,7 @@ struct Completion
     }
 };
 
-juce::XmlElement* customElement (OrvaneAudioProcessor& p, std::unique_ptr<juce::XmlElement>& holder)
+juce::XmlElement* customElement (orvane::OrvaneAudioProcessor& p, std::unique_ptr<juce::XmlElement>& holder)
 {
     juce::MemoryBlock state;
     p.getStateInformation (state);
@@ -132,7 +132,7 @@ TEST_F (ProcessorImport, DestroyingThePluginDuringAConversionRunsNoCompletion)
 {
     Completion done;
     {
-        OrvaneAudioProcessor processor;
+        orvane::OrvaneAudioProcessor processor;
         processor.importCustomSofaAsync (kemar, done.callback());
     }
 
@@ -158,7 +158,7 @@ TEST_F (ProcessorImport, StoredSetLoadedBeforePreparationIsInstalledByIt)
         source.processor.getStateInformation (saved);
     }
 
-    OrvaneAudioProcessor restored;
+    orvane::OrvaneAudioProcessor restored;
     restored.setStateInformation (saved.getData(), (int) saved.getSize());
     EXPECT_EQ (restored.getCustomHrtfName(), "MIT_KEMAR_normal_pinna");
 

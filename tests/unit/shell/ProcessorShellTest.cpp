@@ -17,7 +17,7 @@ juce::AudioProcessor::BusesLayout layoutOf (std::initializer_list<Set> inputs, S
     return layout;
 }
 
-float normalised (OrvaneAudioProcessor& p, const char* id)
+float normalised (orvane::OrvaneAudioProcessor& p, const char* id)
 {
     return p.getParameterState().getParameter (id)->getValue();
 }
@@ -37,7 +37,7 @@ struct HostListener : juce::AudioProcessorListener
 
 TEST (ProcessorShell, AcceptsOnlyMonoOrStereoIntoStereo)
 {
-    OrvaneAudioProcessor p;
+    orvane::OrvaneAudioProcessor p;
     EXPECT_TRUE (p.isBusesLayoutSupported (layoutOf ({ Set::mono() }, Set::stereo())));
     EXPECT_TRUE (p.isBusesLayoutSupported (layoutOf ({ Set::stereo() }, Set::stereo())));
     EXPECT_FALSE (p.isBusesLayoutSupported (layoutOf ({ Set::stereo() }, Set::mono())));
@@ -58,7 +58,7 @@ TEST (ProcessorShell, PositionGestureWritesAutomationOnlyInLiveDrawWhilePlaying)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        OrvaneAudioProcessor p;
+        orvane::OrvaneAudioProcessor p;
         HostListener host;
         setRaw (p, orvane::ParamIds::drawMode, c.drawMode);
         p.getEditorLink().publishTransport (0.0, c.playing);

@@ -5,21 +5,21 @@
 
 namespace
 {
-juce::MemoryBlock stateOf (OrvaneAudioProcessor& p)
+juce::MemoryBlock stateOf (orvane::OrvaneAudioProcessor& p)
 {
     juce::MemoryBlock block;
     p.getStateInformation (block);
     return block;
 }
 
-void load (OrvaneAudioProcessor& p, const juce::MemoryBlock& bytes)
+void load (orvane::OrvaneAudioProcessor& p, const juce::MemoryBlock& bytes)
 {
     p.setStateInformation (bytes.getData(), (int) bytes.getSize());
 }
 
 using orvane::test::setRaw;
 
-void publishTwoPoints (OrvaneAudioProcessor& p)
+void publishTwoPoints (orvane::OrvaneAudioProcessor& p)
 {
     orvane::MotionPath path;
     path.points = { { 0.0f, 1.0f, 0.0f, 0.0 }, { 1.0f, 0.0f, 0.0f, 1.0 } };
@@ -30,7 +30,7 @@ void publishTwoPoints (OrvaneAudioProcessor& p)
 // Half of a state that had a path and a changed mix: not readable.
 juce::MemoryBlock damagedProject()
 {
-    OrvaneAudioProcessor maker;
+    orvane::OrvaneAudioProcessor maker;
     setRaw (maker, "dryWet", 70.0f);
     publishTwoPoints (maker);
     const auto whole = stateOf (maker);
@@ -42,12 +42,12 @@ juce::MemoryBlock damagedProject()
 TEST (ProcessorUnreadState, FreshInstanceHandsTheBytesBackUntilTheFirstChange)
 {
     const auto damaged = damagedProject();
-    const std::pair<const char*, std::function<void (OrvaneAudioProcessor&)>> changes[] = {
-        { "a parameter", [] (OrvaneAudioProcessor& p) { setRaw (p, "x", 0.5f); } },
-        { "the path", [] (OrvaneAudioProcessor& p) { publishTwoPoints (p); } },
-        { "the aligned interpolation", [] (OrvaneAudioProcessor& p) { p.setAlignedInterpolation (true); } },
-        { "a state read", [] (OrvaneAudioProcessor& p) {
-              OrvaneAudioProcessor other;
+    const std::pair<const char*, std::function<void (orvane::OrvaneAudioProcessor&)>> changes[] = {
+        { "a parameter", [] (orvane::OrvaneAudioProcessor& p) { setRaw (p, "x", 0.5f); } },
+        { "the path", [] (orvane::OrvaneAudioProcessor& p) { publishTwoPoints (p); } },
+        { "the aligned interpolation", [] (orvane::OrvaneAudioProcessor& p) { p.setAlignedInterpolation (true); } },
+        { "a state read", [] (orvane::OrvaneAudioProcessor& p) {
+              orvane::OrvaneAudioProcessor other;
               setRaw (other, "smoothAmount", 12.0f);
               load (p, stateOf (other));
           } },
@@ -55,7 +55,7 @@ TEST (ProcessorUnreadState, FreshInstanceHandsTheBytesBackUntilTheFirstChange)
 
     for (const auto& [what, change] : changes)
     {
-        OrvaneAudioProcessor p;
+        orvane::OrvaneAudioProcessor p;
         const auto defaults = stateOf (p);
         load (p, damaged);
         EXPECT_TRUE (p.hasUnreadHostState()) << what;
@@ -82,7 +82,7 @@ TEST (ProcessorUnreadState, InstanceWithTheUsersWorkKeepsItsOwnState)
 {
     const auto damaged = damagedProject();
 
-    OrvaneAudioProcessor changed;
+    orvane::OrvaneAudioProcessor changed;
     setRaw (changed, "dryWet", 30.0f);
     const auto before = stateOf (changed);
     load (changed, damaged);
@@ -90,7 +90,7 @@ TEST (ProcessorUnreadState, InstanceWithTheUsersWorkKeepsItsOwnState)
     EXPECT_EQ (stateOf (changed), before);
 
     // A state read since creation is the user's, even one equal to the defaults.
-    OrvaneAudioProcessor restored;
+    orvane::OrvaneAudioProcessor restored;
     const auto defaults = stateOf (restored);
     load (restored, defaults);
     load (restored, damaged);
@@ -98,7 +98,7 @@ TEST (ProcessorUnreadState, InstanceWithTheUsersWorkKeepsItsOwnState)
     EXPECT_EQ (stateOf (restored), defaults);
 
     // Nothing kept for nothing given.
-    OrvaneAudioProcessor fresh;
+    orvane::OrvaneAudioProcessor fresh;
     fresh.setStateInformation (nullptr, 0);
     EXPECT_FALSE (fresh.hasUnreadHostState());
     EXPECT_EQ (stateOf (fresh), defaults);

@@ -16,20 +16,20 @@ juce::MemoryBlock profileBytes (float value)
     return orvane::encodeRuntimeProfile (body);
 }
 
-juce::MemoryBlock stateOf (OrvaneAudioProcessor& p)
+juce::MemoryBlock stateOf (orvane::OrvaneAudioProcessor& p)
 {
     juce::MemoryBlock block;
     p.getStateInformation (block);
     return block;
 }
 
-std::unique_ptr<juce::XmlElement> xmlOf (OrvaneAudioProcessor& p)
+std::unique_ptr<juce::XmlElement> xmlOf (orvane::OrvaneAudioProcessor& p)
 {
     const auto bytes = stateOf (p);
     return orvane::StateEnvelope::unwrap (bytes.getData(), (int) bytes.getSize());
 }
 
-void load (OrvaneAudioProcessor& p, const juce::XmlElement& state)
+void load (orvane::OrvaneAudioProcessor& p, const juce::XmlElement& state)
 {
     const auto bytes = orvane::StateEnvelope::wrap (state);
     p.setStateInformation (bytes.getData(), (int) bytes.getSize());
@@ -100,7 +100,7 @@ TEST (CustomHrtfChecksum, IsStoredBesideTheBytesAsEightHexDigits)
 // while the rest of the state loads; a set stored without a checksum (an older state) loads.
 TEST (CustomHrtfChecksum, RefusesAlteredBytesAndTakesStatesWithoutOne)
 {
-    OrvaneAudioProcessor p;
+    orvane::OrvaneAudioProcessor p;
     load (p, *stateWithSet ("Premier", 0.25f, 0.25f));
     ASSERT_EQ (p.getCustomHrtfName(), "Premier");
     const auto firstSet = xmlOf (p)->getChildByName ("CUSTOM_HRTF")->toString();
