@@ -2,8 +2,8 @@
 
 namespace orvane
 {
-// A Kaiser-windowed sinc that delays a signal by a fraction of a sample, flat within 0.1 dB
-// up to two thirds of the Nyquist frequency (16 kHz at 48 kHz) at every fraction.
+// A Kaiser-windowed sinc that delays a signal by a fraction of a sample, flat within a quarter
+// of a dB up to two thirds of the Nyquist frequency (16 kHz at 48 kHz) at every fraction.
 //
 // Delaying x by fraction f: y[n] = sum over j of c[j] x[n - j + lead].
 namespace FractionalDelayKernel
