@@ -11,7 +11,7 @@ namespace orvane::importMessages
 {
 namespace
 {
-using Reason = orvane::SofaImportReason;
+using Reason = SofaImportReason;
 
 // Stands, in a text, for libmysofa's own reason (the second table).
 constexpr const char* libraryPlaceholder = "{libmysofa}";

@@ -9,14 +9,14 @@
 namespace orvane::importMessages
 {
 // The sentence the window's message box shows, e.g. "Import refusé : format SOFA invalide.".
-juce::String french (orvane::SofaImportReason reason, int libraryError);
+juce::String french (SofaImportReason reason, int libraryError);
 
 // The line orvane-host and orvane-hrtf-convert print, e.g.
 // "import refused (sofa-damaged): the SOFA file is damaged and could not be read".
-juce::String english (orvane::SofaImportReason reason, int libraryError);
+juce::String english (SofaImportReason reason, int libraryError);
 
 // The reason's stable name, e.g. "sofa-damaged".
-juce::String code (orvane::SofaImportReason reason);
+juce::String code (SofaImportReason reason);
 
 // Every refusal, then libmysofa's own reasons, as the README's two Markdown tables.
 juce::String markdownTables();

@@ -11,7 +11,7 @@ int positionOf (const char* resourceName)
 {
     if (resourceName != nullptr)
         for (int k = 0; k < namedResourceListSize; ++k)
-            if (std::strcmp (resourceName, orvane::factoryHrtfSets[k].resourceName) == 0)
+            if (std::strcmp (resourceName, factoryHrtfSets[k].resourceName) == 0)
                 return k;
 
     return -1;
@@ -22,7 +22,7 @@ std::array<const char*, namedResourceListSize> resourceNames()
     std::array<const char*, namedResourceListSize> names {};
 
     for (size_t k = 0; k < names.size(); ++k)
-        names[k] = orvane::factoryHrtfSets[k].resourceName;
+        names[k] = factoryHrtfSets[k].resourceName;
 
     return names;
 }
@@ -32,7 +32,7 @@ std::array<const char*, namedResourceListSize> fileNames()
     std::array<const char*, namedResourceListSize> names {};
 
     for (size_t k = 0; k < names.size(); ++k)
-        names[k] = OrvaneHrtfBlobs::getNamedResourceOriginalFilename (orvane::factoryHrtfSets[k].resourceName);
+        names[k] = OrvaneHrtfBlobs::getNamedResourceOriginalFilename (factoryHrtfSets[k].resourceName);
 
     return names;
 }
@@ -54,14 +54,14 @@ const char* getNamedResourceOriginalFilename (const char* resourceNameUTF8)
                                              : OrvaneHrtfBlobs::getNamedResourceOriginalFilename (resourceNameUTF8);
 }
 
-std::array<orvane::EmbeddedHrtfProfile, namedResourceListSize> embeddedProfiles()
+std::array<EmbeddedHrtfProfile, namedResourceListSize> embeddedProfiles()
 {
-    std::array<orvane::EmbeddedHrtfProfile, namedResourceListSize> profiles;
+    std::array<EmbeddedHrtfProfile, namedResourceListSize> profiles;
 
     for (size_t k = 0; k < profiles.size(); ++k)
     {
         int size = 0;
-        const char* data = getNamedResource (orvane::factoryHrtfSets[k].resourceName, size);
+        const char* data = getNamedResource (factoryHrtfSets[k].resourceName, size);
         profiles[k] = { data, (size_t) size };
     }
 

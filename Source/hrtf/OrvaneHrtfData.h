@@ -14,7 +14,7 @@ namespace orvane::OrvaneHrtfData
 // as generated from Resources/hrtf.
 using namespace OrvaneHrtfBlobs;
 
-constexpr int namedResourceListSize = orvane::embeddedHrtfProfileCount;
+constexpr int namedResourceListSize = embeddedHrtfProfileCount;
 static_assert (OrvaneHrtfBlobs::namedResourceListSize == namedResourceListSize,
                "every factory set needs its profile in Resources/hrtf, and every profile there a factory set");
 
@@ -28,5 +28,5 @@ const char* getNamedResource (const char* resourceNameUTF8, int& dataSizeInBytes
 const char* getNamedResourceOriginalFilename (const char* resourceNameUTF8);
 
 // The profiles as views, in the order of namedResourceList.
-std::array<orvane::EmbeddedHrtfProfile, namedResourceListSize> embeddedProfiles();
+std::array<EmbeddedHrtfProfile, namedResourceListSize> embeddedProfiles();
 } // namespace orvane::OrvaneHrtfData

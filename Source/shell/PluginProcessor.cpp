@@ -31,10 +31,10 @@ OrvaneAudioProcessor::OrvaneAudioProcessor()
                           .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       parameterState (*this, nullptr, "STATE", createParameterLayout()),
       pathSnapshot (std::make_shared<const MotionPath>()),
-      parameters (orvane::liveParameterValues (parameterState)),
+      parameters (liveParameterValues (parameterState)),
       customHrtf (render.getHrtfEngine(), [this] { return link.isPlaying(); })
 {
-    namespace ids = orvane::ParamIds;
+    namespace ids = ParamIds;
     positionParameters = { parameterState.getParameter (ids::x), parameterState.getParameter (ids::y),
                            parameterState.getParameter (ids::z) };
     contentWhenCreated = userContent();
@@ -54,10 +54,10 @@ void OrvaneAudioProcessor::prepareToPlay (double sampleRate, int)
     // Playing live, only the selected set is built before the first block; a change to
     // another in the moments after starts once it is built. An offline render must not
     // depend on how fast that is.
-    const auto readiness = isNonRealtime() ? orvane::HrtfSetStore::Readiness::everySet
-                                           : orvane::HrtfSetStore::Readiness::selectedFirst;
+    const auto readiness = isNonRealtime() ? HrtfSetStore::Readiness::everySet
+                                           : HrtfSetStore::Readiness::selectedFirst;
     const int binauralLatency =
-        customHrtf.prepareEngine (currentSampleRate, (orvane::HrtfProfile) parameters.hrtfProfile(), readiness);
+        customHrtf.prepareEngine (currentSampleRate, (HrtfProfile) parameters.hrtfProfile(), readiness);
     reapplyAlignedInterpolation();
 
     const bool nothingToPlay = hasNothingToPlay (parameters.pathOn(), *pathSnapshot.load());
@@ -103,7 +103,7 @@ void OrvaneAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     link.publishBlockEnd (lastSample);
 }
 
-orvane::RenderStage::BlockSettings OrvaneAudioProcessor::renderSettings (bool nothingToPlay) const noexcept
+RenderStage::BlockSettings OrvaneAudioProcessor::renderSettings (bool nothingToPlay) const noexcept
 {
     // The head is monitoring: an offline render ignores it unless the user asked otherwise.
     return { .outputMode = parameters.outputMode(),
@@ -113,7 +113,7 @@ orvane::RenderStage::BlockSettings OrvaneAudioProcessor::renderSettings (bool no
              .head = headTracker->poseForAudio (isNonRealtime()) };
 }
 
-void OrvaneAudioProcessor::placeSource (int start, int count, const orvane::MotionPlayback::Sources& sources) noexcept
+void OrvaneAudioProcessor::placeSource (int start, int count, const MotionPlayback::Sources& sources) noexcept
 {
     lastSample = playback.sampleRun (start, count, sources, positions.data());
 }
@@ -139,7 +139,7 @@ void OrvaneAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
     if (hasUnreadHostState() && unreadHostState.copyTo (destData))
         return;
 
-    destData = orvane::PluginState::write (parameterState.copyState(), customHrtf.getStored(), *pathSnapshot.load());
+    destData = PluginState::write (parameterState.copyState(), customHrtf.getStored(), *pathSnapshot.load());
 }
 
 // The host cannot be told that its state was refused: a refused state leaves the instance
@@ -173,13 +173,13 @@ juce::MemoryBlock OrvaneAudioProcessor::userContent()
 {
     auto values = parameterState.copyState();
     values.removeAllProperties (nullptr);
-    orvane::PluginState::markAlignedInterpolation (values, isAlignedInterpolation());
-    return orvane::PluginState::write (values, customHrtf.getStored(), *pathSnapshot.load());
+    PluginState::markAlignedInterpolation (values, isAlignedInterpolation());
+    return PluginState::write (values, customHrtf.getStored(), *pathSnapshot.load());
 }
 
 bool OrvaneAudioProcessor::restoreState (const void* data, int sizeInBytes)
 {
-    namespace ps = orvane::PluginState;
+    namespace ps = PluginState;
     const auto state = ps::treeFromBytes (data, sizeInBytes);
 
     if (! state.isValid())
@@ -190,7 +190,7 @@ bool OrvaneAudioProcessor::restoreState (const void* data, int sizeInBytes)
     parameterState.replaceState (parts.parameters);
     // A state loaded after preparation (a preset, a host that restores late) is heard with
     // its own set from the first block, as an export that follows at once must be.
-    customHrtf.buildNow ((orvane::HrtfProfile) parameters.hrtfProfile());
+    customHrtf.buildNow ((HrtfProfile) parameters.hrtfProfile());
     // A state saved before the option existed, or with it off, has no mark: off.
     setAlignedInterpolation (ps::hasAlignedInterpolation (parameterState.state));
     publishPath (std::make_shared<const MotionPath> (ps::pathFromTree (parts.path)));
@@ -208,9 +208,9 @@ void OrvaneAudioProcessor::restoreCustomHrtf (const juce::ValueTree& customTree)
     }
 
     // An unreadable or refused set leaves the previous one in place.
-    orvane::ImportedSofaProfile set;
+    ImportedSofaProfile set;
 
-    if (orvane::PluginState::customHrtfFromTree (customTree, set))
+    if (PluginState::customHrtfFromTree (customTree, set))
         customHrtf.restore (std::move (set));
 }
 
@@ -218,9 +218,9 @@ void OrvaneAudioProcessor::setAlignedInterpolation (bool on, FormBuild build)
 {
     const std::lock_guard<std::mutex> lock (responseFormMutex);
     alignedInterpolation = on;
-    orvane::PluginState::markAlignedInterpolation (parameterState.state, on);
-    customHrtf.setResponseForm (on ? orvane::ResponseForm::aligned : orvane::ResponseForm::grid,
-                                (orvane::HrtfProfile) parameters.hrtfProfile(), build);
+    PluginState::markAlignedInterpolation (parameterState.state, on);
+    customHrtf.setResponseForm (on ? ResponseForm::aligned : ResponseForm::grid,
+                                (HrtfProfile) parameters.hrtfProfile(), build);
 }
 
 // A preparation starts the sets over in their grid form.
@@ -229,7 +229,7 @@ void OrvaneAudioProcessor::reapplyAlignedInterpolation()
     const std::lock_guard<std::mutex> lock (responseFormMutex);
 
     if (alignedInterpolation.load())
-        customHrtf.setResponseForm (orvane::ResponseForm::aligned, (orvane::HrtfProfile) parameters.hrtfProfile());
+        customHrtf.setResponseForm (ResponseForm::aligned, (HrtfProfile) parameters.hrtfProfile());
 }
 
 bool OrvaneAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
@@ -248,7 +248,7 @@ void OrvaneAudioProcessor::beginPositionGesture (bool mayWriteAutomation)
 {
     link.setUiPositionActive (true);
 
-    const bool writes = mayWriteAutomation && parameters.drawMode() == orvane::DrawMode::liveDraw && link.isPlaying();
+    const bool writes = mayWriteAutomation && parameters.drawMode() == DrawMode::liveDraw && link.isPlaying();
     automationGestureActive = writes;
 
     if (writes)
@@ -265,7 +265,7 @@ void OrvaneAudioProcessor::endPositionGesture()
     link.setUiPositionActive (false);
 }
 
-void OrvaneAudioProcessor::setPositionFromUi (const orvane::MotionPoint& p)
+void OrvaneAudioProcessor::setPositionFromUi (const MotionPoint& p)
 {
     link.setUiPosition (p);
 

@@ -25,7 +25,7 @@ namespace orvane
 // render stage and the custom HRTF slot together, and stores and restores the project.
 // The window reaches it through orvane::WindowProcessor.
 class OrvaneAudioProcessor : public juce::AudioProcessor,
-                             public orvane::WindowProcessor,
+                             public WindowProcessor,
                              private juce::Timer
 {
 public:
@@ -55,8 +55,8 @@ public:
     // --- For the editor and the canvas (message thread) ---------------------------
     juce::AudioProcessor& getAudioProcessor() noexcept override { return *this; }
     juce::AudioProcessorValueTreeState& getParameterState() noexcept override { return parameterState; }
-    const orvane::ParameterValues& getParameterValues() const noexcept override { return parameters; }
-    orvane::EditorLink& getEditorLink() noexcept override { return link; }
+    const ParameterValues& getParameterValues() const noexcept override { return parameters; }
+    EditorLink& getEditorLink() noexcept override { return link; }
 
     // Restores a state as setStateInformation does; false, with nothing changed, when the
     // bytes hold no state (a damaged or foreign preset file).
@@ -73,7 +73,7 @@ public:
 
     void beginPositionGesture (bool mayWriteAutomation) override;
     void endPositionGesture() override;
-    void setPositionFromUi (const orvane::MotionPoint& p) override;
+    void setPositionFromUi (const MotionPoint& p) override;
     // A LIVE DRAW gesture is writing the position into the X, Y and Z parameters.
     bool isAutomationGestureActive() const noexcept override { return automationGestureActive.load(); }
 
@@ -102,14 +102,14 @@ public:
     bool isAlignedInterpolation() const noexcept override { return alignedInterpolation.load(); }
 
     // The process's head tracker, which every instance shares.
-    orvane::HeadTracker& getHeadTracker() noexcept override { return *headTracker; }
+    HeadTracker& getHeadTracker() noexcept override { return *headTracker; }
 
 private:
     void timerCallback() override;
     void reportLatency (int latency, bool evenIfUnchanged);
     void releaseRetiredVersions();
-    orvane::RenderStage::BlockSettings renderSettings (bool nothingToPlay) const noexcept;
-    void placeSource (int start, int count, const orvane::MotionPlayback::Sources& sources) noexcept;
+    RenderStage::BlockSettings renderSettings (bool nothingToPlay) const noexcept;
+    void placeSource (int start, int count, const MotionPlayback::Sources& sources) noexcept;
     void restoreCustomHrtf (const juce::ValueTree& customTree);
     void reapplyAlignedInterpolation();
     juce::MemoryBlock userContent();
@@ -117,21 +117,21 @@ private:
     static constexpr int positionChunk = 256;
 
     juce::AudioProcessorValueTreeState parameterState;
-    orvane::AtomicSharedSnapshot<const orvane::MotionPath> pathSnapshot;
-    orvane::ParameterValues parameters;
-    orvane::EditorLink link;
+    AtomicSharedSnapshot<const MotionPath> pathSnapshot;
+    ParameterValues parameters;
+    EditorLink link;
 
     double currentSampleRate = 44100.0;
-    orvane::RunningTransport hostTransport { orvane::transportSourceFor (wrapperType) };
-    orvane::MotionPlayback playback;
-    orvane::RenderStage render;
-    orvane::CustomHrtfSlot customHrtf;
-    std::shared_ptr<orvane::HeadTracker> headTracker = orvane::HeadTracker::shared();
+    RunningTransport hostTransport { transportSourceFor (wrapperType) };
+    MotionPlayback playback;
+    RenderStage render;
+    CustomHrtfSlot customHrtf;
+    std::shared_ptr<HeadTracker> headTracker = HeadTracker::shared();
     juce::MemoryBlock contentWhenCreated;
     std::atomic<bool> restoredSinceCreation { false };
-    orvane::UnreadHostState unreadHostState;
-    std::array<orvane::MotionPoint, positionChunk> positions {};
-    orvane::MotionPlayback::Sample lastSample;
+    UnreadHostState unreadHostState;
+    std::array<MotionPoint, positionChunk> positions {};
+    MotionPlayback::Sample lastSample;
 
     // The option and the engine's form change together, from the window, a restored state
     // or a preparation.

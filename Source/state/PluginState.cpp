@@ -120,7 +120,7 @@ double textNumber (const juce::var& v)
 
 juce::String crc32Text (const juce::MemoryBlock& bytes)
 {
-    return juce::String::toHexString ((juce::int64) orvane::crc32 (bytes.getData(), bytes.getSize())).paddedLeft ('0', 8);
+    return juce::String::toHexString ((juce::int64) crc32 (bytes.getData(), bytes.getSize())).paddedLeft ('0', 8);
 }
 
 // States written before the checksum existed have none and are taken as they are.

@@ -5,9 +5,9 @@
 
 namespace orvane
 {
-juce::AudioProcessorEditor* createOrvaneEditor (orvane::WindowProcessor& processor)
+juce::AudioProcessorEditor* createOrvaneEditor (WindowProcessor& processor)
 {
-    orvane::ensureWindowAtoms();
+    ensureWindowAtoms();
     return new OrvaneAudioProcessorEditor (processor);
 }
 } // namespace orvane

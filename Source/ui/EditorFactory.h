@@ -6,5 +6,5 @@ namespace orvane
 {
 // The plug-in window for a processor, so that the processor is built without the
 // window's other headers.
-juce::AudioProcessorEditor* createOrvaneEditor (orvane::WindowProcessor& processor);
+juce::AudioProcessorEditor* createOrvaneEditor (WindowProcessor& processor);
 } // namespace orvane

@@ -4,7 +4,7 @@ namespace orvane::headTrackingTexts
 {
 namespace
 {
-using State = orvane::HeadTracker::State;
+using State = HeadTracker::State;
 
 juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
 
@@ -88,7 +88,7 @@ juce::String explanation (Item item)
 }
 
 // The blank before a colon does not break: a wrapped line never starts with one.
-juce::String status (const orvane::HeadTracker::Status& s)
+juce::String status (const HeadTracker::Status& s)
 {
     const auto port = portNumber (s.port);
 
@@ -116,12 +116,12 @@ juce::String status (const orvane::HeadTracker::Status& s)
     return {};
 }
 
-bool isFault (orvane::HeadTracker::State state) noexcept
+bool isFault (HeadTracker::State state) noexcept
 {
     return state == State::portInUse || state == State::portNotAllowed || state == State::portFailed;
 }
 
-juce::String badge (const orvane::HeadTracker::Status& s)
+juce::String badge (const HeadTracker::Status& s)
 {
     const auto head = utf8 ("HEAD TRACKING \xc2\xb7 PORT ") + portNumber (s.port);
 

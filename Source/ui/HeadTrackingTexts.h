@@ -32,13 +32,13 @@ juce::String explanation (Item item);
 
 // One French sentence: the receiver listening with the age of its last message, or why it
 // cannot listen and what to do.
-juce::String status (const orvane::HeadTracker::Status& status);
+juce::String status (const HeadTracker::Status& status);
 
 // The receiver can not work as asked: the status says why in the warning colour.
-bool isFault (orvane::HeadTracker::State state) noexcept;
+bool isFault (HeadTracker::State state) noexcept;
 
 // The canvas's short upper-case form of the status; empty while the receiver is off.
-juce::String badge (const orvane::HeadTracker::Status& status);
+juce::String badge (const HeadTracker::Status& status);
 
 // The port dialog.
 juce::String portDialogTitle();

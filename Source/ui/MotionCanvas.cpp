@@ -29,9 +29,9 @@ float squaredDistance (const MotionPoint& a, const MotionPoint& b) noexcept
     return dx * dx + dy * dy + dz * dz;
 }
 
-juce::RangedAudioParameter& heightParameterOf (orvane::WindowProcessor& processor)
+juce::RangedAudioParameter& heightParameterOf (WindowProcessor& processor)
 {
-    auto* z = processor.getParameterState().getParameter (orvane::ParamIds::z);
+    auto* z = processor.getParameterState().getParameter (ParamIds::z);
     jassert (z != nullptr);
     return *z;
 }
@@ -49,7 +49,7 @@ bool isDrawLockKey (const juce::KeyPress& key)
 }
 } // namespace
 
-MotionCanvas::MotionCanvas (orvane::WindowProcessor& p)
+MotionCanvas::MotionCanvas (WindowProcessor& p)
     : processor (p), parameters (p.getParameterValues()), heightParam (heightParameterOf (p))
 {
     if (const auto published = processor.getPublishedPath())
@@ -114,12 +114,12 @@ void MotionCanvas::adoptPublishedPath()
 
 // --- Painting -----------------------------------------------------------------------
 
-orvane::CanvasScene MotionCanvas::sceneToPaint() const
+CanvasScene MotionCanvas::sceneToPaint() const
 {
     const auto& link = processor.getEditorLink();
     const auto settings = parameters.playbackSettings();
 
-    orvane::CanvasScene scene ((float) getWidth(), (float) getHeight(), workingPath);
+    CanvasScene scene ((float) getWidth(), (float) getHeight(), workingPath);
     scene.selectedIndex = selectedIndex;
     scene.drawLock = drawLock;
     scene.heightReadoutShown = heightOverlayTicks > 0;
@@ -128,7 +128,7 @@ orvane::CanvasScene MotionCanvas::sceneToPaint() const
         scene.penPosition = penPosition;
 
     scene.pathOn = settings.pathOn;
-    scene.liveDraw = settings.drawMode == orvane::DrawMode::liveDraw;
+    scene.liveDraw = settings.drawMode == DrawMode::liveDraw;
     scene.smoothOn = parameters.smoothOn();
     scene.smooth = settings.smooth;
     scene.lengthIndex = settings.lengthIndex;
@@ -144,7 +144,7 @@ orvane::CanvasScene MotionCanvas::sceneToPaint() const
     scene.currentPosition = link.getCurrentPosition();
 
     scene.blinkPhase = (juce::Time::getMillisecondCounter() / 320) % 2 == 0;
-    scene.listenerImage = orvane::listenerHeadImage();
+    scene.listenerImage = listenerHeadImage();
     headTracking.fill (scene, processor.getHeadTracker());
     return scene;
 }
@@ -154,13 +154,13 @@ void MotionCanvas::paint (juce::Graphics& g)
     const auto scene = sceneToPaint();
 
     layers.paintUpToPath (g, scene);    // frame, floor, listener, the path and its markers
-    orvane::paintCanvasSource (g, scene);
+    paintCanvasSource (g, scene);
     layers.paintAbovePath (g, scene);   // sheen
-    orvane::paintStatusBadge (g, scene);
-    orvane::paintHeadTrackingBadge (g, scene);
-    orvane::paintProgressBar (g, scene);
-    orvane::paintHeightReadout (g, scene);
-    orvane::paintTransportWarning (g, scene);
+    paintStatusBadge (g, scene);
+    paintHeadTrackingBadge (g, scene);
+    paintProgressBar (g, scene);
+    paintHeightReadout (g, scene);
+    paintTransportWarning (g, scene);
 }
 
 void MotionCanvas::timerCallback()
@@ -336,7 +336,7 @@ void MotionCanvas::focusLost (FocusChangeType)
 
 // --- Editing ----------------------------------------------------------------------------
 
-orvane::CanvasProjection MotionCanvas::projection() const noexcept
+CanvasProjection MotionCanvas::projection() const noexcept
 {
     return { (float) getWidth(), (float) getHeight() };
 }
@@ -349,7 +349,7 @@ MotionPoint* MotionCanvas::selectedPoint() noexcept
 
 bool MotionCanvas::liveDraw() const noexcept
 {
-    return parameters.drawMode() == orvane::DrawMode::liveDraw;
+    return parameters.drawMode() == DrawMode::liveDraw;
 }
 
 // The parameter's own value: during a stroke the wheel sets it before anyone is told.
@@ -422,7 +422,7 @@ void MotionCanvas::addPoint (const juce::MouseEvent& e)
 
 void MotionCanvas::removePointsNear (juce::Point<float> position)
 {
-    orvane::PathEditing::removePointsNear (workingPath, projection(), position, eraserRadius);
+    PathEditing::removePointsNear (workingPath, projection(), position, eraserRadius);
     selectedIndex = -1;
     publishWorkingPath();
     repaint();
@@ -431,7 +431,7 @@ void MotionCanvas::removePointsNear (juce::Point<float> position)
 void MotionCanvas::insertPointAt (juce::Point<float> click)
 {
     pushHistory();
-    const auto insertion = orvane::PathEditing::insertionAt (workingPath, projection(), click, heightParameter());
+    const auto insertion = PathEditing::insertionAt (workingPath, projection(), click, heightParameter());
     workingPath.points.insert (workingPath.points.begin() + (std::ptrdiff_t) insertion.index, insertion.point);
     selectedIndex = (int) insertion.index;
     publishEdit();
@@ -440,7 +440,7 @@ void MotionCanvas::insertPointAt (juce::Point<float> click)
 
 void MotionCanvas::selectOrBeginDrawing (const juce::MouseEvent& e)
 {
-    selectedIndex = orvane::PathEditing::findPointNear (workingPath, projection(), e.position, pointHitRadius);
+    selectedIndex = PathEditing::findPointNear (workingPath, projection(), e.position, pointHitRadius);
 
     if (selectedIndex >= 0)
     {

@@ -21,7 +21,7 @@ class MotionCanvas : public juce::Component,
                      private juce::Timer
 {
 public:
-    explicit MotionCanvas (orvane::WindowProcessor& processor);
+    explicit MotionCanvas (WindowProcessor& processor);
     ~MotionCanvas() override;
 
     // The path before the last edit comes back (up to 32 edits).
@@ -29,7 +29,7 @@ public:
     // Removes every point; the take's anchor stays. Undoable.
     void clear();
     // Replaces the path by a ready-made shape anchored at the host's position. Undoable.
-    void loadShape (std::vector<orvane::MotionPoint> points);
+    void loadShape (std::vector<MotionPoint> points);
     // Takes over the path the processor holds (after a preset was loaded into it); the
     // history is emptied.
     void adoptPublishedPath();
@@ -48,9 +48,9 @@ public:
 private:
     void timerCallback() override;
 
-    orvane::CanvasProjection projection() const noexcept;
-    orvane::CanvasScene sceneToPaint() const;
-    orvane::MotionPoint* selectedPoint() noexcept;
+    CanvasProjection projection() const noexcept;
+    CanvasScene sceneToPaint() const;
+    MotionPoint* selectedPoint() noexcept;
     bool liveDraw() const noexcept;
     float heightParameter() const noexcept;
     double beatForNewPoint() const noexcept;
@@ -64,23 +64,23 @@ private:
     void endGesture();
     void endLockedDrawing();
     void restoreClickedOverPath();
-    void steerSound (const orvane::MotionPoint& p);
+    void steerSound (const MotionPoint& p);
     void setHeightParameter (float height);
     void sendHeightToHost();
     void publishWorkingPath();
     void publishEdit();
 
-    orvane::WindowProcessor& processor;
-    const orvane::ParameterValues& parameters;
+    WindowProcessor& processor;
+    const ParameterValues& parameters;
     juce::RangedAudioParameter& heightParam;
 
-    orvane::CanvasLayerCache layers;
-    orvane::CanvasHeadTracking headTracking;
-    orvane::MotionPath workingPath;
-    orvane::PathHistory pathHistory;
+    CanvasLayerCache layers;
+    CanvasHeadTracking headTracking;
+    MotionPath workingPath;
+    PathHistory pathHistory;
     double liveStartPpq = 0.0;
     int selectedIndex = -1;
-    orvane::MotionPoint penPosition; // where the running gesture last put the sound
+    MotionPoint penPosition; // where the running gesture last put the sound
     int heightOverlayTicks = 0;
     int transportWarningTicks = 0;
     bool drawing = false;

@@ -10,7 +10,7 @@ namespace orvane
 {
 namespace
 {
-namespace ids = orvane::ParamIds;
+namespace ids = ParamIds;
 
 constexpr int refreshTimerMs = 100;
 
@@ -20,9 +20,9 @@ void fill (juce::ComboBox& box, const juce::StringArray& items)
 }
 
 // A choice parameter's box shows its choices in capitals, item i + 1 for choice i.
-void fill (juce::ComboBox& box, orvane::Parameter parameter)
+void fill (juce::ComboBox& box, Parameter parameter)
 {
-    for (const auto& choice : orvane::choiceNames (parameter))
+    for (const auto& choice : choiceNames (parameter))
         box.addItem (choice.toUpperCase(), box.getNumItems() + 1);
 }
 
@@ -45,7 +45,7 @@ void setFontIfChanged (juce::Label& label, const juce::Font& font)
 }
 } // namespace
 
-OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (orvane::WindowProcessor& p)
+OrvaneAudioProcessorEditor::OrvaneAudioProcessorEditor (WindowProcessor& p)
     : AudioProcessorEditor (p.getAudioProcessor()),
       processor (p),
       settings (p.getParameterState()),
@@ -86,9 +86,9 @@ OrvaneAudioProcessorEditor::~OrvaneAudioProcessorEditor()
 
 void OrvaneAudioProcessorEditor::fillBoxes()
 {
-    fill (drawModeBox, orvane::Parameter::drawMode);
-    fill (lengthBox, orvane::Parameter::length);
-    fill (triggerBox, orvane::Parameter::triggerMode);
+    fill (drawModeBox, Parameter::drawMode);
+    fill (lengthBox, Parameter::length);
+    fill (triggerBox, Parameter::triggerMode);
     fill (displayScaleBox, { "100 %", "120 %", "140 %" });
     displayScaleBox.setSelectedId (settings.getDisplayScaleId(), juce::dontSendNotification);
 }
@@ -160,8 +160,8 @@ void OrvaneAudioProcessorEditor::attachParameters()
     zAttachment = std::make_unique<SliderAttachment> (state, ids::z, heightSlider);
     dryWetAttachment = std::make_unique<SliderAttachment> (state, ids::dryWet, dryWetSlider);
 
-    for (const auto& row : orvane::windowControls)
-        if (row.kind == orvane::ControlKind::slider)
+    for (const auto& row : windowControls)
+        if (row.kind == ControlKind::slider)
             showOwnDecimals (dynamic_cast<juce::Slider&> (component (row.control)));
 }
 
@@ -185,7 +185,7 @@ void OrvaneAudioProcessorEditor::syncLiveWriteMode()
         return;
 
     // The box, not the parameter's raw value: the box hears of a change before the raw value does.
-    const bool liveDraw = drawModeBox.getSelectedItemIndex() == (int) orvane::DrawMode::liveDraw;
+    const bool liveDraw = drawModeBox.getSelectedItemIndex() == (int) DrawMode::liveDraw;
     const float target = write->convertTo0to1 (liveDraw ? 1.0f : 0.0f);
 
     if (std::abs (write->getValue() - target) <= 0.01f)
@@ -242,7 +242,7 @@ void OrvaneAudioProcessorEditor::paint (juce::Graphics& g)
 void OrvaneAudioProcessorEditor::resized()
 {
     settings.setSize (getWidth(), getHeight());
-    const auto l = orvane::layoutEditor (getWidth(), getHeight());
+    const auto l = layoutEditor (getWidth(), getHeight());
 
     placeControls (l);
     applyLabelFonts (l.scale);

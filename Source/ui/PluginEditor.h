@@ -25,7 +25,7 @@ class OrvaneAudioProcessorEditor : public juce::AudioProcessorEditor,
                                    private juce::Timer
 {
 public:
-    explicit OrvaneAudioProcessorEditor (orvane::WindowProcessor&);
+    explicit OrvaneAudioProcessorEditor (WindowProcessor&);
     ~OrvaneAudioProcessorEditor() override;
 
     void paint (juce::Graphics&) override;
@@ -59,7 +59,7 @@ private:
     void timerCallback() override;
     void fillBoxes();
     void addControls();
-    void placeControls (const orvane::EditorLayout& layout);
+    void placeControls (const EditorLayout& layout);
     void configureSlidersAndLabels();
     void assignCallbacks();
     void attachParameters();
@@ -68,7 +68,7 @@ private:
     void applyLabelFonts (float scale);
     std::vector<juce::Label*> captions();
     // The member that shows a row of the controls table.
-    juce::Component& component (orvane::Control control);
+    juce::Component& component (Control control);
     juce::String binauralTooltip() const;
     int selectedProfile() const;
     void presetChosen();
@@ -77,7 +77,7 @@ private:
     void showSavePresetDialog();
     void afterStateChange();
     void showUnreadStateNotice();
-    void showImportCompletion (const orvane::SofaImportOutcome& outcome);
+    void showImportCompletion (const SofaImportOutcome& outcome);
     void explainMenuItems (std::map<juce::String, juce::String> explanations);
     // The HEAD TRACKING section at the end of the HRTF library menu, and its actions.
     std::map<juce::String, juce::String> addHeadTrackingSection (juce::PopupMenu& menu);
@@ -86,8 +86,8 @@ private:
 
     static constexpr int tooltipDelayMs = 650;
 
-    orvane::WindowProcessor& processor;
-    orvane::EditorSettings settings;
+    WindowProcessor& processor;
+    EditorSettings settings;
 
     OrvaneLookAndFeel lookAndFeel;
     MotionCanvas canvas;
@@ -109,8 +109,8 @@ private:
     std::unique_ptr<ButtonAttachment> pathOnAttachment, loopAttachment, smoothOnAttachment, binauralHQAttachment;
     std::unique_ptr<SliderAttachment> smoothAmountAttachment, zAttachment, dryWetAttachment;
     std::unique_ptr<juce::FileChooser> presetChooser, sofaChooser;
-    std::unique_ptr<orvane::MenuItemTooltips> menuItemTooltips; // while the HRTF library menu is open
-    orvane::HeadTrackingPortDialog portDialog { [this] (int port) { setHeadTrackingPort (port); } };
+    std::unique_ptr<MenuItemTooltips> menuItemTooltips; // while the HRTF library menu is open
+    HeadTrackingPortDialog portDialog { [this] (int port) { setHeadTrackingPort (port); } };
     std::vector<juce::File> userPresetFiles;
     bool applyingDisplayScale = false;
     bool unreadNoticeShown = false;

@@ -39,7 +39,7 @@ juce::Component& OrvaneAudioProcessorEditor::component (Control control)
 // In the table's order, which is the z-order.
 void OrvaneAudioProcessorEditor::addControls()
 {
-    for (const auto& row : orvane::windowControls)
+    for (const auto& row : windowControls)
     {
         auto& c = component (row.control);
         c.setComponentID (row.componentId);
@@ -47,9 +47,9 @@ void OrvaneAudioProcessorEditor::addControls()
     }
 }
 
-void OrvaneAudioProcessorEditor::placeControls (const orvane::EditorLayout& layout)
+void OrvaneAudioProcessorEditor::placeControls (const EditorLayout& layout)
 {
-    for (const auto& row : orvane::windowControls)
+    for (const auto& row : windowControls)
         component (row.control).setBounds (layout.*row.place);
 }
 
@@ -57,8 +57,8 @@ std::vector<juce::Label*> OrvaneAudioProcessorEditor::captions()
 {
     std::vector<juce::Label*> found;
 
-    for (const auto& row : orvane::windowControls)
-        if (row.kind == orvane::ControlKind::caption)
+    for (const auto& row : windowControls)
+        if (row.kind == ControlKind::caption)
             found.push_back (&dynamic_cast<juce::Label&> (component (row.control)));
 
     return found;

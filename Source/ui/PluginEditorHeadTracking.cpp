@@ -10,7 +10,7 @@ using headTrackingTexts::Item;
 // The section at the end of the HRTF library menu; its items' explanations are returned.
 std::map<juce::String, juce::String> OrvaneAudioProcessorEditor::addHeadTrackingSection (juce::PopupMenu& menu)
 {
-    const auto state = orvane::headTrackingMenuStateOf (processor.getHeadTracker());
+    const auto state = headTrackingMenuStateOf (processor.getHeadTracker());
     juce::Component::SafePointer<OrvaneAudioProcessorEditor> editor (this);
 
     orvane::addHeadTrackingSection (menu, state, [editor]() -> std::optional<orvane::HeadTracker::Status> {
@@ -19,12 +19,12 @@ std::map<juce::String, juce::String> OrvaneAudioProcessorEditor::addHeadTracking
         return editor->processor.getHeadTracker().getStatus();
     });
 
-    return orvane::headTrackingExplanations (state);
+    return headTrackingExplanations (state);
 }
 
 void OrvaneAudioProcessorEditor::chooseHeadTrackingItem (int result)
 {
-    const auto item = orvane::headTrackingItemOf (result);
+    const auto item = headTrackingItemOf (result);
 
     if (! item.has_value())
         return;
@@ -36,7 +36,7 @@ void OrvaneAudioProcessorEditor::chooseHeadTrackingItem (int result)
     else if (*item == Item::recentre)
         tracker.recentre();
     else
-        tracker.setSettings (orvane::settingsAfterChoosing (tracker.getSettings(), *item));
+        tracker.setSettings (settingsAfterChoosing (tracker.getSettings(), *item));
 }
 
 void OrvaneAudioProcessorEditor::setHeadTrackingPort (int port)

@@ -9,7 +9,7 @@ namespace orvane
 {
 namespace
 {
-namespace ids = orvane::ParamIds;
+namespace ids = ParamIds;
 
 juce::String utf8 (const char* text) { return juce::String::fromUTF8 (text); }
 
@@ -36,16 +36,16 @@ HrtfMenuState hrtfMenuStateOf (WindowProcessor& processor, int selected)
 
 int OrvaneAudioProcessorEditor::selectedProfile() const
 {
-    return orvane::selectedHrtfProfile (processor.getParameterState().getRawParameterValue (ids::hrtfProfile)->load());
+    return selectedHrtfProfile (processor.getParameterState().getRawParameterValue (ids::hrtfProfile)->load());
 }
 
 void OrvaneAudioProcessorEditor::refreshBinauralSplitButton()
 {
-    const auto mode = orvane::outputModeOfSwitch (binauralButton.getToggleState());
-    const auto label = orvane::binauralSplitLabel (selectedProfile(), mode, processor.getCustomHrtfName());
+    const auto mode = outputModeOfSwitch (binauralButton.getToggleState());
+    const auto label = binauralSplitLabel (selectedProfile(), mode, processor.getCustomHrtfName());
 
     binauralButton.getProperties().set (OrvaneLookAndFeel::profileLabelProperty, label);
-    binauralMenuButton.getProperties().set (OrvaneLookAndFeel::binauralActiveProperty, orvane::rendersThroughHrtfSet (mode));
+    binauralMenuButton.getProperties().set (OrvaneLookAndFeel::binauralActiveProperty, rendersThroughHrtfSet (mode));
 
     binauralButton.repaint();
     binauralMenuButton.repaint();
@@ -54,8 +54,8 @@ void OrvaneAudioProcessorEditor::refreshBinauralSplitButton()
 void OrvaneAudioProcessorEditor::showHrtfProfileMenu()
 {
     juce::Component::SafePointer<OrvaneAudioProcessorEditor> editor (this);
-    auto menu = orvane::buildHrtfProfileMenu (orvane::hrtfMenuStateOf (processor, selectedProfile()));
-    auto explanations = orvane::hrtfLibraryExplanations();
+    auto menu = buildHrtfProfileMenu (hrtfMenuStateOf (processor, selectedProfile()));
+    auto explanations = hrtfLibraryExplanations();
     explanations.merge (addHeadTrackingSection (menu));
     explainMenuItems (std::move (explanations));
     menu.showMenuAsync (
@@ -65,12 +65,12 @@ void OrvaneAudioProcessorEditor::showHrtfProfileMenu()
             editor->menuItemTooltips.reset();
             if (result == 0)
                 return;
-            if (result == orvane::importItemId)
+            if (result == importItemId)
                 editor->importSofaProfile();
-            else if (result == orvane::alignedInterpolationItemId)
+            else if (result == alignedInterpolationItemId)
                 editor->processor.setAlignedInterpolation (! editor->processor.isAlignedInterpolation(),
-                                                           orvane::WindowProcessor::FormBuild::inBackground);
-            else if (const int profile = orvane::hrtfProfileOfMenuResult (result); profile >= 0)
+                                                           WindowProcessor::FormBuild::inBackground);
+            else if (const int profile = hrtfProfileOfMenuResult (result); profile >= 0)
                 editor->selectHrtfProfile (profile);
             else
                 editor->chooseHeadTrackingItem (result);
@@ -85,7 +85,7 @@ void OrvaneAudioProcessorEditor::explainMenuItems (std::map<juce::String, juce::
     if (! helpButton.getToggleState())
         return;
 
-    menuItemTooltips = std::make_unique<orvane::MenuItemTooltips> (std::move (explanations), tooltipDelayMs);
+    menuItemTooltips = std::make_unique<MenuItemTooltips> (std::move (explanations), tooltipDelayMs);
     menuItemTooltips->setLookAndFeel (&lookAndFeel);
 }
 
@@ -94,7 +94,7 @@ void OrvaneAudioProcessorEditor::selectHrtfProfile (int index)
     if (auto* parameter = processor.getParameterState().getParameter (ids::hrtfProfile))
     {
         parameter->beginChangeGesture();
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) juce::jlimit (0, orvane::hrtfProfileCount - 1, index)));
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 ((float) juce::jlimit (0, hrtfProfileCount - 1, index)));
         parameter->endChangeGesture();
     }
 
@@ -127,17 +127,17 @@ void OrvaneAudioProcessorEditor::importSofaFile (const juce::File& file)
     hintLabel.setText ("IMPORT SOFA EN COURS - " + file.getFileName(), juce::dontSendNotification);
 
     juce::Component::SafePointer<OrvaneAudioProcessorEditor> editor (this);
-    processor.importCustomSofaAsync (file, [editor] (orvane::SofaImportOutcome outcome) {
+    processor.importCustomSofaAsync (file, [editor] (SofaImportOutcome outcome) {
         if (editor != nullptr)
             editor->showImportCompletion (outcome);
     });
 }
 
-void OrvaneAudioProcessorEditor::showImportCompletion (const orvane::SofaImportOutcome& outcome)
+void OrvaneAudioProcessorEditor::showImportCompletion (const SofaImportOutcome& outcome)
 {
     if (outcome.succeeded())
     {
-        selectHrtfProfile ((int) orvane::HrtfProfile::customSofa);
+        selectHrtfProfile ((int) HrtfProfile::customSofa);
         hintLabel.setText (utf8 ("SOFA CHARG\xc3\x89 - ") + outcome.displayName, juce::dontSendNotification);
     }
     else

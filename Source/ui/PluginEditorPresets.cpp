@@ -8,7 +8,7 @@ namespace orvane
 {
 namespace
 {
-namespace presets = orvane::UserPresets;
+namespace presets = UserPresets;
 
 constexpr int firstUserPresetId = 1000;
 
@@ -32,8 +32,8 @@ void OrvaneAudioProcessorEditor::refreshPresetMenu()
 {
     presetBox.clear (juce::dontSendNotification);
 
-    for (int id = 1; id <= orvane::factoryMotionCount; ++id)
-        presetBox.addItem (orvane::factoryMotionName (id), id);
+    for (int id = 1; id <= factoryMotionCount; ++id)
+        presetBox.addItem (factoryMotionName (id), id);
 
     userPresetFiles = presets::list (getUserPresetDirectory());
 
@@ -54,7 +54,7 @@ void OrvaneAudioProcessorEditor::presetChosen()
 {
     const int id = presetBox.getSelectedId();
 
-    if (orvane::isFactoryMotionId (id))
+    if (isFactoryMotionId (id))
         applyFactoryMotion (id);
     else if (id >= firstUserPresetId)
         loadUserPreset ((size_t) (id - firstUserPresetId));
@@ -64,7 +64,7 @@ void OrvaneAudioProcessorEditor::applyFactoryMotion (int id)
 {
     // PATH DRAW first, so that the automation write is off before the path changes.
     drawModeBox.setSelectedId (1, juce::sendNotificationSync);
-    canvas.loadShape (orvane::makeFactoryMotion (id, 0.0)->points);
+    canvas.loadShape (makeFactoryMotion (id, 0.0)->points);
 }
 
 void OrvaneAudioProcessorEditor::loadUserPreset (size_t index)

@@ -6,7 +6,7 @@ void OrvaneAudioProcessorEditor::updateTooltips()
 {
     const bool enabled = helpButton.getToggleState();
 
-    for (const auto& row : orvane::windowControls)
+    for (const auto& row : windowControls)
     {
         if (row.explanation == nullptr)
             continue;

@@ -18,19 +18,19 @@ juce::String latencyMilliseconds (BinauralLatency latency)
     return juce::String (milliseconds, 1);
 }
 
-juce::String textFor (orvane::Control control, BinauralLatency latency)
+juce::String textFor (Control control, BinauralLatency latency)
 {
-    const auto* explanation = orvane::rowOf (control).explanation;
+    const auto* explanation = rowOf (control).explanation;
 
     if (explanation == nullptr)
         return {};
 
     auto text = utf8 (explanation);
 
-    if (text.contains (orvane::latencyMarker))
-        text = text.replace (orvane::latencyMarker, latencyMilliseconds (latency));
-    if (text.contains (orvane::factorySetsMarker))
-        text = text.replace (orvane::factorySetsMarker, factoryHrtfContentSentence());
+    if (text.contains (latencyMarker))
+        text = text.replace (latencyMarker, latencyMilliseconds (latency));
+    if (text.contains (factorySetsMarker))
+        text = text.replace (factorySetsMarker, factoryHrtfContentSentence());
 
     return text;
 }
@@ -39,7 +39,7 @@ juce::String factoryHrtfContentSentence()
 {
     juce::StringArray parts;
 
-    for (const auto& set : orvane::factoryHrtfSets)
+    for (const auto& set : factoryHrtfSets)
         parts.add (utf8 (set.buttonName) + " contient " + utf8 (set.holds));
 
     return utf8 ("Contenu réel des profils d'usine : ") + parts.joinIntoString (" ; ") + ".";

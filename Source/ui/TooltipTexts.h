@@ -19,7 +19,7 @@ juce::String latencyMilliseconds (BinauralLatency);
 
 // The control's explanation, empty for a control without one; only the binaural toggle's
 // depends on the latency.
-juce::String textFor (orvane::Control, BinauralLatency = {});
+juce::String textFor (Control, BinauralLatency = {});
 
 // What each factory HRTF slot really holds: two slots are named after SADIE II but hold
 // other measurements, so the library's explanation says so.
