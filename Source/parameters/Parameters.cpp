@@ -4,10 +4,10 @@
 
 #include <iterator>
 
+namespace orvane
+{
 namespace
 {
-using namespace orvane;
-
 using Definition = ParameterDefinition;
 using Kind = Definition::Kind;
 
@@ -74,8 +74,6 @@ static_assert (idsAreUnique(), "parameter ids must be unique");
 
 } // namespace
 
-namespace orvane
-{
 const ParameterDefinition& definitionOf (Parameter parameter) noexcept
 {
     return definitions[(size_t) parameter];
