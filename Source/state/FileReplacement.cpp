@@ -11,7 +11,7 @@ namespace orvane
 {
 namespace
 {
-// The temporary file: its descriptor and the first error met while writing to it.
+// The temporary file's descriptor, and the first error met while writing to it.
 struct TemporaryFile
 {
     int fd = -1;
@@ -82,21 +82,19 @@ juce::Result failure (const juce::File& target, const juce::String& why)
 }
 } // namespace
 
-juce::Result writeBesideTarget (const juce::File& target, const StreamWriter& write, juce::File& written)
+juce::Result writeBesideTarget (const juce::File& target, const StreamWriter& write, LockedTemporaryFile& written)
 {
     if (target.isDirectory())
         return juce::Result::fail ("it is a folder");
 
     // Beside the target, so that the final rename never crosses file systems.
-    const auto pattern = target.getParentDirectory().getChildFile ("." + target.getFileName() + ".XXXXXX");
-    std::string name = pattern.getFullPathName().toStdString();
+    int error = 0;
+    auto temporary = LockedTemporaryFile::createBeside (target, error);
+    if (! temporary.isOpen())
+        return juce::Result::fail (describe (error));
 
     auto file = std::make_shared<TemporaryFile>();
-    file->fd = ::mkstemp (name.data());
-
-    if (file->fd < 0)
-        return juce::Result::fail (describe (errno));
-
+    file->fd = temporary.getDescriptor();
     const bool complete = write (std::make_unique<TemporaryFileStream> (file));
 
     if (file->error == 0 && ::fchmod (file->fd, modeFor (target)) != 0)
@@ -105,34 +103,25 @@ juce::Result writeBesideTarget (const juce::File& target, const StreamWriter& wr
     if (file->error == 0 && ::fsync (file->fd) != 0)
         file->error = errno;
 
-    if (::close (file->fd) != 0 && file->error == 0)
-        file->error = errno;
-
     if (file->error == 0 && ! complete)
         file->error = EIO;
 
+    // A failed file goes with `temporary`.
     if (file->error != 0)
-    {
-        ::unlink (name.c_str());
         return juce::Result::fail (describe (file->error));
-    }
 
-    written = juce::File (juce::String::fromUTF8 (name.c_str()));
+    written = std::move (temporary);
     return juce::Result::ok();
 }
 
 juce::Result replaceFileContents (const juce::File& target, const StreamWriter& write)
 {
-    juce::File written;
+    LockedTemporaryFile written;
     if (const auto result = writeBesideTarget (target, write, written); result.failed())
         return failure (target, result.getErrorMessage());
 
-    if (::rename (written.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) != 0)
-    {
-        const int error = errno;
-        ::unlink (written.getFullPathName().toRawUTF8());
-        return failure (target, describe (error));
-    }
+    if (! written.moveTo (target))
+        return failure (target, describe (errno));
 
     return juce::Result::ok();
 }

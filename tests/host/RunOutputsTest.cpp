@@ -115,7 +115,7 @@ TEST_F (RunOutputsTest, FilesWrittenOnOtherThreadsAreTakenInInTheRunsOrder)
         juce::StringArray said;
         {
             RunOutputs outputs;
-            juce::File written[3];
+            orvane::LockedTemporaryFile written[3];
             juce::Result results[3] = { juce::Result::ok(), juce::Result::ok(), juce::Result::ok() };
             std::vector<std::thread> threads;
             for (int i = 0; i < 3; ++i)
@@ -128,7 +128,7 @@ TEST_F (RunOutputsTest, FilesWrittenOnOtherThreadsAreTakenInInTheRunsOrder)
             for (int i = 2; i >= 0; --i)
             {
                 ASSERT_TRUE (results[i].wasOk()) << results[i].getErrorMessage();
-                outputs.adoptFile (folder.getChildFile (juce::String (i) + ".wav"), written[i], [&said, i] { said.add (juce::String (i)); });
+                outputs.adoptFile (folder.getChildFile (juce::String (i) + ".wav"), std::move (written[i]), [&said, i] { said.add (juce::String (i)); });
             }
             EXPECT_EQ (namesIn (folder).size(), 3);
             EXPECT_FALSE (folder.getChildFile ("0.wav").exists());
@@ -143,9 +143,27 @@ TEST_F (RunOutputsTest, FilesWrittenOnOtherThreadsAreTakenInInTheRunsOrder)
     }
 }
 
+// Another run writing into the same folder meanwhile removes what killed runs left there,
+// never a file that waits for this run's end.
+TEST_F (RunOutputsTest, AWaitingFileIsNeverTakenForAnAbandonedOne)
+{
+    RunOutputs outputs;
+    ASSERT_TRUE (outputs.addFile (folder.getChildFile ("take.wav"), text ("whole")).wasOk());
+    const auto waiting = namesIn (folder);
+    ASSERT_EQ (waiting.size(), 1);
+
+    ASSERT_TRUE (folder.getChildFile (".killed.wav.orvane-tmp.Ab12Cd").replaceWithText ("half"));
+    orvane::LockedTemporaryFile::removeAbandonedBeside (folder.getChildFile ("other.wav"));
+    EXPECT_EQ (namesIn (folder), waiting);
+
+    outputs.commit();
+    EXPECT_EQ (namesIn (folder), juce::StringArray ({ "take.wav" }));
+    EXPECT_EQ (folder.getChildFile ("take.wav").loadFileAsString(), "whole");
+}
+
 TEST_F (RunOutputsTest, AFileWrittenElsewhereThatFailsLeavesNothingAndSaysWhere)
 {
-    juce::File written;
+    orvane::LockedTemporaryFile written;
     const auto result = RunOutputs::writeBeside (folder.getChildFile ("take.wav"),
                                                  [] (std::unique_ptr<juce::OutputStream>) { return false; }, written);
     EXPECT_EQ (result.getErrorMessage(), "cannot write " + folder.getChildFile ("take.wav").getFullPathName() + ": Input/output error");

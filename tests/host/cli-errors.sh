@@ -89,9 +89,10 @@ if [ -n "$converter" ]; then
     expect_error "converter output is a folder" "^cannot write $work: it is a folder$" "$work/bad.sofa" "$work"
     kemar=/usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa
     if [ -f "$kemar" ]; then
-        # A full disk: the error line and no file, whole or partial, left behind.
+        # A full disk (the converter ignores SIGXFSZ): the error line and no file, whole or
+        # partial, left behind.
         total=$((total + 1))
-        err=$( (trap '' XFSZ; ulimit -f 64; "$converter" "$kemar" "$work/full.ovhrtf") 2>&1 >/dev/null); code=$?
+        err=$( (ulimit -f 64; "$converter" "$kemar" "$work/full.ovhrtf") 2>&1 >/dev/null); code=$?
         if [ "$code" -eq 1 ] && [ "$(printf '%s\n' "$err" | grep -c .)" -eq 1 ] && printf '%s' "$err" | grep -q "File too large" \
                 && [ -z "$(find "$work" -name '*full*')" ]; then
             echo "ok   converter on a full disk: $err"

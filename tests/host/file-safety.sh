@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Files orvane-host writes (saved states, renders) are replaced whole or not at all: a full
 # disk or a read-only folder gives one error line and a non-zero exit, and the previous
-# file stays exactly as it was, with no temporary file left beside it.
+# file stays exactly as it was, with no temporary file left beside it (what a killed run
+# leaves: abandoned-temporary-files.sh).
 set -u
 host=$1
 bundle=$2
@@ -32,17 +33,13 @@ expect_kept() {
     fi
 }
 
-# A full disk: writes past the size limit fail (SIGXFSZ ignored, as the write then
-# reports the error instead of stopping the program).
-err=$( (trap '' XFSZ; ulimit -f 64; render --seconds 2 --output "$work/take.wav") 2>&1 >/dev/null); code=$?
+# A full disk: writes past the size limit (ulimit -f, from a shell that leaves SIGXFSZ as
+# it is) fail with "File too large", as the program ignores the signal that would end it.
+err=$( (ulimit -f 64; render --seconds 2 --output "$work/take.wav") 2>&1 >/dev/null); code=$?
 expect_kept "render on a full disk" "$code" "$err"
-err=$( (trap '' XFSZ; ulimit -f 0; "$host" info "$bundle" --set x=-1 --save-state "$work/project.state") 2>&1 >/dev/null); code=$?
+check "the disk's refusal is named" 'printf "%s" "$err" | grep -q "cannot write $work/take.wav: File too large$"'
+err=$( (ulimit -f 0; "$host" info "$bundle" --set x=-1 --save-state "$work/project.state") 2>&1 >/dev/null); code=$?
 expect_kept "state saved on a full disk" "$code" "$err"
-
-# Stopped in the middle of a render (the size limit's signal kills the program).
-(ulimit -f 64; render --seconds 2 --output "$work/take.wav") >/dev/null 2>&1
-if [ "$(sha256sum < "$work/take.wav")" = "$before_wav" ]; then ok "render killed mid-write"; else fail "render killed mid-write: the previous render changed"; fi
-find "$work" -name '.*' -type f -delete
 
 # A read-only folder. root ignores permissions, so it writes as an unprivileged user then.
 chmod a+rwx "$work"
@@ -67,6 +64,12 @@ if [ "$code" -eq 0 ] || [ "$code" -ge 128 ] || ! printf '%s' "$err" | grep -q "c
 else
     ok "state saved into a read-only folder: $err"
 fi
+
+# A name as long as a folder takes (255 bytes, here of two-byte letters) is written: the
+# temporary file's name is cut to fit beside it.
+long=x$(printf 'é%.0s' $(seq 1 125))
+check "a file named with 255 bytes is written" \
+    'render --output "$work/$long.wav" >/dev/null 2>&1 && [ -s "$work/$long.wav" ] && rm "$work/$long.wav"'
 
 # And a normal write still replaces the file, keeping its permissions.
 chmod 640 "$work/project.state"

@@ -29,7 +29,7 @@ add_test(NAME host_readme_counts
 
 # The program as people use it, against the real bundle.
 foreach(script render-feedback batch-render streaming-render info-and-plots output-places unreadable-states
-               head-pose-render hrtf-interpolation hrtf-interpolation-measure)
+               head-pose-render hrtf-interpolation hrtf-interpolation-measure command-line-refusals)
     string(REPLACE "-" "_" name "host_${script}")
     add_test(NAME ${name}
         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/${script}.sh $<TARGET_FILE:orvane-host> ${ORVANE_BUNDLE_DIR})
@@ -41,3 +41,10 @@ set_tests_properties(host_version PROPERTIES PASS_REGULAR_EXPRESSION "^orvane-ho
 
 # The HRTF interpolation measurement's maths on signals whose answers are known.
 add_test(NAME host_hrtf_measures COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/host/hrtf-measures-test.py)
+
+# A file replacement held open half way, for the test of what a killed writer leaves.
+add_executable(orvane_held_write host/HeldWrite.cpp)
+target_link_libraries(orvane_held_write PRIVATE orvane_hosting)
+add_test(NAME host_abandoned_temporary_files
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/host/abandoned-temporary-files.sh $<TARGET_FILE:orvane-host> ${ORVANE_BUNDLE_DIR}
+            $<TARGET_FILE:orvane_held_write>)

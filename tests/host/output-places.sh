@@ -56,12 +56,13 @@ refused "preset bundle in a read-only folder" "cannot write $work/locked/My.lv2:
 refused "preset bundle over a plug-in's bundle" "cannot write $work/plugin.lv2: it holds Orvane.so, more than an LV2 preset" \
     "${h[@]}" info "$bundle" --save-lv2-preset "$work/plugin.lv2"
 # A batch with an unreadable input renders nothing and makes no folder.
-refused "batch with unreadable inputs" "cannot read WAV file $work/in/bad.wav: not a WAV file; unreadable: bad.wav, none.wav; nothing rendered" \
+refused "batch with unreadable inputs" "cannot read WAV file $work/in/bad.wav: not a WAV file; refused: bad.wav, none.wav; nothing rendered" \
     "${h[@]}" render "$bundle" --input "$work/in/short.wav" --input "$work/in/bad.wav" --input "$work/in/none.wav" --output-dir "$work/new/stems"
 
-# A full disk: writes past the size limit fail (SIGXFSZ ignored, so that the write reports
-# the error instead of stopping the program). 400 KB take the short render, not the long one.
-full() { local blocks=$1; shift; (trap '' XFSZ; ulimit -f "$blocks"; "$@"); }
+# A full disk: writes past the size limit fail (orvane-host ignores SIGXFSZ, so that the
+# write reports the error instead of stopping the program). 400 KB take the short render,
+# not the long one.
+full() { local blocks=$1; shift; (ulimit -f "$blocks"; "$@"); }
 refused "batch on a full disk names what did not fit" \
     "cannot write $work/new/stems/long.wav: File too large; not rendered: long.wav; nothing written" \
     full 400 "$host" render "$bundle" --input "$work/in/short.wav" --input "$work/in/long.wav" --output-dir "$work/new/stems"

@@ -2,6 +2,7 @@
 // plug-in's own import, optionally scaled to another head size.
 #include "HostFailure.h"
 #include "OutputPlaces.h"
+#include "WritingProcess.h"
 #include "hrtf/ImportMessages.h"
 #include "hrtf/RuntimeProfileFormat.h"
 #include "hrtf/SofaImport.h"
@@ -117,6 +118,7 @@ void printSummary (const Arguments& args, const orvane::ImportedSofaProfile& imp
 
 int main (int argc, char* argv[])
 {
+    orvane::host::prepareProcessForWriting();
     juce::StringArray rawArgs;
 
     for (int i = 1; i < argc; ++i)

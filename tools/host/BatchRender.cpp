@@ -25,21 +25,14 @@ struct FileRender
     std::unique_ptr<RenderTask> task;
     std::atomic<double> done { 0.0 }; // seconds of audio rendered
     juce::Result written = juce::Result::ok();
-    juce::File temporary; // the output beside its place, until the run's outputs take it
-
-    ~FileRender() { temporary.deleteFile(); }
+    orvane::LockedTemporaryFile temporary; // the output beside its place, until the run's outputs take it
 };
-
-double usedRate (const BatchRequest& request, const juce::AudioFormatReader& reader)
-{
-    return request.sampleRate > 0.0 ? request.sampleRate : reader.sampleRate;
-}
 
 // Every input readable at a usable rate, before anything is rendered; the total length.
 double checkInputs (const BatchRequest& request)
 {
     juce::String firstError;
-    juce::StringArray unreadable;
+    juce::StringArray refused;
     double seconds = 0.0;
 
     for (const auto& input : request.inputs)
@@ -47,19 +40,19 @@ double checkInputs (const BatchRequest& request)
         juce::String error;
         const auto reader = openWavFile (input, error);
         if (reader != nullptr)
-            error = unsupportedRateError (usedRate (request, *reader), input);
+            error = inputRateError (reader->sampleRate, request.givenRate, input);
         if (reader != nullptr && error.isEmpty())
             seconds += (double) reader->lengthInSamples / reader->sampleRate;
 
         if (error.isNotEmpty())
         {
             firstError = firstError.isEmpty() ? error : firstError;
-            unreadable.add (input.getFileName());
+            refused.add (input.getFileName());
         }
     }
 
-    if (unreadable.size() > 1)
-        firstError << "; unreadable: " << unreadable.joinIntoString (", ");
+    if (refused.size() > 1)
+        firstError << "; refused: " << refused.joinIntoString (", ");
     if (firstError.isNotEmpty())
         throw HostFailure { firstError + "; nothing rendered" };
 
@@ -71,12 +64,10 @@ void checkOutputNames (const BatchRequest& request)
     juce::StringArray names;
     for (const auto& input : request.inputs)
     {
-        if (request.outputDirectory.getChildFile (input.getFileName()) == input)
-            throw HostFailure { "the output would overwrite the input " + input.getFullPathName() };
         if (names.contains (input.getFileName()))
             throw HostFailure { "two inputs are named " + input.getFileName() + ": their outputs would collide" };
         if (request.outputDirectory.isDirectory())
-            checkFilePlace (request.outputDirectory.getChildFile (input.getFileName()));
+            checkFilePlace (batchOutputFile (request.outputDirectory, input));
         names.add (input.getFileName());
     }
 }
@@ -86,7 +77,7 @@ std::unique_ptr<FileRender> prepareFile (const BatchRequest& request, const juce
 {
     auto file = std::make_unique<FileRender>();
     file->input = input;
-    file->output = request.outputDirectory.getChildFile (input.getFileName());
+    file->output = batchOutputFile (request.outputDirectory, input);
 
     juce::String error;
     auto reader = openWavFile (input, error);
@@ -94,7 +85,7 @@ std::unique_ptr<FileRender> prepareFile (const BatchRequest& request, const juce
         throw HostFailure { error };
 
     auto settings = request.settings;
-    settings.sampleRate = usedRate (request, *reader);
+    settings.sampleRate = reader->sampleRate;
 
     file->plugin = HostedPlugin::load (request.bundle, settings.sampleRate, settings.blockSize, error);
     if (file->plugin == nullptr)
@@ -164,7 +155,7 @@ void adoptWave (std::vector<std::unique_ptr<FileRender>>& wave, int bitsPerSampl
         const auto& summary = file->task->getSummary();
         const auto line = name + ": " + summary.describe() + " -> " + file->output.getFullPathName();
         const auto warning = summary.clippingWarning (bitsPerSample);
-        outputs.adoptFile (file->output, std::exchange (file->temporary, {}), [line, name, warning] {
+        outputs.adoptFile (file->output, std::move (file->temporary), [line, name, warning] {
             std::cout << line << std::endl;
             if (warning.isNotEmpty())
                 std::cerr << name << ": " << warning << std::endl;
@@ -172,6 +163,11 @@ void adoptWave (std::vector<std::unique_ptr<FileRender>>& wave, int bitsPerSampl
     }
 }
 } // namespace
+
+juce::File batchOutputFile (const juce::File& outputDirectory, const juce::File& input)
+{
+    return outputDirectory.getChildFile (input.getFileName());
+}
 
 void renderBatch (const BatchRequest& request, RunOutputs& outputs)
 {

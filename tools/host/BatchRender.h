@@ -4,6 +4,8 @@
 #include "RenderJob.h"
 #include "RunOutputs.h"
 
+#include <optional>
+
 namespace orvane::host
 {
 // Several input files rendered with the same plug-in settings, each by its own
@@ -11,18 +13,21 @@ namespace orvane::host
 struct BatchRequest
 {
     juce::File bundle;
-    juce::MemoryBlock pluginState; // the plug-in's own state bytes every instance starts from
+    juce::MemoryBlock pluginState;   // the plug-in's own state bytes every instance starts from
     juce::Array<juce::File> inputs;
-    juce::File outputDirectory;    // outputs keep the inputs' file names
-    double sampleRate = 0.0;       // 0: each file's own rate
+    juce::File outputDirectory;      // outputs keep the inputs' file names
+    std::optional<double> givenRate; // --rate, which every input must have
     RenderSettings settings;
     bool compensateLatency = false;
     int bitsPerSample = 32;
     ProgressMode progress = ProgressMode::automatic;
 };
 
+// Where a batch writes the render of an input.
+juce::File batchOutputFile (const juce::File& outputDirectory, const juce::File& input);
+
 // Renders every input into the run's outputs; throws HostFailure before rendering anything
-// when an input is unreadable or an output would overwrite an input, and after trying
+// when an input is unreadable, not at the given rate, or two outputs collide, and after trying
 // every file when some did not fit, naming them (the run then leaves none). Prints one
 // summary line per file once the outputs are in place.
 void renderBatch (const BatchRequest& request, RunOutputs& outputs);

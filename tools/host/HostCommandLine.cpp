@@ -9,6 +9,8 @@
 #include "InfoJson.h"
 #include "InterpolationStateOption.h"
 #include "Lv2PresetBundle.h"
+#include "NumberArgument.h"
+#include "OutputNames.h"
 #include "OutputPlaces.h"
 #include "PathFile.h"
 #include "PlotCommands.h"
@@ -69,37 +71,43 @@ Plug-in options (every command with a BUNDLE, applied in this order):
                            e.g. --set "length=4 Bars", --set triggerMode=bar (Next Bar)
   --set-normalised ID=V    set a parameter to a normalised value 0..1
   --head-ypr Y,P,R         hold the listener's head turned by this yaw (left), pitch (up) and
-                           roll (toward the right shoulder), in degrees, for BINAURAL HQ and
-                           the window; orvane-host never listens to a head tracker, and without
-                           this option the head faces front
+                           roll (toward the right shoulder), in degrees (each -360 to 360), for
+                           BINAURAL HQ and the window; orvane-host never listens to a head
+                           tracker, and without this option the head faces front
   --save-state FILE        save the plug-in's state bytes after everything else
   --save-lv2-preset DIR    also save them as an LV2 preset bundle (e.g. ~/.lv2/My-Take.lv2);
                            the folder's name is the preset's name
 
 Screenshot options:
-  --size WxH               window size (default: the size the window opens at by itself)
+  --size WxH               window size, each 1 to 8192 pixels (default: the size the window
+                           opens at by itself)
   --hover X,Y              rest the mouse on a point of the window first (its explanation shows)
   --click X,Y              click a point of the window first (a menu opens); steps run in order,
-                           each waiting for what it opens (at most 10 s when nothing does)
-  --output FILE.png        the picture (required)
+                           each waiting for what it opens (at most 10 s when nothing does);
+                           X and Y in window pixels, each 0 to 8191
+  --output FILE.png        the picture, named .png (required)
 
 Render options:
-  --input FILE.wav         mono or stereo input (its rate is used unless --rate is given);
-                           several --input files render in parallel into --output-dir
+  --input FILE.wav         mono or stereo input, rendered at its own rate (a render never
+                           resamples: a --rate other than the file's is refused, as is a file
+                           that holds fewer samples than its header announces); several
+                           --input files render in parallel into --output-dir
   --output-dir DIR         where a batch writes its outputs, named like their inputs
   --signal SIGNAL          generated input: sine:FREQ, sweep:F0:F1, noise, impulse, silence
-  --seconds S              length of a generated signal (default 4)
+  --seconds S              length of a generated signal, above 0 and at most 3600 (default 4)
   --channels 1|2           channels of a generated signal (default 2)
-  --amplitude A            amplitude of a generated signal (default 0.5)
-  --output FILE.wav        the rendered stereo output (required)
+  --amplitude A            peak amplitude of a generated signal, 0 to 1 (full scale; default
+                           0.5; the impulse is always 1)
+  --output FILE.wav        the rendered stereo output, a WAV file named .wav (required); it
+                           may not be an input, under any name
   --bits 32|24|16          its sample format: 32-bit float (default) or 24/16-bit integer
   --compensate-latency     remove the plug-in's reported latency from the output, as a DAW does
-  --rate HZ                sample rate, {rates} (default {defaultRate})
-  --block N                block size (default 512)
+  --rate HZ                sample rate, {rates} (default: the input's own, or {defaultRate})
+  --block N                block size, a whole number 1 to 65536 (default 512)
   --stopped                transport stopped (default: playing)
-  --start-ppq Q            transport start in quarter notes (default 0)
-  --bpm B                  tempo (default 120)
-  --time-signature N/D     time signature (default 4/4)
+  --start-ppq Q            transport start in quarter notes, -1000000 to 1000000 (default 0)
+  --bpm B                  tempo, 1 to 999 (default 120)
+  --time-signature N/D     time signature, N and D each 1 to 99 (default 4/4)
   --no-tempo, --no-time-signature, --no-position
                            leave that information out of the transport, as some hosts do
   --progress auto|always|never
@@ -116,7 +124,13 @@ length of the input.
 
 Every place a run writes to is checked before the work starts; its files are written
 beside their places and take them together at the end, so that a failed run leaves nothing
-new behind and what was there before as it was.
+new behind and what was there before as it was. A run killed meanwhile leaves hidden
+temporary files (.NAME.orvane-tmp.XXXXXX), which the next write into that folder removes.
+
+Exit status: 0 when the command did what was asked, 2 for a command line refused (an
+unknown option, a value out of its range, an output that would replace an input or is not
+named for what it holds), 1 for a run that failed (an unreadable or cut input, a state
+refused, a place that cannot be written, a full disk).
 
 Plot options:
   --path FILE, --state FILE, --set ID=VALUE
@@ -126,7 +140,7 @@ Plot options:
                            octaves instead, measured and rendered by each form of HRTF
                            interpolation, grid points marked (a table of one set written by
                            scripts/measure-hrtf-interpolation.py; no BUNDLE needed)
-  --output FILE.png        the picture (required)
+  --output FILE.png        the picture, named .png (required)
 )";
 
 using Failure = HostFailure;
@@ -149,7 +163,7 @@ struct Options
     double seconds = 4.0;
     int channels = 2;
     float amplitude = 0.5f;
-    double rate = 0.0;
+    std::optional<double> rate; // the input's own, else defaultRate, unless given
     int block = 512;
     int bits = 32;
     bool compensateLatency = false;
@@ -163,50 +177,71 @@ struct Options
 
 double givenOrDefaultRate (const Options& o)
 {
-    return o.rate > 0.0 ? o.rate : defaultRate;
+    return o.rate.value_or (defaultRate);
 }
+
+// Several inputs, or one rendered into a folder.
+bool isBatch (const Options& o)
+{
+    return o.inputs.size() > 1 || o.outputDir != juce::File();
+}
+
+// What each numeric option takes, as --help says. A generated signal peaks at its amplitude
+// (the impulse at 1), so none goes past full scale; hosts offer tempos of 1 to 999 BPM and
+// meters of up to 99 beats; a start past a million quarter notes (over five days at 120 BPM)
+// or an angle past a whole turn is a typing error; windows are at most 8192 pixels wide.
+const NumberRange rateRange { orvane::SampleRateRange::lowest, orvane::SampleRateRange::highest, false, renderRateRange() };
+const NumberRange amplitudeRange { 0.0, 1.0, false, "0 to 1 (full scale)" };
+const NumberRange channelsRange { 1.0, 2.0, true, "1 or 2" };
+const NumberRange bitsRange { 16.0, 32.0, true, "32, 24 or 16" }; // whole bytes only
+const NumberRange blockRange { 1.0, 65536.0, true, "a whole number 1 to 65536" };
+const NumberRange bpmRange { 1.0, 999.0, false, "1 to 999" };
+const NumberRange startPpqRange { -1.0e6, 1.0e6, false, "-1000000 to 1000000" };
+const NumberRange beatsRange { 1.0, 99.0, true, "1 to 99" };
+const NumberRange headAngleRange { -360.0, 360.0, false, "-360 to 360" };
+const NumberRange windowSideRange { 1.0, 8192.0, true, "1 to 8192" };
+const NumberRange windowPointRange { 0.0, 8191.0, true, "0 to 8191" };
 
 juce::File fileArgument (const juce::String& text)
 {
     return juce::File::getCurrentWorkingDirectory().getChildFile (text);
 }
 
-bool looksLikeNumber (const juce::String& text)
+// Two whole numbers in the range, separated by `separator`, as "1400x950" or "820,660".
+std::optional<juce::Point<int>> pairArgument (const juce::String& text, const juce::String& separator, const NumberRange& range)
 {
-    const auto trimmed = text.trim();
-    return trimmed.isNotEmpty() && trimmed.containsOnly ("0123456789.eE+-");
-}
+    const auto parts = juce::StringArray::fromTokens (text, separator, "");
+    const auto x = numberWithin (parts[0], range), y = numberWithin (parts[1], range);
 
-double numberArgument (const juce::String& option, const juce::String& text)
-{
-    const double value = text.trim().getDoubleValue();
-    if (! looksLikeNumber (text) || ! std::isfinite (value))
-        throw Failure { "bad value for " + option + ": '" + text + "'", 2 };
-
-    return value;
+    if (parts.size() != 2 || ! x.has_value() || ! y.has_value())
+        return std::nullopt;
+    return juce::Point<int> { (int) *x, (int) *y };
 }
 
 juce::Point<int> sizeArgument (const juce::String& text)
 {
-    const auto parts = juce::StringArray::fromTokens (text.toLowerCase(), "x", "");
-    const int width = parts[0].getIntValue(), height = parts[1].getIntValue();
-
-    if (parts.size() != 2 || ! parts[0].containsOnly ("0123456789") || ! parts[1].containsOnly ("0123456789")
-        || width < 1 || height < 1 || width > 8192 || height > 8192)
-        throw Failure { "bad window size '" + text + "' (WxH in pixels, e.g. 1400x950)", 2 };
-
-    return { width, height };
+    if (const auto size = pairArgument (text.toLowerCase(), "x", windowSideRange))
+        return *size;
+    throw Failure { "bad window size '" + text + "' (WxH in pixels, each " + windowSideRange.described + ", e.g. 1400x950)", 2 };
 }
 
 PointerStep pointerArgument (const juce::String& option, const juce::String& text)
 {
-    const auto parts = juce::StringArray::fromTokens (text, ",", "");
+    if (const auto point = pairArgument (text, ",", windowPointRange))
+        return { *point, option == "--click" };
+    throw Failure { "bad point for " + option + ": '" + text + "' (X,Y in window pixels, each "
+                    + windowPointRange.described + ", e.g. 820,660)", 2 };
+}
 
-    if (parts.size() != 2 || ! parts[0].containsOnly ("0123456789") || ! parts[1].containsOnly ("0123456789")
-        || parts[0].isEmpty() || parts[1].isEmpty())
-        throw Failure { "bad point for " + option + ": '" + text + "' (e.g. 820,660)", 2 };
-
-    return { { parts[0].getIntValue(), parts[1].getIntValue() }, option == "--click" };
+void timeSignatureArgument (const juce::String& text, TransportSettings& transport)
+{
+    if (const auto meter = pairArgument (text, "/", beatsRange))
+    {
+        transport.numerator = meter->x;
+        transport.denominator = meter->y;
+        return;
+    }
+    throw Failure { "bad time signature '" + text + "' (N/D, each " + beatsRange.described + ", e.g. 6/8)", 2 };
 }
 
 void screenshot (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
@@ -231,14 +266,24 @@ juce::String headPoseArgument (const juce::String& text)
 {
     const auto parts = juce::StringArray::fromTokens (text, ",", "");
 
-    if (parts.size() != 3)
-        throw Failure { "bad head orientation '" + text + "' (YAW,PITCH,ROLL in degrees, e.g. 90,0,0)", 2 };
-
     juce::StringArray angles;
     for (const auto& part : parts)
-        angles.add (juce::String (numberArgument ("--head-ypr", part)));
+        if (const auto angle = numberWithin (part, headAngleRange))
+            angles.add (juce::String (*angle));
+
+    if (parts.size() != 3 || angles.size() != 3)
+        throw Failure { "bad head orientation '" + text + "' (YAW,PITCH,ROLL in degrees, each "
+                        + headAngleRange.described + ", e.g. 90,0,0)", 2 };
 
     return angles.joinIntoString (",");
+}
+
+int bitsArgument (const juce::String& text)
+{
+    const int bits = (int) numberArgument ("--bits", text, bitsRange);
+    if (bits % 8 != 0)
+        refuseNumber ("--bits", text, bitsRange);
+    return bits;
 }
 
 // "aligned" or "grid": whether the aligned interpolation is on.
@@ -310,50 +355,30 @@ Options parseOptions (const juce::StringArray& args)
         else if (a == "--output")               o.output = fileArgument (next());
         else if (a == "--signal")               o.signal = next();
         else if (a == "--seconds")              o.seconds = numberArgument (a, next());
-        else if (a == "--channels")             o.channels = (int) numberArgument (a, next());
-        else if (a == "--amplitude")            o.amplitude = (float) numberArgument (a, next());
-        else if (a == "--rate")                 o.rate = numberArgument (a, next());
-        else if (a == "--block")                o.block = (int) numberArgument (a, next());
-        else if (a == "--bits")                 o.bits = (int) numberArgument (a, next());
+        else if (a == "--channels")             o.channels = (int) numberArgument (a, next(), channelsRange);
+        else if (a == "--amplitude")            o.amplitude = (float) numberArgument (a, next(), amplitudeRange);
+        else if (a == "--rate")                 o.rate = numberArgument (a, next(), rateRange);
+        else if (a == "--block")                o.block = (int) numberArgument (a, next(), blockRange);
+        else if (a == "--bits")                 o.bits = bitsArgument (next());
         else if (a == "--stopped")              o.transport.playing = false;
         else if (a == "--size")                 o.windowSize = sizeArgument (next());
         else if (a == "--hover" || a == "--click") o.pointerSteps.push_back (pointerArgument (a, next()));
         else if (a == "--compensate-latency")   o.compensateLatency = true;
-        else if (a == "--start-ppq")            o.transport.startPpq = numberArgument (a, next());
-        else if (a == "--bpm")                  o.transport.bpm = numberArgument (a, next());
+        else if (a == "--start-ppq")            o.transport.startPpq = numberArgument (a, next(), startPpqRange);
+        else if (a == "--bpm")                  o.transport.bpm = numberArgument (a, next(), bpmRange);
         else if (a == "--no-tempo")             o.transport.sendsTempo = false;
         else if (a == "--no-time-signature")    o.transport.sendsTimeSignature = false;
         else if (a == "--no-position")          o.transport.sendsPosition = false;
         else if (a == "--head-ypr")             o.headYawPitchRoll = headPoseArgument (next());
         else if (a == "--hrtf-interpolation")   o.alignedInterpolation = interpolationArgument (next());
         else if (a == "--progress")             o.progress = progressArgument (next());
-        else if (a == "--time-signature")
-        {
-            const auto sig = next();
-            const auto parts = juce::StringArray::fromTokens (sig, "/", "");
-            if (parts.size() != 2)
-                throw Failure { "bad time signature '" + sig + "' (e.g. 6/8)", 2 };
-            o.transport.numerator = (int) numberArgument (a, parts[0]);
-            o.transport.denominator = (int) numberArgument (a, parts[1]);
-            if (o.transport.numerator < 1 || o.transport.denominator < 1)
-                throw Failure { "bad time signature '" + sig + "'", 2 };
-        }
+        else if (a == "--time-signature")       timeSignatureArgument (next(), o.transport);
         else
             throw Failure { "unknown option '" + a + "' (try --help)", 2 };
     }
 
-    if (o.channels != 1 && o.channels != 2)
-        throw Failure { "--channels must be 1 or 2", 2 };
-    if (o.bits != 32 && o.bits != 24 && o.bits != 16)
-        throw Failure { "--bits must be 32, 24 or 16", 2 };
-    if (o.block < 1 || o.block > 65536)
-        throw Failure { "--block must be 1 to 65536", 2 };
-    if (o.rate < 0.0 || (o.rate > 0.0 && ! orvane::SampleRateRange::contains (o.rate)))
-        throw Failure { "--rate must be " + renderRateRange(), 2 };
     if (o.seconds <= 0.0 || o.seconds > 3600.0)
         throw Failure { "--seconds must be above 0 and at most 3600", 2 };
-    if (o.transport.bpm <= 0.0)
-        throw Failure { "--bpm must be positive", 2 };
 
     return o;
 }
@@ -397,7 +422,7 @@ void applyParameterSettings (HostedPlugin& plugin, const Options& o)
 
         const auto* p = plugin.findParameter (id);
         if (p == nullptr)
-            throw Failure { "unknown parameter id '" + id + "'" };
+            throw Failure { "unknown parameter id '" + id + "'", 2 };
 
         const double value = o.setIsNormalised[i] ? numberArgument (id, valueText) : rawArgument (*p, id, valueText);
         float normalised = 0.0f;
@@ -405,12 +430,12 @@ void applyParameterSettings (HostedPlugin& plugin, const Options& o)
         if (o.setIsNormalised[i])
         {
             if (value < 0.0 || value > 1.0)
-                throw Failure { "normalised value for '" + id + "' must be 0..1: " + valueText };
+                throw Failure { "normalised value for '" + id + "' must be 0..1: " + valueText, 2 };
             normalised = (float) value;
         }
         else if (! plugin.normalisedFromRaw (*p, value, normalised))
         {
-            throw Failure { "value out of range for '" + id + "': " + valueText + " (" + validValues (plugin, *p) + ")" };
+            throw Failure { "value out of range for '" + id + "': " + valueText + " (" + validValues (plugin, *p) + ")", 2 };
         }
 
         plugin.setNormalised (*p, normalised);
@@ -482,8 +507,8 @@ void renderMany (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
     request.pluginState = plugin.getPluginState();
     request.inputs = o.inputs;
     request.outputDirectory = o.outputDir;
-    request.sampleRate = o.rate;
-    request.settings = renderSettings (o, o.rate);
+    request.givenRate = o.rate;
+    request.settings = renderSettings (o, givenOrDefaultRate (o));
     request.compensateLatency = o.compensateLatency;
     request.bitsPerSample = o.bits;
     request.progress = o.progress;
@@ -492,7 +517,7 @@ void renderMany (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
 
 void render (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
 {
-    if (o.inputs.size() > 1 || o.outputDir != juce::File())
+    if (isBatch (o))
         return renderMany (plugin, o, outputs);
 
     if (o.output == juce::File())
@@ -510,10 +535,9 @@ void render (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
         auto reader = openWavFile (o.input, error);
         if (reader == nullptr)
             throw Failure { error };
-        if (o.rate <= 0.0)
-            rate = reader->sampleRate;
-        if (const auto unsupported = unsupportedRateError (rate, o.input); unsupported.isNotEmpty())
-            throw Failure { unsupported };
+        if (const auto refused = inputRateError (reader->sampleRate, o.rate, o.input); refused.isNotEmpty())
+            throw Failure { refused };
+        rate = reader->sampleRate;
         input = RenderInput::fromWavFile (std::move (reader));
     }
     else
@@ -530,7 +554,7 @@ void render (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
         throw Failure { error };
 
     TerminalProgress progress ("rendering " + o.output.getFileName(), task.inputSeconds(), o.progress);
-    juce::File written;
+    orvane::LockedTemporaryFile written;
     const auto result = RunOutputs::writeBeside (o.output, [&] (std::unique_ptr<juce::OutputStream> stream) {
         return task.run (std::move (stream), o.bits, [&] (double fraction) { progress.update (fraction); });
     }, written);
@@ -541,7 +565,7 @@ void render (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
 
     const auto line = task.getSummary().describe() + " -> " + o.output.getFullPathName();
     const auto warning = task.getSummary().clippingWarning (o.bits);
-    outputs.adoptFile (o.output, written, [line, warning] {
+    outputs.adoptFile (o.output, std::move (written), [line, warning] {
         std::cout << line << "\n";
         if (warning.isNotEmpty())
             std::cerr << warning << "\n";
@@ -643,6 +667,39 @@ void plot (HostedPlugin& plugin, const Options& o, RunOutputs& outputs)
     plotPath (plugin, source, o.output, outputs);
 }
 
+// The WAV files a render writes.
+juce::Array<juce::File> renderOutputs (const Options& o)
+{
+    if (o.command != "render" || (! isBatch (o) && o.output == juce::File()))
+        return {};
+    if (! isBatch (o))
+        return { o.output };
+
+    juce::Array<juce::File> outputs;
+    for (const auto& input : o.inputs)
+        outputs.add (batchOutputFile (o.outputDir, input));
+    return outputs;
+}
+
+// What the run's outputs are, before any work: WAV renders and PNG pictures, none of
+// them (nor the saved state) replacing an audio file the run reads.
+void checkOutputNames (const Options& o)
+{
+    auto outputs = renderOutputs (o);
+    for (const auto& output : outputs)
+        checkAudioOutputName (output);
+
+    if ((o.command == "plot" || o.command == "screenshot") && o.output != juce::File())
+        checkPictureOutputName (o.output);
+
+    if (o.saveState != juce::File())
+        outputs.add (o.saveState);
+    auto inputs = o.inputs;
+    if (o.levelsOf != juce::File())
+        inputs.add (o.levelsOf);
+    checkInputsKept (outputs, inputs);
+}
+
 // Every place the run writes to, before any work: a refusal now costs nothing.
 void checkOutputPlaces (const Options& o)
 {
@@ -672,6 +729,7 @@ int run (const juce::StringArray& args)
     }
 
     const auto o = parseOptions (args);
+    checkOutputNames (o);
     checkOutputPlaces (o);
     RunOutputs outputs;
 

@@ -26,13 +26,13 @@ juce::String prefixes()
 // A file of the bundle, on the disk before the bundle takes its place.
 juce::Result writeNewFile (const juce::File& file, const juce::String& text)
 {
-    juce::File written;
+    orvane::LockedTemporaryFile written;
     const auto result = orvane::writeBesideTarget (file, [&text] (std::unique_ptr<juce::OutputStream> stream) {
         return stream->write (text.toRawUTF8(), text.getNumBytesAsUTF8());
     }, written);
 
-    if (result.wasOk() && ! written.moveFileTo (file))
-        return juce::Result::fail ("cannot rename " + written.getFullPathName());
+    if (result.wasOk() && ! written.moveTo (file))
+        return juce::Result::fail ("cannot rename " + written.getFile().getFullPathName());
     return result;
 }
 } // namespace

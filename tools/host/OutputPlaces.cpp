@@ -1,6 +1,7 @@
 #include "OutputPlaces.h"
 
 #include "HostFailure.h"
+#include "state/LockedTemporaryFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -25,22 +26,21 @@ bool isRegularFile (const juce::File& file)
     return ::stat (file.getFullPathName().toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode);
 }
 
-// The template of a probe in `folder`, hidden as the outputs' own temporary files are.
+// The template of a probe folder in `folder`, hidden as the outputs' own temporary files are.
 std::string probeName (const juce::File& folder)
 {
     return folder.getChildFile (".orvane-host-probe.XXXXXX").getFullPathName().toStdString();
 }
 
-// Makes and removes a file in an existing folder: false with errno when the folder refuses.
-bool folderTakesFiles (const juce::File& folder)
+// Makes and removes the temporary file a write of `target` starts with: false with errno
+// when its folder refuses.
+bool takesFileBeside (const juce::File& target)
 {
-    auto name = probeName (folder);
-    const int fd = ::mkstemp (name.data());
-    if (fd < 0)
-        return false;
-    ::close (fd);
-    ::unlink (name.c_str());
-    return true;
+    int error = 0;
+    if (orvane::LockedTemporaryFile::createBeside (target, error).isOpen())
+        return true;
+    errno = error;
+    return false;
 }
 
 // Makes and removes a folder in an existing folder.
@@ -76,7 +76,7 @@ void checkFilePlace (const juce::File& target)
     const auto folder = target.getParentDirectory();
     if (! folder.isDirectory())
         refuse (target, "no folder " + folder.getFullPathName());
-    if (! folderTakesFiles (folder))
+    if (! takesFileBeside (target))
         refuse (target, lastError());
 }
 
@@ -85,7 +85,7 @@ void checkFolderPlace (const juce::File& folder)
     if (folder.exists() && ! folder.isDirectory())
         refuse (folder, "it is not a folder");
 
-    if (folder.isDirectory() ? ! folderTakesFiles (folder)
+    if (folder.isDirectory() ? ! takesFileBeside (folder.getChildFile ("orvane-host-probe"))
                              : ! folderTakesFolders (nearestExistingFolder (folder, folder)))
         refuse (folder, lastError());
 }

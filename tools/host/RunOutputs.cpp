@@ -41,10 +41,9 @@ RunOutputs::~RunOutputs()
         return;
 
     for (const auto& output : waiting)
-        if (output.isFolder)
-            output.temporary.deleteRecursively();
-        else
-            output.temporary.deleteFile();
+        if (output.temporaryFolder != juce::File())
+            output.temporaryFolder.deleteRecursively();
+    waiting.clear(); // and with them their temporary files
 
     // Only emptied folders go: rmdir refuses one that holds anything.
     for (int i = madeFolders.size(); --i >= 0;)
@@ -69,26 +68,27 @@ juce::Result RunOutputs::makeFolder (const juce::File& folder)
     return juce::Result::ok();
 }
 
-juce::Result RunOutputs::writeBeside (const juce::File& target, const orvane::StreamWriter& write, juce::File& written)
+juce::Result RunOutputs::writeBeside (const juce::File& target, const orvane::StreamWriter& write,
+                                      orvane::LockedTemporaryFile& written)
 {
     if (const auto result = orvane::writeBesideTarget (target, write, written); result.failed())
         return cannotWrite (target, result.getErrorMessage());
     return juce::Result::ok();
 }
 
-void RunOutputs::adoptFile (const juce::File& target, const juce::File& written, std::function<void()> whenPlaced)
+void RunOutputs::adoptFile (const juce::File& target, orvane::LockedTemporaryFile written, std::function<void()> whenPlaced)
 {
-    waiting.push_back ({ target, written, false, std::move (whenPlaced) });
+    waiting.push_back ({ target, std::move (written), {}, std::move (whenPlaced) });
 }
 
 juce::Result RunOutputs::addFile (const juce::File& target, const orvane::StreamWriter& write,
                                   std::function<void()> whenPlaced)
 {
-    juce::File written;
+    orvane::LockedTemporaryFile written;
     if (const auto result = writeBeside (target, write, written); result.failed())
         return result;
 
-    adoptFile (target, written, std::move (whenPlaced));
+    adoptFile (target, std::move (written), std::move (whenPlaced));
     return juce::Result::ok();
 }
 
@@ -107,16 +107,23 @@ juce::Result RunOutputs::addFolder (const juce::File& target, const FolderFiller
         return cannotWrite (target, filled.getErrorMessage());
     }
 
-    waiting.push_back ({ target, temporary, true, std::move (whenPlaced) });
+    waiting.push_back ({ target, {}, temporary, std::move (whenPlaced) });
     return juce::Result::ok();
 }
 
-void RunOutputs::place (const Waiting& output)
+void RunOutputs::place (Waiting& output)
 {
+    if (output.temporaryFile.isOpen())
+    {
+        if (! output.temporaryFile.moveTo (output.target))
+            throw HostFailure { cannotWrite (output.target, lastError()).getErrorMessage() };
+        return;
+    }
+
     // A folder cannot be renamed over a full one: the old one steps aside first, into an
     // empty folder of its own name, and comes back if the new one cannot take its place.
     juce::File previous;
-    if (output.isFolder && output.target.isDirectory())
+    if (output.target.isDirectory())
     {
         previous = makeFolderBeside (output.target, ".previous.");
         if (previous == juce::File() || ! renameTo (output.target, previous))
@@ -127,7 +134,7 @@ void RunOutputs::place (const Waiting& output)
         }
     }
 
-    if (! renameTo (output.temporary, output.target))
+    if (! renameTo (output.temporaryFolder, output.target))
     {
         const auto why = lastError();
         if (previous != juce::File())
@@ -145,7 +152,7 @@ void RunOutputs::commit()
     {
         place (waiting[i]);
         // Placed: no longer removed if a later one fails.
-        waiting[i].temporary = juce::File();
+        waiting[i].temporaryFolder = juce::File();
     }
 
     committed = true;

@@ -10,7 +10,9 @@ namespace orvane::host
 // Every file and folder one run writes (renders, states, plots, presets), put in place
 // together at the end: until then each waits whole on the disk under a temporary name
 // beside its place, and a run that fails before commit() leaves none of them behind, nor
-// the folders made for them. What was there before stays as it was.
+// the folders made for them. What was there before stays as it was. A waiting file stays
+// open and locked, so that another run writing into its folder never takes it for one a
+// killed run left (LockedTemporaryFile.h).
 class RunOutputs
 {
 public:
@@ -28,8 +30,9 @@ public:
     // addFile in two halves, for files written on other threads at once: writeBeside runs
     // on any thread and leaves nothing when it fails; adoptFile, back on the run's thread,
     // takes the written file in as addFile would have.
-    static juce::Result writeBeside (const juce::File& target, const orvane::StreamWriter& write, juce::File& written);
-    void adoptFile (const juce::File& target, const juce::File& written, std::function<void()> whenPlaced = {});
+    static juce::Result writeBeside (const juce::File& target, const orvane::StreamWriter& write,
+                                     orvane::LockedTemporaryFile& written);
+    void adoptFile (const juce::File& target, orvane::LockedTemporaryFile written, std::function<void()> whenPlaced = {});
 
     // Builds a folder whole beside its place: fill writes into the new, empty folder and
     // returns the cause of a failure. An existing folder there is replaced whole.
@@ -41,14 +44,16 @@ public:
     void commit();
 
 private:
+    // A file waits in its locked temporary file, a folder in a temporary folder.
     struct Waiting
     {
-        juce::File target, temporary;
-        bool isFolder = false;
+        juce::File target;
+        orvane::LockedTemporaryFile temporaryFile;
+        juce::File temporaryFolder;
         std::function<void()> whenPlaced;
     };
 
-    void place (const Waiting& output);
+    void place (Waiting& output);
 
     std::vector<Waiting> waiting;
     juce::Array<juce::File> madeFolders; // outermost first

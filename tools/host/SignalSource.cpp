@@ -1,6 +1,7 @@
 #include "SignalSource.h"
 
 #include "GeneratedSignal.h"
+#include "WavChunks.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -11,23 +12,13 @@ namespace
 // The "fmt " chunk's format code and bits per sample, or nothing when no chunk is found.
 juce::String wavFormatOf (juce::InputStream& in)
 {
-    in.setPosition (12);
-    while (! in.isExhausted())
-    {
-        char id[4] = {};
-        if (in.read (id, 4) != 4)
-            break;
-        const auto size = (juce::uint32) in.readInt();
-        if (juce::String (id, 4) == "fmt ")
-        {
-            const int code = (juce::uint16) in.readShort();
-            in.skipNextBytes (12);
-            const int bits = (juce::uint16) in.readShort();
-            return "format code " + juce::String (code) + ", " + juce::String (bits) + " bits";
-        }
-        in.skipNextBytes ((juce::int64) size + (size & 1));
-    }
-    return {};
+    if (! findWavChunk (in, "fmt ").has_value())
+        return {};
+
+    const int code = (juce::uint16) in.readShort();
+    in.skipNextBytes (12);
+    const int bits = (juce::uint16) in.readShort();
+    return "format code " + juce::String (code) + ", " + juce::String (bits) + " bits";
 }
 
 // Why JUCE's WAV reader refused a file, in a few words.
@@ -50,6 +41,42 @@ juce::String whyNotReadable (const juce::File& file)
 
     const auto format = wavFormatOf (in);
     return format.isEmpty() ? "a damaged WAV file (no format chunk)" : "unsupported WAV format (" + format + ")";
+}
+
+juce::String secondsAndBytes (juce::int64 frames, double sampleRate, juce::int64 bytes)
+{
+    return juce::String ((double) frames / sampleRate, 3) + " s (" + juce::String (bytes) + " bytes)";
+}
+
+// Why a WAV file holds fewer samples than its header announces (a copy or a download that
+// stopped), or empty when it holds them all: JUCE's reader would give silence for the rest.
+juce::String whyCutShort (const juce::File& file, const juce::AudioFormatReader& reader)
+{
+    juce::FileInputStream in (file);
+    const auto data = in.failedToOpen() ? std::nullopt : findWavChunk (in, "data");
+    const auto frameBytes = (juce::int64) (reader.numChannels * reader.bitsPerSample / 8);
+    if (! data.has_value() || frameBytes <= 0)
+        return {};
+
+    const auto announced = *data + reader.lengthInSamples * frameBytes;
+    const auto held = in.getTotalLength();
+    if (held >= announced)
+        return {};
+
+    return "cut short: its header announces " + secondsAndBytes (reader.lengthInSamples, reader.sampleRate, announced)
+         + ", the file holds " + secondsAndBytes (std::max<juce::int64> (held - *data, 0) / frameBytes, reader.sampleRate, held);
+}
+
+// Why an opened WAV file cannot be rendered, or empty when it can.
+juce::String whyNotRenderable (const juce::File& file, const juce::AudioFormatReader& reader)
+{
+    if (reader.numChannels < 1 || reader.numChannels > 2)
+        return juce::String (reader.numChannels) + " channels (mono or stereo only)";
+    if (reader.lengthInSamples <= 0)
+        return "it holds no samples";
+    if (reader.lengthInSamples > std::numeric_limits<int>::max())
+        return "longer than " + juce::String (std::numeric_limits<int>::max()) + " samples";
+    return whyCutShort (file, reader);
 }
 } // namespace
 
@@ -76,16 +103,10 @@ std::unique_ptr<juce::AudioFormatReader> openWavFile (const juce::File& file, ju
     if (auto stream = file.createInputStream())
         reader.reset (wav.createReaderFor (stream.release(), true));
 
-    if (reader == nullptr)
+    const auto why = reader == nullptr ? whyNotReadable (file) : whyNotRenderable (file, *reader);
+    if (why.isNotEmpty())
     {
-        error = "cannot read WAV file " + file.getFullPathName() + ": " + whyNotReadable (file);
-        return nullptr;
-    }
-
-    if (reader->numChannels < 1 || reader->numChannels > 2 || reader->lengthInSamples <= 0
-        || reader->lengthInSamples > std::numeric_limits<int>::max())
-    {
-        error = "WAV file must be mono or stereo and not empty: " + file.getFullPathName();
+        error = "cannot read WAV file " + file.getFullPathName() + ": " + why;
         return nullptr;
     }
 

@@ -11,7 +11,8 @@ bool generateSignal (const juce::String& description, double sampleRate, int num
                      float amplitude, juce::AudioBuffer<float>& out, juce::String& error);
 
 // A mono or stereo WAV file with samples, ready to read; or null, and the error says why
-// not (missing, a folder, not a WAV file, a format JUCE cannot read, too many channels).
+// not (missing, a folder, not a WAV file, a format JUCE cannot read, too many channels, no
+// samples, or fewer than its header announces).
 std::unique_ptr<juce::AudioFormatReader> openWavFile (const juce::File& file, juce::String& error);
 bool readWavFile (const juce::File& file, juce::AudioBuffer<float>& out, double& sampleRate, juce::String& error);
 } // namespace orvane::host

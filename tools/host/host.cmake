@@ -7,13 +7,17 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/InterpolationStateOption.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RenderJob.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GeneratedSignal.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WavChunks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SignalSource.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PluginStateBytes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StateFileCheck.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ChoiceArgument.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NumberArgument.cpp
     # What a run writes: its places checked first, its files put in place together at the end.
+    ${CMAKE_CURRENT_LIST_DIR}/OutputNames.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OutputPlaces.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RunOutputs.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WritingProcess.cpp
     # Rendering as people use it, streamed from its input to its file: progress, summary,
     # batches, LV2 presets.
     ${CMAKE_CURRENT_LIST_DIR}/RenderRate.cpp

@@ -1,4 +1,5 @@
 #include "HostCommandLine.h"
+#include "WritingProcess.h"
 
 #include <juce_events/juce_events.h>
 
@@ -13,6 +14,7 @@ int ignoreXError (Display*, XErrorEvent*) { return 0; }
 
 int main (int argc, char* argv[])
 {
+    orvane::host::prepareProcessForWriting();
     XInitThreads();
     XSetErrorHandler (ignoreXError);
 

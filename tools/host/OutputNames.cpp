@@ -1,0 +1,45 @@
+#include "OutputNames.h"
+
+#include "HostFailure.h"
+
+#include <sys/stat.h>
+
+namespace orvane::host
+{
+namespace
+{
+void checkExtension (const juce::File& output, const juce::String& extension, const juce::String& what)
+{
+    if (! output.getFileName().endsWithIgnoreCase (extension) || output.getFileName().length() <= extension.length())
+        throw HostFailure { "cannot write " + output.getFullPathName() + ": " + what + ", its name must end in "
+                            + extension, 2 };
+}
+
+// Whether both name one existing file, as the system resolves them.
+bool isSameFile (const juce::File& a, const juce::File& b)
+{
+    struct stat first, second;
+    return ::stat (a.getFullPathName().toRawUTF8(), &first) == 0 && ::stat (b.getFullPathName().toRawUTF8(), &second) == 0
+        && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+} // namespace
+
+void checkAudioOutputName (const juce::File& output)
+{
+    checkExtension (output, ".wav", "a render is a WAV file");
+}
+
+void checkPictureOutputName (const juce::File& output)
+{
+    checkExtension (output, ".png", "a picture is a PNG file");
+}
+
+void checkInputsKept (const juce::Array<juce::File>& outputs, const juce::Array<juce::File>& inputs)
+{
+    for (const auto& output : outputs)
+        for (const auto& input : inputs)
+            if (output == input || isSameFile (output, input))
+                throw HostFailure { "the output would overwrite the input " + input.getFullPathName()
+                                    + (output == input ? "" : " (" + output.getFullPathName() + " is the same file)"), 2 };
+}
+} // namespace orvane::host
