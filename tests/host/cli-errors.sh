@@ -89,6 +89,12 @@ if [ -n "$converter" ]; then
     expect_error "converter output is a folder" "^cannot write $work: it is a folder$" "$work/bad.sofa" "$work"
     kemar=/usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa
     if [ -f "$kemar" ]; then
+        # Its input is never replaced by its output, whatever the spelling.
+        cp "$kemar" "$work/kemar.sofa"
+        expect_error "converter output is its input" "^the output would overwrite the input $work/kemar.sofa$" \
+            "$work/kemar.sofa" "$work/./kemar.sofa"
+        total=$((total + 1))
+        if cmp -s "$kemar" "$work/kemar.sofa"; then echo "ok   converter input kept"; else echo "FAIL converter input kept"; failures=$((failures + 1)); fi
         # A full disk (the converter ignores SIGXFSZ): the error line and no file, whole or
         # partial, left behind.
         total=$((total + 1))

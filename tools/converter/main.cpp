@@ -1,6 +1,7 @@
 // orvane-hrtf-convert: converts a SOFA file into a runtime HRTF profile with the
 // plug-in's own import, optionally scaled to another head size.
 #include "HostFailure.h"
+#include "OutputNames.h"
 #include "OutputPlaces.h"
 #include "WritingProcess.h"
 #include "hrtf/ImportMessages.h"
@@ -132,15 +133,17 @@ int main (int argc, char* argv[])
         return 2;
     }
 
-    // A conversion takes seconds: an output it could not write is refused before it starts.
+    // A conversion takes seconds: an output that would replace the input, or that it could
+    // not write, is refused before it starts.
     try
     {
+        orvane::host::checkInputsKept ({ args->output }, { args->input });
         orvane::host::checkFilePlace (args->output);
     }
     catch (const orvane::host::HostFailure& refused)
     {
         std::cerr << refused.message << "\n";
-        return 1;
+        return refused.code;
     }
 
     const auto result = orvane::convertSofaFile (args->input, args->options);
