@@ -1,4 +1,6 @@
 #include "BundleFixture.h"
+#include "SignalSource.h"
+#include "SofaStateImport.h"
 #include "state/PluginState.h"
 #include "state/StateEnvelope.h"
 
@@ -22,6 +24,40 @@ juce::MemoryBlock withPath (const juce::MemoryBlock& saved)
     path.points = { { -1.0f, 0.0f, 0.0f, 0.0 }, { 0.0f, 1.0f, 0.5f, 1.0 }, { 1.0f, 0.0f, 0.0f, 2.0 } };
     state.appendChild (ps::pathToTree (path), nullptr);
     return orvane::StateEnvelope::wrap (*state.createXml());
+}
+
+// One character of the custom set's stored bytes, half-way through their text, changed to
+// the next of the encoding's table: the set no longer matches its checksum.
+juce::MemoryBlock withOneCharacterChanged (const juce::MemoryBlock& state)
+{
+    const std::string_view table = ".ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+";
+    const std::string_view text (static_cast<const char*> (state.getData()), state.getSize());
+    const auto start = text.find ('.', text.find ("base64:runtimeData=\"")) + 1;
+    const auto at = (start + text.find ('"', start)) / 2;
+
+    juce::MemoryBlock damaged (state);
+    static_cast<char*> (damaged.getData())[at] = table[(table.find (text[at]) + 1) % table.size()];
+    return damaged;
+}
+
+juce::AudioBuffer<float> noise (int samples)
+{
+    juce::AudioBuffer<float> b;
+    juce::String error;
+    orvane::host::generateSignal ("noise", 48000.0, 2, samples, 0.5f, b, error);
+    return b;
+}
+
+bool sameSamples (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
+{
+    if (a.getNumSamples() != b.getNumSamples() || a.getNumChannels() != b.getNumChannels())
+        return false;
+
+    for (int ch = 0; ch < a.getNumChannels(); ++ch)
+        if (std::memcmp (a.getReadPointer (ch), b.getReadPointer (ch), sizeof (float) * (size_t) a.getNumSamples()) != 0)
+            return false;
+
+    return true;
 }
 
 enum class Mutation { flip, truncate, insert };
@@ -120,4 +156,70 @@ TEST_F (BundleTest, UnreadBytesAreHandedBackUntilTheUserChangesSomething)
     plugin->setPluginState (damaged);
     plugin->setPluginState (project);
     EXPECT_EQ (plugin->getPluginState(), project);
+}
+
+// A project whose imported set has one damaged character: a fresh instance and one already
+// playing another set both apply the settings with no custom set (the stereo treatment and
+// no latency, never the other set) and save the project back byte for byte, damaged set
+// included, until a readable state replaces it.
+TEST_F (BundleTest, CustomSetDamagedByOneCharacterIsKeptAndNeverPlaysAnother)
+{
+    const juce::File kemar ("/usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa");
+    if (! kemar.existsAsFile())
+        GTEST_SKIP() << "Debian's libmysofa1 sample file is not installed";
+
+    const auto settingsFrom = [this] (double x)
+    {
+        SetUp();
+        setRaw ("pathOn", 0);
+        setRaw ("x", x);
+        setRaw ("binauralHQ", 1);
+        setRaw ("hrtfProfile", 6);
+    };
+
+    const auto input = noise (9600);
+    settingsFrom (-1.0);
+    const auto withoutSet = render (input);
+    ASSERT_EQ (plugin->instance().getLatencySamples(), 0);
+
+    auto project = plugin->getPluginState();
+    juce::String error;
+    ASSERT_TRUE (orvane::host::importSofaIntoState (project, kemar, error)) << error;
+    const auto damaged = withOneCharacterChanged (project);
+    ASSERT_NE (damaged, project);
+
+    settingsFrom (1.0);
+    auto other = plugin->getPluginState();
+    ASSERT_TRUE (orvane::host::importSofaIntoState (other, kemar, error)) << error;
+
+    for (const bool holdingAnotherSet : { false, true })
+    {
+        SCOPED_TRACE (holdingAnotherSet ? "an instance playing another set" : "a fresh instance");
+        SetUp();
+
+        if (holdingAnotherSet)
+        {
+            plugin->setPluginState (other);
+            render (input);
+            ASSERT_EQ (plugin->instance().getLatencySamples(), 96);
+        }
+
+        plugin->setPluginState (damaged);
+        EXPECT_EQ (plugin->getPluginState(), damaged);
+        EXPECT_TRUE (sameSamples (render (input), withoutSet));
+        EXPECT_EQ (plugin->instance().getLatencySamples(), 0);
+        EXPECT_EQ (plugin->getPluginState(), damaged);
+
+        // Saved and reopened, the project is still the same bytes.
+        const auto saved = plugin->getPluginState();
+        SetUp();
+        plugin->setPluginState (saved);
+        EXPECT_EQ (plugin->getPluginState(), damaged);
+
+        // The intact project ends it: its set plays.
+        plugin->setPluginState (project);
+        render (input);
+        EXPECT_EQ (plugin->instance().getLatencySamples(), 96);
+        EXPECT_EQ (plugin->getPluginState(), project);
+    }
 }
