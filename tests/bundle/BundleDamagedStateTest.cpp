@@ -260,8 +260,9 @@ TEST_F (BundleTest, DamagedCustomSetIsKeptAsItCameAndNeverPlaysAnother)
             plugin->setPluginState (damaged);
             const auto saved = plugin->getPluginState();
             const auto savedSet = ps::read (saved.getData(), (int) saved.getSize()).customHrtfElement;
+            const auto damagedSet = ps::read (damaged.getData(), (int) damaged.getSize()).customHrtfElement;
             ASSERT_NE (savedSet, nullptr);
-            EXPECT_TRUE (savedSet->isEquivalentTo (ps::read (damaged.getData(), (int) damaged.getSize()).customHrtfElement.get(), false));
+            EXPECT_TRUE (savedSet->isEquivalentTo (damagedSet.get(), false));
             if (byteForByte)
                 EXPECT_EQ (customSetText (saved), customSetText (damaged));
 

@@ -29,7 +29,8 @@ juce::MemoryBlock projectWithDamagedSet()
     auto state = maker.getParameterState().copyState();
     juce::ValueTree custom ("CUSTOM_HRTF");
     custom.setProperty ("formatVersion", 1, nullptr);
-    custom.setProperty ("runtimeData", orvane::encodeRuntimeProfile (std::vector<float> (orvane::RuntimeProfileFormat::bodyValueCount (320), 0.25f)), nullptr);
+    const std::vector<float> body (orvane::RuntimeProfileFormat::bodyValueCount (320), 0.25f);
+    custom.setProperty ("runtimeData", orvane::encodeRuntimeProfile (body), nullptr);
     custom.setProperty ("runtimeCrc32", "00000000", nullptr);
     state.appendChild (custom, nullptr);
     juce::MemoryBlock bytes;

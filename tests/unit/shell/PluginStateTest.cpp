@@ -237,8 +237,8 @@ TEST (PluginState, PartsOfTheStateFailOnTheirOwn)
     // Another format version is handed back as it came, and no set plays in its place; the
     // parameters and the path still load.
     load (p, envelope ("<STATE>" + params + otherVersion + "<PATH anchorPpq=\"4.5\"/></STATE>"));
-    EXPECT_EQ (juce::parseXML (stateXml (p))->getChildByName ("CUSTOM_HRTF")->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader()),
-               otherVersion);
+    const auto oneLine = juce::XmlElement::TextFormat().singleLine().withoutHeader();
+    EXPECT_EQ (juce::parseXML (stateXml (p))->getChildByName ("CUSTOM_HRTF")->toString (oneLine), otherVersion);
     EXPECT_FALSE (p.isCustomHrtfInstalled());
     EXPECT_TRUE (p.hasUnreadCustomHrtf());
     EXPECT_EQ (p.getParameterState().getRawParameterValue ("x")->load(), 0.5f);
