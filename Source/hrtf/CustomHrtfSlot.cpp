@@ -75,15 +75,17 @@ void CustomHrtfSlot::setResponseForm (ResponseForm form, HrtfProfile selected, H
     hrtfEngine.setResponseForm (form, selected, build);
 }
 
-ImportedSofaProfile CustomHrtfSlot::getStored() const
+CustomHrtfSlot::Saved CustomHrtfSlot::getSaved() const
 {
     const std::lock_guard<std::mutex> lock (customHrtfMutex);
-    ImportedSofaProfile set;
+    Saved saved;
 
     if (! stored.isEmpty())
-        set = { *stored.runtimeData, stored.displayName, stored.sourceSha256 };
+        saved.set = { *stored.runtimeData, stored.displayName, stored.sourceSha256 };
+    else
+        saved.unreadElement = unread;
 
-    return set;
+    return saved;
 }
 
 bool CustomHrtfSlot::restore (ImportedSofaProfile set)
@@ -100,6 +102,7 @@ bool CustomHrtfSlot::install (ImportedSofaProfile& set)
         return false;
 
     stored = { std::move (bytes), set.displayName, set.sourceSha256 };
+    unread = nullptr;
     return true;
 }
 
@@ -107,7 +110,22 @@ void CustomHrtfSlot::clear()
 {
     const std::lock_guard<std::mutex> lock (customHrtfMutex);
     stored = {};
+    unread = nullptr;
     hrtfEngine.clearCustomProfile();
+}
+
+void CustomHrtfSlot::keepUnread (std::shared_ptr<const juce::XmlElement> element)
+{
+    const std::lock_guard<std::mutex> lock (customHrtfMutex);
+    stored = {};
+    unread = std::move (element);
+    hrtfEngine.clearCustomProfile();
+}
+
+bool CustomHrtfSlot::hasUnread() const
+{
+    const std::lock_guard<std::mutex> lock (customHrtfMutex);
+    return unread != nullptr;
 }
 
 juce::String CustomHrtfSlot::getDisplayName() const

@@ -8,12 +8,14 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 namespace orvane
 {
-// The user's imported HRTF set: its profile bytes, name and checksum, the lock that
-// guards them together with the engine's preparation, and the background SOFA import.
+// The user's imported HRTF set: its profile bytes, name and checksum (or, in their place,
+// a restored state's set that could not be read), the lock that guards them together with
+// the engine's preparation, and the background SOFA import.
 // Everything here runs off the audio thread; the engine's renderer picks up what is
 // installed by itself.
 class CustomHrtfSlot
@@ -37,13 +39,27 @@ public:
     void setResponseForm (ResponseForm form, HrtfProfile selected,
                           HrtfSetStore::FormBuild build = HrtfSetStore::FormBuild::asPrepared);
 
-    // The stored set, empty runtimeData when there is none.
-    ImportedSofaProfile getStored() const;
+    // What a save stores: the stored set (empty runtimeData when there is none), or else
+    // the unread element (null when there is none).
+    struct Saved
+    {
+        ImportedSofaProfile set;
+        std::shared_ptr<const juce::XmlElement> unreadElement;
+    };
+
+    Saved getSaved() const;
 
     // Takes a set from a restored state. Before the engine is prepared the bytes are only
     // kept; a set the engine refuses leaves the previous one in place.
     bool restore (ImportedSofaProfile set);
     void clear();
+
+    // A restored state's custom set element that could not be read or installed: no set is
+    // stored or installed in its place (the state's settings never play with a set that is
+    // not theirs), and saves hand the element back as it came, until a set is restored or
+    // imported, or clear() is called.
+    void keepUnread (std::shared_ptr<const juce::XmlElement> element);
+    bool hasUnread() const;
 
     // The stored set's display name, empty when none is stored.
     juce::String getDisplayName() const;
@@ -84,5 +100,6 @@ private:
 
     mutable std::mutex customHrtfMutex;
     Stored stored;
+    std::shared_ptr<const juce::XmlElement> unread;
 };
 } // namespace orvane

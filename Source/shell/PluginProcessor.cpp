@@ -139,7 +139,7 @@ void OrvaneAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
     if (hasUnreadHostState() && unreadHostState.copyTo (destData))
         return;
 
-    destData = PluginState::write (parameterState.copyState(), customHrtf.getStored(), *pathSnapshot.load());
+    destData = stateBytes (parameterState.copyState());
 }
 
 // The host cannot be told that its state was refused: a refused state leaves the instance
@@ -174,20 +174,27 @@ juce::MemoryBlock OrvaneAudioProcessor::userContent()
     auto values = parameterState.copyState();
     values.removeAllProperties (nullptr);
     PluginState::markAlignedInterpolation (values, isAlignedInterpolation());
-    return PluginState::write (values, customHrtf.getStored(), *pathSnapshot.load());
+    return stateBytes (values);
+}
+
+juce::MemoryBlock OrvaneAudioProcessor::stateBytes (const juce::ValueTree& values)
+{
+    const auto custom = customHrtf.getSaved();
+    return PluginState::write (values, custom.set, *pathSnapshot.load(), custom.unreadElement.get());
 }
 
 bool OrvaneAudioProcessor::restoreState (const void* data, int sizeInBytes)
 {
     namespace ps = PluginState;
-    const auto state = ps::treeFromBytes (data, sizeInBytes);
+    const auto document = ps::read (data, sizeInBytes);
 
-    if (! state.isValid())
+    if (! document.tree.isValid())
         return false;
 
-    const auto parts = ps::split (state);
-    restoreCustomHrtf (parts.customHrtf);
+    const auto parts = ps::split (document.tree);
+    restoreCustomHrtf (parts.customHrtf, document.customHrtfElement);
     parameterState.replaceState (parts.parameters);
+    storeHeldParameterValues();
     // A state loaded after preparation (a preset, a host that restores late) is heard with
     // its own set from the first block, as an export that follows at once must be.
     customHrtf.buildNow ((HrtfProfile) parameters.hrtfProfile());
@@ -199,7 +206,8 @@ bool OrvaneAudioProcessor::restoreState (const void* data, int sizeInBytes)
     return true;
 }
 
-void OrvaneAudioProcessor::restoreCustomHrtf (const juce::ValueTree& customTree)
+void OrvaneAudioProcessor::restoreCustomHrtf (const juce::ValueTree& customTree,
+                                              std::shared_ptr<const juce::XmlElement> customElement)
 {
     if (! customTree.isValid())
     {
@@ -207,11 +215,25 @@ void OrvaneAudioProcessor::restoreCustomHrtf (const juce::ValueTree& customTree)
         return;
     }
 
-    // An unreadable or refused set leaves the previous one in place.
+    // A set that cannot be read or installed is kept as it came for the next save, and no
+    // other set plays with the state's settings meanwhile.
     ImportedSofaProfile set;
 
-    if (PluginState::customHrtfFromTree (customTree, set))
-        customHrtf.restore (std::move (set));
+    if (! PluginState::customHrtfFromTree (customTree, set) || ! customHrtf.restore (std::move (set)))
+        customHrtf.keepUnread (std::move (customElement));
+}
+
+// A stored value the parameter had to clamp or round is saved as the value it holds: the
+// framework writes a value back only when the parameter's value changed.
+void OrvaneAudioProcessor::storeHeldParameterValues()
+{
+    for (auto param : parameterState.state)
+    {
+        const auto* held = parameterState.getRawParameterValue (param.getProperty ("id").toString());
+
+        if (held != nullptr && (float) param.getProperty ("value") != held->load())
+            param.setProperty ("value", held->load(), nullptr);
+    }
 }
 
 void OrvaneAudioProcessor::setAlignedInterpolation (bool on, FormBuild build)

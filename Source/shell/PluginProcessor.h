@@ -83,6 +83,9 @@ public:
     juce::String getCustomHrtfName() const override { return customHrtf.getDisplayName(); }
     // A custom set is stored (and installed once prepared), even one with an empty name.
     bool isCustomHrtfInstalled() const override { return customHrtf.hasStored(); }
+    // The last restored state's custom set could not be read: none is installed, and saves
+    // hand its element back as it came, until a set is imported or another state restored.
+    bool hasUnreadCustomHrtf() const override { return customHrtf.hasUnread(); }
     bool isPreparing() const noexcept override { return customHrtf.isPreparing(); }
     bool isSofaImportInProgress() const noexcept override { return customHrtf.isImportInProgress(); }
     // Whether a set is ready for the binaural renderer (an hrtfProfile choice index).
@@ -110,9 +113,11 @@ private:
     void releaseRetiredVersions();
     RenderStage::BlockSettings renderSettings (bool nothingToPlay) const noexcept;
     void placeSource (int start, int count, const MotionPlayback::Sources& sources) noexcept;
-    void restoreCustomHrtf (const juce::ValueTree& customTree);
+    void restoreCustomHrtf (const juce::ValueTree& customTree, std::shared_ptr<const juce::XmlElement> customElement);
+    void storeHeldParameterValues();
     void reapplyAlignedInterpolation();
     juce::MemoryBlock userContent();
+    juce::MemoryBlock stateBytes (const juce::ValueTree& values);
 
     static constexpr int positionChunk = 256;
 

@@ -3,9 +3,9 @@
 #include "Crc32.h"
 #include "StateEnvelope.h"
 #include "StrictUtf8.h"
+#include "TextNumber.h"
 #include "hrtf/RuntimeProfileFormat.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -92,30 +92,10 @@ bool hasInstructionAfterDeclaration (const char* text, size_t length)
     return start != std::string_view::npos && start < length && document.find ("<?", start) != std::string_view::npos;
 }
 
-// A number read from the document's text as the framework would (leading spaces, an
-// optional sign, the longest number that starts the text), without the framework's own
-// reading, which overflows on long exponents and digit runs, and whatever the locale.
 // "nan", "inf", out-of-range and missing values are 0, as for text that holds no number.
 double textNumber (const juce::var& v)
 {
-    const auto text = v.toString().trimStart().toStdString();
-    const char* first = text.data();
-    const char* const last = first + text.size();
-    const bool negative = first != last && *first == '-';
-
-    if (first != last && (*first == '+' || *first == '-'))
-        ++first;
-
-    if (first != last && (*first == '+' || *first == '-'))
-        return 0.0;
-
-    double value = 0.0;
-    const auto [end, error] = std::from_chars (first, last, value);
-
-    if (error != std::errc() || ! std::isfinite (value))
-        return 0.0;
-
-    return negative ? -value : value;
+    return readTextNumber (v.toString()).value;
 }
 
 juce::String crc32Text (const juce::MemoryBlock& bytes)
@@ -131,11 +111,29 @@ bool matchesStoredChecksum (const juce::ValueTree& tree, const juce::MemoryBlock
 
 double number (const juce::ValueTree& tree, const juce::Identifier& name) { return textNumber (tree.getProperty (name)); }
 
-// A coordinate beyond the float range cannot be stored as one: 0 as well.
+bool isFloatCoordinate (const TextNumber& n)
+{
+    return ! n.unbounded && std::abs (n.value) <= (double) std::numeric_limits<float>::max();
+}
+
+// A coordinate is a 32-bit float; one no float holds reads as 0 here, but read() refuses
+// the states that have one.
 float coordinate (const juce::ValueTree& tree, const juce::Identifier& name)
 {
-    const double value = number (tree, name);
-    return std::abs (value) <= (double) std::numeric_limits<float>::max() ? (float) value : 0.0f;
+    const auto n = readTextNumber (tree.getProperty (name).toString());
+    return isFloatCoordinate (n) ? (float) n.value : 0.0f;
+}
+
+// NaN, an infinity or a number beyond the float range as a coordinate of the path the
+// state would play (the first PATH element's).
+bool holdsUnboundedCoordinate (const juce::ValueTree& state)
+{
+    for (const auto& point : state.getChildWithName (pathType))
+        for (const auto* name : { &xId, &yId, &zId })
+            if (! isFloatCoordinate (readTextNumber (point.getProperty (*name).toString())))
+                return true;
+
+    return false;
 }
 } // namespace
 
@@ -216,7 +214,7 @@ bool customHrtfFromTree (const juce::ValueTree& tree, ImportedSofaProfile& set)
     return true;
 }
 
-juce::ValueTree treeFromBytes (const void* data, int sizeInBytes)
+Document read (const void* data, int sizeInBytes)
 {
     if (data == nullptr || sizeInBytes < 9)
         return {};
@@ -237,7 +235,24 @@ juce::ValueTree treeFromBytes (const void* data, int sizeInBytes)
         return {};
 
     auto tree = juce::ValueTree::fromXml (*xml);
-    return tree.hasType (stateType) ? tree : juce::ValueTree();
+
+    if (! tree.hasType (stateType) || holdsUnboundedCoordinate (tree))
+        return {};
+
+    Document document { tree, nullptr };
+
+    if (auto* custom = xml->getChildByName (customHrtfType))
+    {
+        xml->removeChildElement (custom, false);
+        document.customHrtfElement.reset (custom);
+    }
+
+    return document;
+}
+
+juce::ValueTree treeFromBytes (const void* data, int sizeInBytes)
+{
+    return read (data, sizeInBytes).tree;
 }
 
 Parts split (const juce::ValueTree& state)
@@ -275,7 +290,8 @@ Parts split (const juce::ValueTree& state)
     return parts;
 }
 
-juce::MemoryBlock write (const juce::ValueTree& parameters, const ImportedSofaProfile& custom, const MotionPath& path)
+juce::MemoryBlock write (const juce::ValueTree& parameters, const ImportedSofaProfile& custom, const MotionPath& path,
+                         const juce::XmlElement* unreadCustom)
 {
     auto state = parameters.createCopy();
 
@@ -284,10 +300,15 @@ juce::MemoryBlock write (const juce::ValueTree& parameters, const ImportedSofaPr
         state.appendChild (customHrtfToTree (custom), nullptr);
 
     state.appendChild (pathToTree (path), nullptr);
+    const auto xml = state.createXml();
 
-    if (const auto xml = state.createXml())
-        return StateEnvelope::wrap (*xml);
+    if (xml == nullptr)
+        return {};
 
-    return {};
+    // In the custom set's place, before PATH, as it came.
+    if (unreadCustom != nullptr && custom.runtimeData.isEmpty())
+        xml->insertChildElement (new juce::XmlElement (*unreadCustom), xml->getNumChildElements() - 1);
+
+    return StateEnvelope::wrap (*xml);
 }
 } // namespace orvane::PluginState

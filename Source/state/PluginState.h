@@ -5,6 +5,8 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <memory>
+
 namespace orvane::PluginState
 {
 inline const juce::Identifier stateType { "STATE" };
@@ -23,7 +25,7 @@ juce::ValueTree pathToTree (const MotionPath& path);
 
 // A path rebuilt from a PATH element (empty when the tree is invalid); missing or
 // unreadable numbers (NaN and infinities included, and coordinates beyond the float
-// range) become 0, and coordinates are otherwise kept as stored.
+// range, which read() refuses) become 0, and coordinates are otherwise kept as stored.
 MotionPath pathFromTree (const juce::ValueTree& tree);
 
 // The CUSTOM_HRTF element for a custom set's profile bytes, display name and checksum, and
@@ -34,7 +36,19 @@ juce::ValueTree customHrtfToTree (const ImportedSofaProfile& set);
 // that match their CRC-32 when one is stored.
 bool customHrtfFromTree (const juce::ValueTree& tree, ImportedSofaProfile& set);
 
-// The STATE tree held in a state envelope, or an invalid tree if the bytes are not one.
+// A state as its bytes hold it: the STATE tree, and its first CUSTOM_HRTF element as the
+// text held it (null when absent), which a save can hand back unchanged when the set it
+// holds cannot be read. The tree is invalid when the bytes are not a state, or one whose
+// path has a coordinate no float holds (NaN, an infinity, beyond the float range).
+struct Document
+{
+    juce::ValueTree tree;
+    std::shared_ptr<const juce::XmlElement> customHrtfElement;
+};
+
+Document read (const void* data, int sizeInBytes);
+
+// The STATE tree alone.
 juce::ValueTree treeFromBytes (const void* data, int sizeInBytes);
 
 // A STATE tree taken apart: the parameters (the first PARAM of each id) with the editor's
@@ -47,7 +61,8 @@ struct Parts
 
 Parts split (const juce::ValueTree& state);
 
-// The state bytes: the parameters' tree, then the custom set when it has bytes, then the
-// path, in the framework's envelope.
-juce::MemoryBlock write (const juce::ValueTree& parameters, const ImportedSofaProfile& custom, const MotionPath& path);
+// The state bytes: the parameters' tree, then the custom set when it has bytes (or else the
+// unread CUSTOM_HRTF element given, as it came), then the path, in the framework's envelope.
+juce::MemoryBlock write (const juce::ValueTree& parameters, const ImportedSofaProfile& custom, const MotionPath& path,
+                         const juce::XmlElement* unreadCustom = nullptr);
 } // namespace orvane::PluginState

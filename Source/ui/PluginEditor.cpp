@@ -216,22 +216,34 @@ void OrvaneAudioProcessorEditor::timerCallback()
     showUnreadStateNotice();
 }
 
-// Shown once the processor holds bytes it could not read; the hint line comes back with
-// the user's first change, unless another message (an import's) has replaced the notice.
+// Shown once the processor holds bytes it could not read; the hint line comes back once
+// it no longer does, unless another message (an import's) has replaced the notice.
 void OrvaneAudioProcessorEditor::showUnreadStateNotice()
 {
-    const bool unread = processor.hasUnreadHostState();
+    const auto notice = unreadStateNotice();
 
-    if (unread == unreadNoticeShown)
+    if (notice == unreadNoticeShown)
         return;
 
-    unreadNoticeShown = unread;
-    const auto notice = shellTexts::unreadStateNotice();
-
-    if (unread)
+    if (notice.isNotEmpty())
         hintLabel.setText (notice, juce::dontSendNotification);
-    else if (hintLabel.getText() == notice)
+    else if (hintLabel.getText() == unreadNoticeShown)
         hintLabel.setText (shellTexts::hintLine(), juce::dontSendNotification);
+
+    unreadNoticeShown = notice;
+}
+
+// A whole state the processor could not read, or the custom set of the one it restored;
+// empty when it read everything.
+juce::String OrvaneAudioProcessorEditor::unreadStateNotice()
+{
+    if (processor.hasUnreadHostState())
+        return shellTexts::unreadStateNotice();
+
+    if (processor.hasUnreadCustomHrtf())
+        return shellTexts::unreadCustomHrtfNotice();
+
+    return {};
 }
 
 void OrvaneAudioProcessorEditor::paint (juce::Graphics& g)

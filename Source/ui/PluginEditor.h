@@ -77,6 +77,7 @@ private:
     void showSavePresetDialog();
     void afterStateChange();
     void showUnreadStateNotice();
+    juce::String unreadStateNotice();
     void showImportCompletion (const SofaImportOutcome& outcome);
     void explainMenuItems (std::map<juce::String, juce::String> explanations);
     // The HEAD TRACKING section at the end of the HRTF library menu, and its actions.
@@ -113,7 +114,7 @@ private:
     HeadTrackingPortDialog portDialog { [this] (int port) { setHeadTrackingPort (port); } };
     std::vector<juce::File> userPresetFiles;
     bool applyingDisplayScale = false;
-    bool unreadNoticeShown = false;
+    juce::String unreadNoticeShown;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvaneAudioProcessorEditor)
 };

@@ -148,6 +148,8 @@ void OrvaneAudioProcessorEditor::showImportCompletion (const SofaImportOutcome& 
                      importMessages::french (outcome.reason, outcome.libraryError));
     }
 
+    // An imported set ends an unread one now: a state read next may bring the notice back.
+    showUnreadStateNotice();
     refreshBinauralSplitButton();
 }
 } // namespace orvane

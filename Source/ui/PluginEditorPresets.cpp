@@ -91,6 +91,7 @@ void OrvaneAudioProcessorEditor::afterStateChange()
     syncLiveWriteMode();
     showSourceText();
     refreshBinauralSplitButton();
+    showUnreadStateNotice();
 }
 
 void OrvaneAudioProcessorEditor::showSavePresetDialog()

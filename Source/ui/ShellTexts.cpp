@@ -13,6 +13,12 @@ juce::String unreadStateNotice()
                                    "jusqu'à votre première modification.");
 }
 
+juce::String unreadCustomHrtfNotice()
+{
+    return juce::String::fromUTF8 ("Le profil HRTF personnalisé enregistré est illisible : il n'est pas utilisé et reste "
+                                   "tel quel dans le projet jusqu'au prochain import.");
+}
+
 juce::String sourceCaption (bool playsOwnPath)
 {
     return playsOwnPath ? "SOURCE: PATH" : "SOURCE: DAW";

@@ -12,6 +12,10 @@ juce::String hintLine();
 // not read and still hands back.
 juce::String unreadStateNotice();
 
+// Replaces the hint line while the custom HRTF set of the state last restored could not be
+// read: no custom set plays, and saves still hand the set back.
+juce::String unreadCustomHrtfNotice();
+
 // The source button's caption: the plug-in's own path, or the host's X, Y and Z automation.
 juce::String sourceCaption (bool playsOwnPath);
 

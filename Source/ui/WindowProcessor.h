@@ -51,6 +51,7 @@ public:
     virtual void importCustomSofaAsync (const juce::File& file, ImportCompletion completion) = 0;
     virtual juce::String getCustomHrtfName() const = 0;
     virtual bool isCustomHrtfInstalled() const = 0;
+    virtual bool hasUnreadCustomHrtf() const = 0;
     virtual bool isPreparing() const noexcept = 0;
     virtual bool isSofaImportInProgress() const noexcept = 0;
     virtual int getBinauralLatency() const noexcept = 0;

@@ -1,6 +1,11 @@
 #include "BundleFixture.h"
+#include "SignalSource.h"
+#include "SofaStateImport.h"
 #include "state/PluginState.h"
 #include "state/StateEnvelope.h"
+
+#include <functional>
+#include <string_view>
 
 namespace
 {
@@ -22,6 +27,89 @@ juce::MemoryBlock withPath (const juce::MemoryBlock& saved)
     path.points = { { -1.0f, 0.0f, 0.0f, 0.0 }, { 0.0f, 1.0f, 0.5f, 1.0 }, { 1.0f, 0.0f, 0.0f, 2.0 } };
     state.appendChild (ps::pathToTree (path), nullptr);
     return orvane::StateEnvelope::wrap (*state.createXml());
+}
+
+// The custom set's element as the state's text holds it, up to the PATH element after it.
+std::string_view customSetText (const juce::MemoryBlock& state)
+{
+    const std::string_view text (static_cast<const char*> (state.getData()), state.getSize());
+    const auto start = text.find ("<CUSTOM_HRTF");
+    return text.substr (start, text.find ("<PATH", start) - start);
+}
+
+// Where the stored bytes' text starts (after the count and its dot) and ends.
+std::pair<size_t, size_t> runtimeDataText (const juce::MemoryBlock& state)
+{
+    const std::string_view text (static_cast<const char*> (state.getData()), state.getSize());
+    const auto start = text.find ('.', text.find ("base64:runtimeData=\"")) + 1;
+    return { start, text.find ('"', start) };
+}
+
+// A state's bytes with characters of its text replaced (one unless told), or removed when
+// `by` is empty; the envelope's length is left as it was, as a damaged file has it.
+juce::MemoryBlock replaced (const juce::MemoryBlock& state, size_t at, std::string_view by, size_t count = 1)
+{
+    juce::MemoryBlock damaged (state);
+    damaged.removeSection (at, count);
+    damaged.insert (by.data(), by.size(), at);
+    return damaged;
+}
+
+struct CustomSetDamage
+{
+    const char* what;
+    std::function<juce::MemoryBlock (const juce::MemoryBlock&)> damage;
+    // The framework writes a control character back as a character reference.
+    bool byteForByte;
+};
+
+const std::string_view base64Table = ".ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+";
+
+const CustomSetDamage customSetDamages[] = {
+    { "one character of the bytes' text changed to another of the table", [] (const juce::MemoryBlock& state) {
+          const auto [start, end] = runtimeDataText (state);
+          const auto at = (start + end) / 2;
+          const char c = static_cast<const char*> (state.getData())[at];
+          return replaced (state, at, base64Table.substr ((base64Table.find (c) + 1) % base64Table.size(), 1));
+      }, true },
+    { "one character of the bytes' text removed", [] (const juce::MemoryBlock& state) {
+          const auto [start, end] = runtimeDataText (state);
+          return replaced (state, (start + end) / 2, {});
+      }, true },
+    { "a control character in the bytes' text", [] (const juce::MemoryBlock& state) {
+          const auto [start, end] = runtimeDataText (state);
+          return replaced (state, (start + end) / 2, "\x07");
+      }, false },
+    // No longer the framework's memory-block text (it has no dot): the tree keeps it as text.
+    { "text that holds no bytes", [] (const juce::MemoryBlock& state) {
+          const std::string_view text (static_cast<const char*> (state.getData()), state.getSize());
+          const auto start = text.find ("base64:runtimeData=\"") + 20;
+          return replaced (state, start, "illisible", runtimeDataText (state).second - start);
+      }, true },
+    { "another format version", [] (const juce::MemoryBlock& state) {
+          const std::string_view text (static_cast<const char*> (state.getData()), state.getSize());
+          return replaced (state, text.find ("formatVersion=\"1\"") + 15, "2");
+      }, true },
+};
+
+juce::AudioBuffer<float> noise (int samples)
+{
+    juce::AudioBuffer<float> b;
+    juce::String error;
+    orvane::host::generateSignal ("noise", 48000.0, 2, samples, 0.5f, b, error);
+    return b;
+}
+
+bool sameSamples (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
+{
+    if (a.getNumSamples() != b.getNumSamples() || a.getNumChannels() != b.getNumChannels())
+        return false;
+
+    for (int ch = 0; ch < a.getNumChannels(); ++ch)
+        if (std::memcmp (a.getReadPointer (ch), b.getReadPointer (ch), sizeof (float) * (size_t) a.getNumSamples()) != 0)
+            return false;
+
+    return true;
 }
 
 enum class Mutation { flip, truncate, insert };
@@ -120,4 +208,77 @@ TEST_F (BundleTest, UnreadBytesAreHandedBackUntilTheUserChangesSomething)
     plugin->setPluginState (damaged);
     plugin->setPluginState (project);
     EXPECT_EQ (plugin->getPluginState(), project);
+}
+
+// A project whose imported set is damaged: a fresh instance and one already playing another
+// set both apply the settings with no custom set (the stereo treatment and no latency, never
+// the other set) and save the damaged element back as it came, in every later save too,
+// until a readable state replaces it.
+TEST_F (BundleTest, DamagedCustomSetIsKeptAsItCameAndNeverPlaysAnother)
+{
+    const juce::File kemar ("/usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa");
+    if (! kemar.existsAsFile())
+        GTEST_SKIP() << "Debian's libmysofa1 sample file is not installed";
+
+    const auto settingsFrom = [this] (double x)
+    {
+        SetUp();
+        setRaw ("pathOn", 0);
+        setRaw ("x", x);
+        setRaw ("binauralHQ", 1);
+        setRaw ("hrtfProfile", 6);
+    };
+
+    const auto input = noise (9600);
+    settingsFrom (-1.0);
+    const auto withoutSet = render (input);
+    ASSERT_EQ (plugin->instance().getLatencySamples(), 0);
+
+    auto project = plugin->getPluginState();
+    juce::String error;
+    ASSERT_TRUE (orvane::host::importSofaIntoState (project, kemar, error)) << error;
+
+    settingsFrom (1.0);
+    auto other = plugin->getPluginState();
+    ASSERT_TRUE (orvane::host::importSofaIntoState (other, kemar, error)) << error;
+
+    for (const auto& [what, damage, byteForByte] : customSetDamages)
+        for (const bool holdingAnotherSet : { false, true })
+        {
+            SCOPED_TRACE (std::string (what) + (holdingAnotherSet ? ", an instance playing another set" : ", a fresh instance"));
+            const auto damaged = damage (project);
+            ASSERT_TRUE (readable (damaged));
+            SetUp();
+
+            if (holdingAnotherSet)
+            {
+                plugin->setPluginState (other);
+                render (input);
+                ASSERT_EQ (plugin->instance().getLatencySamples(), 96);
+            }
+
+            plugin->setPluginState (damaged);
+            const auto saved = plugin->getPluginState();
+            const auto savedSet = ps::read (saved.getData(), (int) saved.getSize()).customHrtfElement;
+            const auto damagedSet = ps::read (damaged.getData(), (int) damaged.getSize()).customHrtfElement;
+            ASSERT_NE (savedSet, nullptr);
+            EXPECT_TRUE (savedSet->isEquivalentTo (damagedSet.get(), false));
+            if (byteForByte)
+                EXPECT_EQ (customSetText (saved), customSetText (damaged));
+
+            EXPECT_TRUE (sameSamples (render (input), withoutSet));
+            EXPECT_EQ (plugin->instance().getLatencySamples(), 0);
+            EXPECT_EQ (plugin->getPluginState(), saved);
+
+            // Saved and reopened, the project is still the same bytes.
+            SetUp();
+            plugin->setPluginState (saved);
+            EXPECT_EQ (plugin->getPluginState(), saved);
+
+            // The intact project ends it: its set plays.
+            plugin->setPluginState (project);
+            render (input);
+            EXPECT_EQ (plugin->instance().getLatencySamples(), 96);
+            EXPECT_EQ (plugin->getPluginState(), project);
+        }
 }

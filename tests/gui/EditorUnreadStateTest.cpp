@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 #include "PeerMouse.h"
+#include "hrtf/RuntimeProfileFormat.h"
 #include "support/SetRawParameter.h"
 #include "ui/ShellTexts.h"
 
@@ -20,6 +21,22 @@ juce::MemoryBlock damagedProject()
     const auto whole = stateOf (maker);
     return { whole.getData(), whole.getSize() / 2 };
 }
+
+// A project whose custom set's bytes do not match their checksum.
+juce::MemoryBlock projectWithDamagedSet()
+{
+    orvane::OrvaneAudioProcessor maker;
+    auto state = maker.getParameterState().copyState();
+    juce::ValueTree custom ("CUSTOM_HRTF");
+    custom.setProperty ("formatVersion", 1, nullptr);
+    const std::vector<float> body (orvane::RuntimeProfileFormat::bodyValueCount (320), 0.25f);
+    custom.setProperty ("runtimeData", orvane::encodeRuntimeProfile (body), nullptr);
+    custom.setProperty ("runtimeCrc32", "00000000", nullptr);
+    state.appendChild (custom, nullptr);
+    juce::MemoryBlock bytes;
+    juce::AudioProcessor::copyXmlToBinary (*state.createXml(), bytes);
+    return bytes;
+}
 } // namespace
 
 class EditorUnreadStateTest : public EditorTest
@@ -29,6 +46,7 @@ protected:
 
     juce::String hint() { return control<juce::Label> (orvane::Control::hintLabel)->getText(); }
     bool showsNotice() { return hint() == orvane::shellTexts::unreadStateNotice(); }
+    bool showsCustomSetNotice() { return hint() == orvane::shellTexts::unreadCustomHrtfNotice(); }
     bool showsHintLine() { return hint() == orvane::shellTexts::hintLine(); }
 
     const juce::MemoryBlock damaged = damagedProject();
@@ -69,4 +87,35 @@ TEST_F (EditorUnreadStateTest, NoticeFollowsAStateGivenWhileTheWindowIsOpen)
     const auto readable = stateOf (other);
     ASSERT_TRUE (processor.restoreState (readable.getData(), (int) readable.getSize()));
     ASSERT_TRUE (waitUntil ([this] { return showsHintLine() && ! showsNotice(); }));
+}
+
+// A project whose custom set cannot be read: the window says so until a set is imported,
+// and again for the next such state, until a readable state replaces it.
+TEST_F (EditorUnreadStateTest, HintLineTellsOfAnUnreadCustomSetUntilOneIsImported)
+{
+    const juce::File kemar ("/usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa");
+    if (! kemar.existsAsFile())
+        GTEST_SKIP() << "Debian's libmysofa1 sample file is not installed";
+
+    const auto damagedSet = projectWithDamagedSet();
+    processor.setStateInformation (damagedSet.getData(), (int) damagedSet.getSize());
+    open();
+    ASSERT_TRUE (waitUntil ([this] { return showsCustomSetNotice(); }));
+    EXPECT_FALSE (processor.isCustomHrtfInstalled());
+
+    editor->importSofaFile (kemar);
+    // The import runs in the background: seconds here, minutes in a checked build.
+    for (int i = 0; i < 12000 && processor.isSofaImportInProgress(); ++i)
+        settle (25);
+    ASSERT_TRUE (waitUntil ([this] { return hint().startsWith (juce::String::fromUTF8 ("SOFA CHARGÉ")); }));
+    EXPECT_TRUE (processor.isCustomHrtfInstalled());
+    EXPECT_FALSE (processor.hasUnreadCustomHrtf());
+
+    processor.setStateInformation (damagedSet.getData(), (int) damagedSet.getSize());
+    ASSERT_TRUE (waitUntil ([this] { return showsCustomSetNotice(); }));
+
+    orvane::OrvaneAudioProcessor other;
+    const auto readable = stateOf (other);
+    ASSERT_TRUE (processor.restoreState (readable.getData(), (int) readable.getSize()));
+    ASSERT_TRUE (waitUntil ([this] { return showsHintLine(); }));
 }

@@ -223,7 +223,7 @@ TEST (PluginState, TruncatedOrRandomBytesChangeNothing)
 TEST (PluginState, PartsOfTheStateFailOnTheirOwn)
 {
     const juce::String params = "<PARAM id=\"x\" value=\"0.5\"/>";
-    const juce::String validCustom = [] {
+    const juce::String otherVersion = [] {
         const std::vector<float> body (orvane::RuntimeProfileFormat::bodyValueCount (320), 0.0f);
         juce::ValueTree t ("CUSTOM_HRTF");
         t.setProperty ("formatVersion", 2, nullptr);
@@ -233,11 +233,14 @@ TEST (PluginState, PartsOfTheStateFailOnTheirOwn)
 
     orvane::OrvaneAudioProcessor p;
     customise (p);
-    const auto customBefore = juce::parseXML (stateXml (p))->getChildByName ("CUSTOM_HRTF")->toString();
 
-    // Another format version keeps the set; the parameters and the path still load.
-    load (p, envelope ("<STATE>" + params + validCustom + "<PATH anchorPpq=\"4.5\"/></STATE>"));
-    EXPECT_EQ (juce::parseXML (stateXml (p))->getChildByName ("CUSTOM_HRTF")->toString(), customBefore);
+    // Another format version is handed back as it came, and no set plays in its place; the
+    // parameters and the path still load.
+    load (p, envelope ("<STATE>" + params + otherVersion + "<PATH anchorPpq=\"4.5\"/></STATE>"));
+    const auto oneLine = juce::XmlElement::TextFormat().singleLine().withoutHeader();
+    EXPECT_EQ (juce::parseXML (stateXml (p))->getChildByName ("CUSTOM_HRTF")->toString (oneLine), otherVersion);
+    EXPECT_FALSE (p.isCustomHrtfInstalled());
+    EXPECT_TRUE (p.hasUnreadCustomHrtf());
     EXPECT_EQ (p.getParameterState().getRawParameterValue ("x")->load(), 0.5f);
     EXPECT_TRUE (p.getPublishedPath()->points.empty());
     EXPECT_EQ (p.getPublishedPath()->anchorPpq, 4.5);
@@ -253,23 +256,76 @@ TEST (PluginState, PartsOfTheStateFailOnTheirOwn)
     EXPECT_EQ (path->points[1].z, -0.5f);
     EXPECT_EQ (path->cumulativeLengths.size(), 2u);
 
-    // NaN, infinities and coordinates beyond the float range are no more readable.
-    load (p, envelope ("<STATE><PATH anchorPpq=\"inf\"><P x=\"nan\" y=\"-inf\" z=\"1e39\" beat=\"nan\"/>"
-                       "<P x=\"-1e30\" y=\"3.4e38\" beat=\"1e300\"/></PATH></STATE>"));
-    const auto hostile = p.getPublishedPath();
-    ASSERT_EQ (hostile->points.size(), 2u);
-    EXPECT_EQ (hostile->anchorPpq, 0.0);
-    EXPECT_EQ (hostile->points[0].x, 0.0f);
-    EXPECT_EQ (hostile->points[0].y, 0.0f);
-    EXPECT_EQ (hostile->points[0].z, 0.0f);
-    EXPECT_EQ (hostile->points[0].beat, 0.0);
-    EXPECT_EQ (hostile->points[1].x, -1.0e30f);
-    EXPECT_EQ (hostile->points[1].y, 3.4e38f);
-    EXPECT_EQ (hostile->points[1].beat, 1.0e300);
+    // Beats and the anchor are doubles: one no double holds becomes 0; coordinates up to
+    // the float range, and those too small for a double, are read.
+    load (p, envelope ("<STATE><PATH anchorPpq=\"inf\"><P x=\"1e-400\" beat=\"nan\"/>"
+                       "<P x=\"-1e30\" y=\"3.4e38\" z=\"-4e-320\" beat=\"1e300\"/><P beat=\"-1e999\"/></PATH></STATE>"));
+    const auto extreme = p.getPublishedPath();
+    ASSERT_EQ (extreme->points.size(), 3u);
+    EXPECT_EQ (extreme->anchorPpq, 0.0);
+    EXPECT_EQ (extreme->points[0].x, 0.0f);
+    EXPECT_EQ (extreme->points[0].beat, 0.0);
+    EXPECT_EQ (extreme->points[1].x, -1.0e30f);
+    EXPECT_EQ (extreme->points[1].y, 3.4e38f);
+    EXPECT_EQ (extreme->points[1].z, 0.0f);
+    EXPECT_EQ (extreme->points[1].beat, 1.0e300);
+    EXPECT_EQ (extreme->points[2].beat, 0.0);
 
     // A state without a custom set removes the current one; without PATH the path is empty.
     load (p, envelope ("<STATE>" + params + "</STATE>"));
     EXPECT_EQ (juce::parseXML (stateXml (p))->getChildByName ("CUSTOM_HRTF"), nullptr);
+    EXPECT_FALSE (p.hasUnreadCustomHrtf());
     EXPECT_TRUE (p.getPublishedPath()->points.empty());
     EXPECT_EQ (p.getPublishedPath()->anchorPpq, 0.0);
+}
+
+// A coordinate no 32-bit float holds cannot be played as stored: the state is refused as
+// a whole, and the instance keeps what it had.
+TEST (PluginState, CoordinatesNoFloatHoldsRefuseTheState)
+{
+    const char* const coordinates[] = {
+        "x=\"nan\"", "y=\"-nan\"", "z=\"inf\"", "x=\"-infinity\"", "y=\"+inf\"", "z=\"1e39\"",
+        "x=\"-3.5e38\"", "y=\"1e400\"", "z=\"-1e99999999999999999999\"", "x=\" 1e309xyz\"",
+        "y=\"0.0000000000000000000000000000000000000000000000000000000000000001e400\"",
+    };
+
+    orvane::OrvaneAudioProcessor p;
+    customise (p);
+    const auto before = stateOf (p);
+
+    for (const auto* coordinate : coordinates)
+    {
+        load (p, envelope (juce::String ("<STATE><PARAM id=\"x\" value=\"0.1\"/><PATH anchorPpq=\"1\"><P x=\"1\"/><P ")
+                           + coordinate + "/></PATH></STATE>"));
+        EXPECT_EQ (stateOf (p), before) << coordinate;
+    }
+}
+
+// A stored value the parameter clamps or rounds is saved back as the value it holds, also
+// when the parameter held that value already.
+TEST (PluginState, ParametersAreSavedAsTheValuesTheyHold)
+{
+    struct Case { const char* id; const char* stored; float held; };
+    const Case cases[] = {
+        { "pathOn", "1e308", 1.0f }, { "loop", "3.5abc", 1.0f }, { "smoothOn", "-7", 0.0f },
+        { "dryWet", "250", 100.0f }, { "length", "4.4", 4.0f }, { "x", "0.004", 0.0f }, { "y", "-1e30", -1.0f },
+        { "hrtfProfile", "nonsense", 0.0f },
+    };
+
+    // From the defaults, which most of these values clamp to, and from another value.
+    for (const bool fromDefaults : { true, false })
+        for (const auto& c : cases)
+        {
+            orvane::OrvaneAudioProcessor p;
+            if (! fromDefaults)
+                orvane::test::setRaw (p, c.id, c.held == 0.0f ? 1.0f : 0.0f);
+
+            load (p, envelope (juce::String ("<STATE><PARAM id=\"") + c.id + "\" value=\"" + c.stored + "\"/></STATE>"));
+            EXPECT_EQ (p.getParameterState().getRawParameterValue (c.id)->load(), c.held) << c.id;
+
+            const auto saved = juce::parseXML (stateXml (p));
+            const auto* param = saved->getChildByAttribute ("id", c.id);
+            ASSERT_NE (param, nullptr) << c.id;
+            EXPECT_EQ (param->getStringAttribute ("value"), juce::var ((double) c.held).toString()) << c.id << " from " << c.stored;
+        }
 }

@@ -96,28 +96,33 @@ TEST (CustomHrtfChecksum, IsStoredBesideTheBytesAsEightHexDigits)
     EXPECT_EQ (tree.getPropertyName (tree.getNumProperties() - 1).toString(), "runtimeCrc32");
 }
 
-// A set whose bytes no longer match their checksum is refused and the previous one kept,
-// while the rest of the state loads; a set stored without a checksum (an older state) loads.
-TEST (CustomHrtfChecksum, RefusesAlteredBytesAndTakesStatesWithoutOne)
+// A set whose bytes no longer match their checksum is not used, and neither is the previous
+// one, while the rest of the state loads; saves hand the element back as it came. A set
+// stored without a checksum (an older state) loads.
+TEST (CustomHrtfChecksum, AlteredBytesAreHandedBackUnusedAndStatesWithoutOneLoad)
 {
     orvane::OrvaneAudioProcessor p;
     load (p, *stateWithSet ("Premier", 0.25f, 0.25f));
     ASSERT_EQ (p.getCustomHrtfName(), "Premier");
-    const auto firstSet = xmlOf (p)->getChildByName ("CUSTOM_HRTF")->toString();
 
     auto altered = stateWithSet ("Second", 0.5f, 0.5f);
-    ASSERT_TRUE (alterFourCharacters (*altered->getChildByName ("CUSTOM_HRTF")));
-    load (p, *altered);
-    EXPECT_EQ (p.getCustomHrtfName(), "Premier");
-    EXPECT_EQ (xmlOf (p)->getChildByName ("CUSTOM_HRTF")->toString(), firstSet);
-    EXPECT_EQ (p.getParameterState().getRawParameterValue ("x")->load(), 0.5f);
+    auto* alteredSet = altered->getChildByName ("CUSTOM_HRTF");
+    ASSERT_TRUE (alterFourCharacters (*alteredSet));
 
-    altered->getChildByName ("CUSTOM_HRTF")->setAttribute ("runtimeCrc32", "not a checksum");
-    load (p, *altered);
-    EXPECT_EQ (p.getCustomHrtfName(), "Premier");
+    // The checksum of the bytes before the change, then text that is no checksum.
+    for (const auto& checksum : { alteredSet->getStringAttribute ("runtimeCrc32"), juce::String ("not a checksum") })
+    {
+        alteredSet->setAttribute ("runtimeCrc32", checksum);
+        load (p, *altered);
+        EXPECT_FALSE (p.isCustomHrtfInstalled()) << checksum;
+        EXPECT_TRUE (p.hasUnreadCustomHrtf()) << checksum;
+        EXPECT_TRUE (xmlOf (p)->getChildByName ("CUSTOM_HRTF")->isEquivalentTo (alteredSet, false)) << checksum;
+        EXPECT_EQ (p.getParameterState().getRawParameterValue ("x")->load(), 0.5f) << checksum;
+    }
 
-    altered->getChildByName ("CUSTOM_HRTF")->removeAttribute ("runtimeCrc32");
+    alteredSet->removeAttribute ("runtimeCrc32");
     load (p, *altered);
     EXPECT_EQ (p.getCustomHrtfName(), "Second");
+    EXPECT_FALSE (p.hasUnreadCustomHrtf());
     EXPECT_EQ (p.getParameterState().getRawParameterValue ("x")->load(), 0.5f);
 }
