@@ -23,7 +23,7 @@ public:
     HrtfEngine (const HrtfEngine&) = delete;
     HrtfEngine& operator= (const HrtfEngine&) = delete;
 
-    // Header and every body value of a runtime profile.
+    // The acceptance test of a set from outside: header, values and levels (ResponseLevels.h).
     static bool validateRuntimeProfile (EmbeddedHrtfProfile profile)
     {
         return orvane::validateRuntimeProfile (profile);

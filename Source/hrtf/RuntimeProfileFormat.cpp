@@ -1,7 +1,9 @@
 #include "RuntimeProfileFormat.h"
 
-#include <cmath>
+#include "ResponseLevels.h"
+
 #include <cstring>
+#include <vector>
 
 namespace orvane
 {
@@ -104,17 +106,9 @@ bool validateRuntimeProfile (EmbeddedHrtfProfile profile)
     if (! parseHeader (profile, header))
         return false;
 
-    const auto count = RuntimeProfileFormat::bodyValueCount (header.tapCount);
-
-    for (size_t i = 0; i < count; ++i)
-    {
-        const float v = RuntimeProfileFormat::bodyValue (profile, i);
-
-        if (! (std::isfinite (v) && std::abs (v) <= RuntimeProfileFormat::maxMagnitude))
-            return false;
-    }
-
-    return true;
+    std::vector<float> body (RuntimeProfileFormat::bodyValueCount (header.tapCount));
+    RuntimeProfileFormat::readBody (profile, body.data(), body.size());
+    return ResponseLevels::withinMeasuredRange (body.data(), header.tapCount);
 }
 
 juce::MemoryBlock encodeRuntimeProfile (const std::vector<float>& body)

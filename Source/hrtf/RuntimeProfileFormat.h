@@ -38,6 +38,8 @@ using HrtfGrid::directionCount;
 inline constexpr std::uint32_t writtenSampleRate = 48000;
 inline constexpr std::uint32_t writtenTapCount = 320;
 inline constexpr std::uint32_t writtenLatency = 96;
+// The preparation's own bound on a body value; sets taken from outside are held to far
+// less (ResponseLevels.h).
 inline constexpr float maxMagnitude = 1.0e6f;
 
 // Body values of a profile with the given tap count.
@@ -62,7 +64,8 @@ void readBody (EmbeddedHrtfProfile profile, float* out, size_t count);
 // Checks the header and the exact size; fills header as it reads.
 bool parseHeader (EmbeddedHrtfProfile profile, RuntimeHeader& header);
 
-// The full acceptance test: a valid header and every body value finite, |v| <= 1e6.
+// The full acceptance test: a valid header, and responses whose levels keep to those of
+// measured heads (ResponseLevels.h), every value finite.
 bool validateRuntimeProfile (EmbeddedHrtfProfile profile);
 
 // A complete profile (48 kHz, 320 taps, latency 96) around the given body values.

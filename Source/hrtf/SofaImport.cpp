@@ -2,6 +2,7 @@
 
 #include "ExactLerp.h"
 #include "IsolatedConversion.h"
+#include "ResponseLevels.h"
 #include "RuntimeProfileFormat.h"
 #include "SampleRateRange.h"
 #include "SofaImportLimits.h"
@@ -310,7 +311,12 @@ Reason convertContainer (SofaHrtf hrtf, double headScale, const std::function<bo
     if (const auto problem = sampler.fill (body, shouldStop); problem != accepted)
         return problem;
 
-    return normaliseFrontalEnergy (body);
+    if (const auto problem = normaliseFrontalEnergy (body); problem != accepted)
+        return problem;
+
+    // Only the front is normalised: a direction far louder than it would play far louder.
+    return ResponseLevels::withinMeasuredRange (body.data(), (size_t) tapCount) ? accepted
+                                                                               : Reason::levelsBeyondMeasuredHeads;
 }
 
 class SofaImportJob final : public juce::ThreadPoolJob

@@ -44,6 +44,7 @@ enum class SofaImportReason : std::uint8_t
     interpolatedResponseInvalid,
     frontalSilent,
     normalisationFailed,
+    levelsBeyondMeasuredHeads,
     profileInvalid,
     stopped,
 

@@ -1,6 +1,7 @@
 # HRTF engine sources (profile format, store, preparation, renderer) and the custom set's slot.
 list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RuntimeProfileFormat.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ResponseLevels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Direction.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HeadPose.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HrtfEngine.cpp

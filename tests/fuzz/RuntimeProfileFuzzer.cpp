@@ -1,9 +1,11 @@
 // Runtime profile bytes (a custom set stored in a project): the validator and the
 // preparation at a host rate never crash or read out of bounds, a prepared set is
-// finite, and the engine takes or refuses it as a custom set without harm.
+// finite, every valid set can be prepared, and the engine takes or refuses it as a custom
+// set without harm.
 #include "FuzzSupport.h"
 #include "hrtf/HrtfEngine.h"
 #include "hrtf/OrvaneHrtfData.h"
+#include "hrtf/ProfilePreparation.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -34,12 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     const double hostRate = hostRates[data[0] % std::size (hostRates)];
     const orvane::EmbeddedHrtfProfile profile { data + 1, size - 1 };
     const bool valid = orvane::HrtfEngine::validateRuntimeProfile (profile);
+    orvane::PreparedShape shape;
+    const bool fitsRate = orvane::preparedShapeOf (profile, hostRate, shape);
 
     orvane::PreparedProfile prepared;
     int taps = -1, latency = -1;
     const bool decoded = orvane::HrtfEngine::decodeAndResample (profile, hostRate, prepared, taps, latency);
 
-    orvane::fuzz::require (! decoded || valid, "only a valid profile is prepared");
+    // The preparation takes more than the validation, which also bounds the levels.
+    orvane::fuzz::require (! decoded || fitsRate, "only a profile that fits the rate is prepared");
+    orvane::fuzz::require (! (valid && fitsRate) || decoded, "a valid profile is prepared at every rate it fits");
 
     if (decoded)
     {
@@ -57,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
 
     auto& engine = engineAt48k();
     const bool installed = engine.installCustomProfile (profile);
-    orvane::fuzz::require (! installed || valid, "only a valid profile becomes the custom set");
+    orvane::fuzz::require (! installed || orvane::preparedShapeOf (profile, 48000.0, shape),
+                           "only a profile that fits the rate becomes the custom set");
 
     if (installed)
     {

@@ -107,7 +107,7 @@ TEST (HrtfProfileMenu, ProcessorWithAnUnnamedRestoredSetEnablesTheCustomItem)
     custom.setProperty ("sourceSha256", "", nullptr);
     custom.setProperty ("runtimeData",
                         orvane::encodeRuntimeProfile (
-                            std::vector<float> (orvane::RuntimeProfileFormat::bodyValueCount (320), 0.25f)),
+                            std::vector<float> (orvane::RuntimeProfileFormat::bodyValueCount (320), 0.01f)),
                         nullptr);
 
     orvane::OrvaneAudioProcessor processor;

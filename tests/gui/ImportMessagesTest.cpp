@@ -45,6 +45,7 @@ const WindowText windowTexts[] = {
     { R::interpolatedResponseInvalid, 0, "Le fichier produit une r\xc3\xa9ponse interpol\xc3\xa9" "e invalide." },
     { R::frontalSilent, 0, "La r\xc3\xa9ponse frontale est silencieuse ou inutilisable." },
     { R::normalisationFailed, 0, "La normalisation du profil a \xc3\xa9" "chou\xc3\xa9." },
+    { R::levelsBeyondMeasuredHeads, 0, "Import refus\xc3\xa9 : certaines directions sont bien plus fortes que celles d'une t\xc3\xaate mesur\xc3\xa9" "e." },
     { R::profileInvalid, 0, "Le profil interne g\xc3\xa9n\xc3\xa9r\xc3\xa9 n'a pas pass\xc3\xa9 sa validation." },
     { R::stopped, 0, "Import interrompu." },
     { R::transportRunning, 0, "L'import SOFA est disponible uniquement lorsque le transport est arr\xc3\xaat\xc3\xa9." },

@@ -96,6 +96,19 @@ TEST (RuntimeProfileFormatTest, NullDataFails)
     EXPECT_FALSE (validateRuntimeProfile ({ nullptr, fullSize }));
 }
 
+// Every response a unit click on its first tap: the levels of a measured set.
+juce::MemoryBlock clickProfile (std::uint32_t taps)
+{
+    std::vector<float> body (bodyValueCount (taps), 0.0f);
+
+    for (size_t i = 0; i < body.size(); i += taps)
+        body[i] = 1.0f;
+
+    auto block = encodeRuntimeProfile (body);
+    putU32 (block, 16, taps);
+    return block;
+}
+
 struct ValueCase
 {
     const char* description;
@@ -103,16 +116,13 @@ struct ValueCase
     bool accepted;
 };
 
-TEST (RuntimeProfileFormatTest, EveryBodyValueMustBeFiniteAndWithinOneMillion)
+// How loud a finite value may be is the level check's matter (ResponseLevelsTest).
+TEST (RuntimeProfileFormatTest, EveryBodyValueMustBeFinite)
 {
     const float inf = std::numeric_limits<float>::infinity();
-    const float justAbove = 1.0e6f * (1.0f + 0x1p-23f);
 
     const ValueCase values[] = {
-        { "1e6", 1.0e6f, true },
-        { "-1e6", -1.0e6f, true },
-        { "1e6 (1 + 2^-23)", justAbove, false },
-        { "-1e6 (1 + 2^-23)", -justAbove, false },
+        { "0.5", 0.5f, true },
         { "+inf", inf, false },
         { "-inf", -inf, false },
         { "NaN", std::numeric_limits<float>::quiet_NaN(), false },
@@ -131,14 +141,11 @@ TEST (RuntimeProfileFormatTest, EveryBodyValueMustBeFiniteAndWithinOneMillion)
         { "last value of a 294-tap profile", 294, bodyValueCount (294) - 1 },
     };
 
-    ASSERT_GT (justAbove, 1.0e6f);
-
     for (const auto& p : positions)
         for (const auto& v : values)
         {
             SCOPED_TRACE (std::string (v.description) + " at the " + p.description);
-            auto block = zeroProfile();
-            reshape (block, 48000, p.taps);
+            auto block = clickProfile (p.taps);
             putF32 (block, 48 + 4 * p.index, v.value);
             EXPECT_TRUE (parses (block));
             EXPECT_EQ (validateRuntimeProfile ({ block.getData(), block.getSize() }), v.accepted);

@@ -123,6 +123,11 @@ INSTANTIATE_TEST_SUITE_P (
         RefusedFixture { "rate-1e9", SofaImportReason::samplingRateUnsupported },
         RefusedFixture { "rate-100", SofaImportReason::samplingRateUnsupported },
         // libmysofa accepts responses of no samples.
-        RefusedFixture { "no-samples", SofaImportReason::notFirDimensions }),
+        RefusedFixture { "no-samples", SofaImportReason::notFirDimensions },
+        // Only the front is normalised: the loud direction would play 120 or 40 dB above it,
+        // and a quiet front would lift every other direction by 40 dB.
+        RefusedFixture { "loud-direction", SofaImportReason::levelsBeyondMeasuredHeads },
+        RefusedFixture { "loud-direction-100", SofaImportReason::levelsBeyondMeasuredHeads },
+        RefusedFixture { "quiet-front", SofaImportReason::levelsBeyondMeasuredHeads }),
     [] (const testing::TestParamInfo<RefusedFixture>& param) { return orvane::test::caseName (param.param.variant); });
 } // namespace

@@ -1,7 +1,8 @@
-# SOFA conversion, runtime profile format and factory profile tests.
+# SOFA conversion, runtime profile format, response level and factory profile tests.
 list(APPEND ORVANE_UNIT_TESTS
     unit/hrtf/SofaTestSupport.cpp
     unit/hrtf/RuntimeProfileFormatTest.cpp
+    unit/hrtf/ResponseLevelsTest.cpp
     unit/hrtf/HrtfDataTest.cpp
     unit/hrtf/SofaImportTest.cpp
     unit/hrtf/SofaLookupTest.cpp

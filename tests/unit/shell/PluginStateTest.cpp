@@ -76,7 +76,7 @@ void customise (orvane::OrvaneAudioProcessor& p, bool withCustomSet = true)
         return;
 
     // A custom set as a restored state would bring it.
-    const std::vector<float> body (orvane::RuntimeProfileFormat::bodyValueCount (320), 0.25f);
+    const std::vector<float> body (orvane::RuntimeProfileFormat::bodyValueCount (320), 0.01f);
     const auto bytes = orvane::encodeRuntimeProfile (body);
     juce::ValueTree custom ("CUSTOM_HRTF");
     custom.setProperty ("formatVersion", 1, nullptr);

@@ -87,7 +87,7 @@ TEST (Crc32, GivesTheStandardCheckValues)
 
 TEST (CustomHrtfChecksum, IsStoredBesideTheBytesAsEightHexDigits)
 {
-    const auto bytes = profileBytes (0.25f);
+    const auto bytes = profileBytes (0.01f);
     const auto tree = ps::customHrtfToTree ({ bytes, "Casque", {} });
 
     const auto stored = tree.getProperty ("runtimeCrc32").toString();
@@ -102,10 +102,10 @@ TEST (CustomHrtfChecksum, IsStoredBesideTheBytesAsEightHexDigits)
 TEST (CustomHrtfChecksum, AlteredBytesAreHandedBackUnusedAndStatesWithoutOneLoad)
 {
     orvane::OrvaneAudioProcessor p;
-    load (p, *stateWithSet ("Premier", 0.25f, 0.25f));
+    load (p, *stateWithSet ("Premier", 0.01f, 0.25f));
     ASSERT_EQ (p.getCustomHrtfName(), "Premier");
 
-    auto altered = stateWithSet ("Second", 0.5f, 0.5f);
+    auto altered = stateWithSet ("Second", 0.02f, 0.5f);
     auto* alteredSet = altered->getChildByName ("CUSTOM_HRTF");
     ASSERT_TRUE (alterFourCharacters (*alteredSet));
 
