@@ -111,7 +111,6 @@ private:
     RenderStage::BlockSettings renderSettings (bool nothingToPlay) const noexcept;
     void placeSource (int start, int count, const MotionPlayback::Sources& sources) noexcept;
     void restoreCustomHrtf (const juce::ValueTree& customTree);
-    void reapplyAlignedInterpolation();
     juce::MemoryBlock userContent();
 
     static constexpr int positionChunk = 256;
@@ -133,8 +132,8 @@ private:
     std::array<MotionPoint, positionChunk> positions {};
     MotionPlayback::Sample lastSample;
 
-    // The option and the engine's form change together, from the window, a restored state
-    // or a preparation.
+    // The option and the engine's form change together, from the window or a restored state;
+    // a preparation keeps the engine's form.
     std::mutex responseFormMutex;
     std::atomic<bool> alignedInterpolation { false };
 
