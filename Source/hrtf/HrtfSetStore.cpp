@@ -133,7 +133,8 @@ void HrtfSetStore::setResponseForm (ResponseForm form, HrtfProfile selected, For
 
 void HrtfSetStore::holdAlignedForms (HrtfProfile selected, FormBuild build)
 {
-    const int first = build == FormBuild::inBackground ? -1 : factoryPositionOf ((int) selected);
+    const int selectedPosition = factoryPositionOf ((int) selected);
+    const int first = build == FormBuild::inBackground ? -1 : selectedPosition;
     const bool everySetNow = build == FormBuild::asPrepared && preparedReadiness == Readiness::everySet;
     std::vector<SharedPreparedSets::Set> later;
 
@@ -149,6 +150,8 @@ void HrtfSetStore::holdAlignedForms (HrtfProfile selected, FormBuild build)
 
         if ((int) k == first || everySetNow)
             shared.build (*held);
+        else if ((int) k == selectedPosition)
+            later.insert (later.begin(), held); // the one heard now comes first
         else
             later.push_back (held);
     }
