@@ -57,8 +57,12 @@ int CustomHrtfSlot::prepareEngine (double sampleRate, HrtfProfile selected, Hrtf
     if (! hrtfEngine.prepare (sampleRate, selected, OrvaneHrtfData::embeddedProfiles(), readiness))
         return 0;
 
+    // Its aligned form, when missing at this rate, is built as the factory sets' are.
+    const auto alignedBuild = readiness == HrtfSetStore::Readiness::everySet ? HrtfSetStore::FormBuild::asPrepared
+                                                                             : HrtfSetStore::FormBuild::inBackground;
+
     if (! stored.isEmpty())
-        hrtfEngine.installCustomProfile (viewOf (*stored.runtimeData));
+        hrtfEngine.installCustomProfile (viewOf (*stored.runtimeData), alignedBuild);
 
     return hrtfEngine.getLatencySamples();
 }

@@ -41,7 +41,11 @@ public:
     bool prepare (double sampleRate, HrtfProfile selected, const HrtfSetStore::FactoryProfiles& factory,
                   HrtfSetStore::Readiness readiness = HrtfSetStore::Readiness::everySet);
 
-    bool installCustomProfile (EmbeddedHrtfProfile bytes) { return sets.installCustomProfile (bytes); }
+    bool installCustomProfile (EmbeddedHrtfProfile bytes,
+                               HrtfSetStore::FormBuild alignedBuild = HrtfSetStore::FormBuild::asPrepared)
+    {
+        return sets.installCustomProfile (bytes, alignedBuild);
+    }
     void clearCustomProfile() { sets.clearCustomProfile(); }
     void releaseRetiredProfiles() { sets.releaseRetiredProfiles(); }
     void buildNow (HrtfProfile profile) { sets.buildNow (profile); }

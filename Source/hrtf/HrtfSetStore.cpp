@@ -1,23 +1,45 @@
 #include "HrtfSetStore.h"
 
+#include "OrvaneHrtfData.h"
 #include "SampleRateRange.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace orvane
 {
+namespace
+{
+// The compiled-in sets are known by their address however they are prepared, so that an
+// export finds the sets built while playing, and playing again those of the export.
+SharedPreparedSets::Bytes kindOf (EmbeddedHrtfProfile bytes, HrtfSetStore::Readiness readiness)
+{
+    static const auto compiledIn = OrvaneHrtfData::embeddedProfiles();
+    const bool isCompiledIn = std::any_of (compiledIn.begin(), compiledIn.end(), [bytes] (EmbeddedHrtfProfile set) {
+        return set.data == bytes.data && set.size == bytes.size;
+    });
+
+    return isCompiledIn || readiness == HrtfSetStore::Readiness::selectedFirst
+               ? SharedPreparedSets::Bytes::livingWithTheProcess
+               : SharedPreparedSets::Bytes::anyLifetime;
+}
+} // namespace
+
 bool HrtfSetStore::prepare (double sampleRate, const FactoryProfiles& factory, HrtfProfile selected,
                             Readiness readiness)
 {
     ready = false;
     reusableCustom = std::move (installedCustom);
+    reusableAlignedCustom = alignedCustom.load();
     customProfile.publish (nullptr);
     alignedCustom.publish (nullptr);
 
     for (auto& view : alignedFactory)
         view = nullptr;
 
-    alignedFactoryHeld = {};
+    // Like the sets, their aligned forms are let go only once the new sets are found.
+    const auto previousAligned = std::exchange (alignedFactoryHeld, {});
     preparedSampleRate = 0.0;
     shape = {};
 
@@ -30,12 +52,9 @@ bool HrtfSetStore::prepare (double sampleRate, const FactoryProfiles& factory, H
     // The sets held until now are let go only once the new ones are found, so that a
     // preparation again at the same rate keeps them.
     std::array<SharedPreparedSets::Set, embeddedHrtfProfileCount> found;
-    const auto bytes = readiness == Readiness::selectedFirst ? SharedPreparedSets::Bytes::livingWithTheProcess
-                                                             : SharedPreparedSets::Bytes::anyLifetime;
-
     for (size_t k = 0; k < found.size(); ++k)
     {
-        found[k] = shared.find (factory[k], sampleRate, bytes);
+        found[k] = shared.find (factory[k], sampleRate, kindOf (factory[k], readiness));
 
         if (found[k]->hasFailed() || ! (found[k]->getShape() == found[0]->getShape()))
         {
@@ -61,16 +80,24 @@ bool HrtfSetStore::prepare (double sampleRate, const FactoryProfiles& factory, H
     shape = factorySets[0]->getShape();
     preparedSampleRate = sampleRate;
     ready = true;
+
+    // Offline every aligned form is built now; live, one not yet built at this rate is built
+    // in the background, its set heard as it is until then.
+    if (responseForm.load() == ResponseForm::aligned)
+        holdAlignedForms (selected, readiness == Readiness::everySet ? FormBuild::asPrepared : FormBuild::inBackground);
+
     return true;
 }
 
-bool HrtfSetStore::installCustomProfile (EmbeddedHrtfProfile bytes)
+bool HrtfSetStore::installCustomProfile (EmbeddedHrtfProfile bytes, FormBuild alignedBuild)
 {
     if (! ready)
         return false;
 
     auto set = shared.find (bytes, preparedSampleRate);
     reusableCustom.reset();
+    // Found again below when the set is the same.
+    const auto previousAligned = std::move (reusableAlignedCustom);
 
     if (! shared.build (*set) || ! (set->getShape() == shape))
         return false;
@@ -78,7 +105,7 @@ bool HrtfSetStore::installCustomProfile (EmbeddedHrtfProfile bytes)
     installedCustom = set;
     // The aligned form first: a render never sees the new set with the old one's aligned form
     // for longer than it takes to publish the second.
-    publishAlignedCustom (FormBuild::asPrepared);
+    publishAlignedCustom (alignedBuild);
     customProfile.publish (std::shared_ptr<const PreparedProfile> (set, set->built()));
     return true;
 }
@@ -86,6 +113,7 @@ bool HrtfSetStore::installCustomProfile (EmbeddedHrtfProfile bytes)
 void HrtfSetStore::clearCustomProfile()
 {
     reusableCustom.reset();
+    reusableAlignedCustom.reset();
     installedCustom.reset();
     customProfile.publish (nullptr);
     alignedCustom.publish (nullptr);
@@ -105,7 +133,8 @@ void HrtfSetStore::setResponseForm (ResponseForm form, HrtfProfile selected, For
 
 void HrtfSetStore::holdAlignedForms (HrtfProfile selected, FormBuild build)
 {
-    const int first = build == FormBuild::inBackground ? -1 : factoryPositionOf ((int) selected);
+    const int selectedPosition = factoryPositionOf ((int) selected);
+    const int first = build == FormBuild::inBackground ? -1 : selectedPosition;
     const bool everySetNow = build == FormBuild::asPrepared && preparedReadiness == Readiness::everySet;
     std::vector<SharedPreparedSets::Set> later;
 
@@ -121,6 +150,8 @@ void HrtfSetStore::holdAlignedForms (HrtfProfile selected, FormBuild build)
 
         if ((int) k == first || everySetNow)
             shared.build (*held);
+        else if ((int) k == selectedPosition)
+            later.insert (later.begin(), held); // the one heard now comes first
         else
             later.push_back (held);
     }

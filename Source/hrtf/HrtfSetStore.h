@@ -23,13 +23,15 @@ class HrtfSetStore
 public:
     using FactoryProfiles = std::array<EmbeddedHrtfProfile, embeddedHrtfProfileCount>;
     using CustomRead = AtomicSharedSnapshot<const PreparedProfile>::RealtimeRead;
+    using FormBuild = orvane::FormBuild;
 
     // What prepare has built before it returns.
     enum class Readiness
     {
-        everySet,     // every factory set
-        // The selected one; the others follow on the process's background thread. The
-        // factory bytes must then live as long as the process (the compiled-in sets).
+        everySet,     // every factory set (in the aligned form, with its aligned form)
+        // The selected one; the others, and the aligned forms not yet built at the rate,
+        // follow on the process's background thread. The factory bytes must then live as
+        // long as the process (the compiled-in sets).
         selectedFirst
     };
 
@@ -39,13 +41,16 @@ public:
 
     // Takes the factory sets (in factoryHrtfSets order) at sampleRate and drops the custom
     // set; they must agree in tap count and latency there. selected is a factory set, or
-    // the custom one, in which case the first factory set is built first.
+    // the custom one, in which case the first factory set is built first. In the aligned
+    // form, the sets' aligned forms come too; those already built at the rate are kept.
     bool prepare (double sampleRate, const FactoryProfiles& factory, HrtfProfile selected,
                   Readiness readiness = Readiness::everySet);
 
     // Prepares a custom set at the prepared rate; it must match the factory sets' tap
-    // count and latency there.
-    bool installCustomProfile (EmbeddedHrtfProfile bytes);
+    // count and latency there. In the aligned form, its aligned form is built before this
+    // returns, or with FormBuild::inBackground later (the set heard as it is until then);
+    // the set installed before the last preparation comes back with its aligned form.
+    bool installCustomProfile (EmbeddedHrtfProfile bytes, FormBuild alignedBuild = FormBuild::asPrepared);
     void clearCustomProfile();
 
     // Builds a factory set on the calling thread if it is still pending.
@@ -54,7 +59,6 @@ public:
     // How the renderer forms its filters from now on. The sets' responses in that form are
     // built as prepare's readiness said (the selected set's first, or all of them) before
     // this returns, or all in the background; until then a set is rendered as it is.
-    using FormBuild = orvane::FormBuild;
     void setResponseForm (ResponseForm form, HrtfProfile selected, FormBuild build = FormBuild::asPrepared);
 
     // Lets go of the replaced custom sets that no render holds any more.
@@ -95,14 +99,15 @@ private:
     SharedPreparedSets& shared;
     std::array<SharedPreparedSets::Set, embeddedHrtfProfileCount> factorySets;
     AtomicSharedSnapshot<const PreparedProfile> customProfile;
-    // The aligned forms, once asked for, until the next preparation: the audio thread may
-    // hold a pointer to one until then.
+    // The aligned forms, once asked for, until a preparation in the grid form or at another
+    // rate: the audio thread may hold a pointer to one until then.
     std::array<SharedPreparedSets::Set, embeddedHrtfProfileCount> alignedFactoryHeld;
     std::array<std::atomic<const SharedPreparedSet*>, embeddedHrtfProfileCount> alignedFactory {};
     AtomicSharedSnapshot<const SharedPreparedSet> alignedCustom;
-    // The custom set last installed, and the one a preparation took out of use: it may
-    // come back at once, unchanged, from the caller.
+    // The custom set last installed, and the one a preparation took out of use with its
+    // aligned form: it may come back at once, unchanged, from the caller.
     SharedPreparedSets::Set installedCustom, reusableCustom;
+    std::shared_ptr<const SharedPreparedSet> reusableAlignedCustom;
 
     std::atomic<ResponseForm> responseForm { ResponseForm::grid };
     Readiness preparedReadiness = Readiness::everySet;

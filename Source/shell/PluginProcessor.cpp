@@ -51,14 +51,14 @@ const juce::String OrvaneAudioProcessor::getName() const { return "Orvane"; }
 void OrvaneAudioProcessor::prepareToPlay (double sampleRate, int)
 {
     currentSampleRate = usableSampleRate (sampleRate, currentSampleRate);
-    // Playing live, only the selected set is built before the first block; a change to
-    // another in the moments after starts once it is built. An offline render must not
-    // depend on how fast that is.
+    // Playing live, only the selected set is built before the first block, and no aligned
+    // form (a set is heard as it is until its own is built); a change to another set in the
+    // moments after starts once it is built. An offline render must not depend on how fast
+    // that is. The sets and aligned forms already built at this rate are kept.
     const auto readiness = isNonRealtime() ? HrtfSetStore::Readiness::everySet
                                            : HrtfSetStore::Readiness::selectedFirst;
     const int binauralLatency =
         customHrtf.prepareEngine (currentSampleRate, (HrtfProfile) parameters.hrtfProfile(), readiness);
-    reapplyAlignedInterpolation();
 
     const bool nothingToPlay = hasNothingToPlay (parameters.pathOn(), *pathSnapshot.load());
     render.prepare (currentSampleRate, binauralLatency, renderSettings (nothingToPlay));
@@ -243,15 +243,6 @@ void OrvaneAudioProcessor::setAlignedInterpolation (bool on, FormBuild build)
     PluginState::markAlignedInterpolation (parameterState.state, on);
     customHrtf.setResponseForm (on ? ResponseForm::aligned : ResponseForm::grid,
                                 (HrtfProfile) parameters.hrtfProfile(), build);
-}
-
-// A preparation starts the sets over in their grid form.
-void OrvaneAudioProcessor::reapplyAlignedInterpolation()
-{
-    const std::lock_guard<std::mutex> lock (responseFormMutex);
-
-    if (alignedInterpolation.load())
-        customHrtf.setResponseForm (ResponseForm::aligned, (HrtfProfile) parameters.hrtfProfile());
 }
 
 bool OrvaneAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) const

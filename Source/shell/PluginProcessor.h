@@ -115,7 +115,6 @@ private:
     void placeSource (int start, int count, const MotionPlayback::Sources& sources) noexcept;
     void restoreCustomHrtf (const juce::ValueTree& customTree, std::shared_ptr<const juce::XmlElement> customElement);
     void storeHeldParameterValues();
-    void reapplyAlignedInterpolation();
     juce::MemoryBlock userContent();
     juce::MemoryBlock stateBytes (const juce::ValueTree& values);
 
@@ -138,8 +137,8 @@ private:
     std::array<MotionPoint, positionChunk> positions {};
     MotionPlayback::Sample lastSample;
 
-    // The option and the engine's form change together, from the window, a restored state
-    // or a preparation.
+    // The option and the engine's form change together, from the window or a restored state;
+    // a preparation keeps the engine's form.
     std::mutex responseFormMutex;
     std::atomic<bool> alignedInterpolation { false };
 

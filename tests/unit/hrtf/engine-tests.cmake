@@ -7,6 +7,7 @@ list(APPEND ORVANE_UNIT_TESTS
     unit/hrtf/SharedPreparedSetsTest.cpp
     unit/hrtf/HrtfGridInterpolationTest.cpp
     unit/hrtf/AlignedInterpolationTest.cpp
+    unit/hrtf/AlignedPreparationTest.cpp
     unit/hrtf/HrtfExactLerpTest.cpp
     unit/hrtf/BinauralRendererTest.cpp
     unit/hrtf/FastRendererEquivalenceTest.cpp
