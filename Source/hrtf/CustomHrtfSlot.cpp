@@ -98,11 +98,11 @@ bool CustomHrtfSlot::restore (ImportedSofaProfile set)
     return install (set);
 }
 
-bool CustomHrtfSlot::install (ImportedSofaProfile& set)
+bool CustomHrtfSlot::install (ImportedSofaProfile& set, HrtfSetStore::FormBuild alignedBuild)
 {
     auto bytes = SharedProfileBytes::ofProcess().keep (std::move (set.runtimeData));
 
-    if (hrtfEngine.isReady() && ! hrtfEngine.installCustomProfile (viewOf (*bytes)))
+    if (hrtfEngine.isReady() && ! hrtfEngine.installCustomProfile (viewOf (*bytes), alignedBuild))
         return false;
 
     stored = { std::move (bytes), set.displayName, set.sourceSha256 };
@@ -194,7 +194,8 @@ void CustomHrtfSlot::completeImport (SofaImportResult result, std::uint64_t gene
 
         if (isTransportPlaying() || preparing || prepareGeneration != generation)
             outcome.reason = SofaImportReason::cancelledByAudioStart;
-        else if (! install (*result.profile))
+        // An import is a click in the window: its aligned form must not hold the window.
+        else if (! install (*result.profile, HrtfSetStore::FormBuild::inBackground))
             outcome.reason = SofaImportReason::preparationFailed;
         else
             outcome.displayName = name;

@@ -74,7 +74,7 @@ public:
     bool isImportInProgress() const noexcept { return sofaImportInProgress.load(); }
 
 private:
-    bool install (ImportedSofaProfile& set);
+    bool install (ImportedSofaProfile& set, HrtfSetStore::FormBuild alignedBuild = HrtfSetStore::FormBuild::asPrepared);
     void completeImport (SofaImportResult result, std::uint64_t generation, const ImportCompletion& completion);
 
     HrtfEngine& hrtfEngine;

@@ -2,9 +2,11 @@
 #include "hrtf/CustomHrtfSlot.h"
 
 #include <gtest/gtest.h>
+#include <juce_events/juce_events.h>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 using namespace orvane;
 
@@ -94,4 +96,42 @@ TEST (AlignedPreparation, IsBuiltInTheBackgroundWhenLiveAndKeptByLaterPreparatio
         aligned.prepare (96000.0, live);
         EXPECT_EQ (setsInUse (aligned.engine), setsInUse (grid.engine));
     }
+}
+
+// An import is a click in the window: with the aligned form on, the imported set is heard as
+// it is at once and its aligned form follows from the background, never built while the
+// window waits.
+TEST (AlignedPreparation, OfAnImportedSetIsBuiltInTheBackground)
+{
+    const juce::File kemar ("/usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa");
+
+    if (! kemar.existsAsFile())
+        GTEST_SKIP() << "Debian's libmysofa1 sample file is not installed";
+
+    SharedPreparedSets process (SharedPreparedSets::Background::whenAsked);
+    Instance aligned (process, ResponseForm::aligned);
+    aligned.prepare (48000.0, offline);
+    const auto restoredAligned = setsInUse (aligned.engine)[(size_t) HrtfProfile::customSofa];
+
+    std::optional<SofaImportOutcome> outcome;
+    aligned.slot.importAsync (kemar, [&outcome] (SofaImportOutcome o) { outcome = o; });
+
+    // A second here, minutes in a checked build on busy cores.
+    for (int i = 0; i < 30000 && ! outcome.has_value(); ++i)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+
+    ASSERT_TRUE (outcome.has_value());
+    ASSERT_EQ (outcome->reason, SofaImportReason::imported);
+
+    const auto& sets = aligned.engine.getSets();
+    const auto imported = sets.getCustomProfile();
+    ASSERT_NE (imported, nullptr);
+    const auto heardAtOnce = setsInUse (aligned.engine)[(size_t) HrtfProfile::customSofa];
+    EXPECT_EQ (heardAtOnce, imported->identity);
+    EXPECT_NE (heardAtOnce, restoredAligned);
+
+    process.buildWaiting();
+    const auto heardLater = setsInUse (aligned.engine)[(size_t) HrtfProfile::customSofa];
+    EXPECT_NE (heardLater, 0u);
+    EXPECT_NE (heardLater, imported->identity);
 }
