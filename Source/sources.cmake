@@ -3,6 +3,8 @@
 # (tests/layers/include-graph.py reads this list), and a library links libraries of the
 # layers below only (orvane_check_layers).
 #   orvane_motion   free of JUCE; realtime/ is headers only
+#   orvane_platform what the operating system provides (processes, files, sockets), with
+#                   JUCE's core module; one implementation per system
 #   orvane_engine   JUCE's core modules, no window module; parameters/ is the host
 #                   parameters' table, hrtf/ also the import messages
 #   orvane_presets  as the engine
@@ -12,7 +14,7 @@
 #   Orvane          the processor, which implements that interface and creates the
 #                   window; compiles JUCE's modules
 set(ORVANE_LAYERS
-    "orvane_motion:motion,realtime"
+    "orvane_motion:motion,realtime orvane_platform:platform"
     "orvane_engine:hrtf,render,state,parameters"
     "orvane_presets:presets orvane_tracking:tracking"
     "orvane_ui:ui"
@@ -69,6 +71,12 @@ target_include_directories(orvane_motion PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(orvane_motion PRIVATE hwy::hwy)
 orvane_layer_flags(orvane_motion)
 
+orvane_collect_sources(ORVANE_PLATFORM_SOURCES ${CMAKE_CURRENT_LIST_DIR}/platform/platform.cmake)
+add_library(orvane_platform OBJECT ${ORVANE_PLATFORM_SOURCES})
+orvane_use_juce_headers(orvane_platform juce_core)
+orvane_forbid_window_modules(orvane_platform)
+orvane_layer_flags(orvane_platform)
+
 orvane_collect_sources(ORVANE_ENGINE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/hrtf/engine.cmake
     ${CMAKE_CURRENT_LIST_DIR}/hrtf/sofa.cmake
@@ -79,7 +87,7 @@ add_library(orvane_engine OBJECT ${ORVANE_ENGINE_SOURCES})
 orvane_use_juce_headers(orvane_engine juce_core juce_events juce_data_structures juce_cryptography)
 orvane_forbid_window_modules(orvane_engine)
 target_link_libraries(orvane_engine
-    PUBLIC orvane_motion PkgConfig::MYSOFA OrvaneHrtfBlobs # the factory sets' table names its resources
+    PUBLIC orvane_motion orvane_platform PkgConfig::MYSOFA OrvaneHrtfBlobs # the factory sets' table names its resources
     PRIVATE hwy::hwy)
 orvane_layer_flags(orvane_engine)
 

@@ -1,13 +1,12 @@
 #include "IsolatedConversion.h"
 
+#include "platform/RunningBinary.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <dlfcn.h>
 #include <fcntl.h>
-#include <limits.h>
-#include <link.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -264,29 +263,6 @@ pid_t spawnReader (const std::vector<std::string>& argv, int writeEnd)
     return started == 0 ? child : -1;
 }
 
-// The binary that holds this code. A plug-in's module is named by the path its host
-// loaded it from. The program's own entry has no name, and the name it was started by
-// (a bare command found through PATH) says nothing of its folder: the kernel knows.
-juce::File binaryHoldingThisCode()
-{
-    Dl_info info {};
-    link_map* module = nullptr;
-
-    if (::dladdr1 ((void*) &binaryHoldingThisCode, &info, (void**) &module, RTLD_DL_LINKMAP) != 0
-        && module != nullptr && module->l_name != nullptr && module->l_name[0] != '\0')
-    {
-        const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (module->l_name);
-        return file.isSymbolicLink() ? file.getLinkedTarget() : file;
-    }
-
-    char path[PATH_MAX];
-    const auto length = ::readlink ("/proc/self/exe", path, sizeof (path) - 1);
-
-    if (length <= 0)
-        return juce::File::getSpecialLocation (juce::File::currentExecutableFile);
-
-    return juce::File (juce::String::fromUTF8 (path, (int) length));
-}
 } // namespace
 
 bool sendConversionResult (int fd, const SofaImportResult& result)
@@ -348,7 +324,7 @@ SofaImportResult runConversionProcess (const std::vector<std::string>& argv, dou
 
 juce::File sofaReaderExecutable()
 {
-    return binaryHoldingThisCode().getSiblingFile ("orvane-sofa-reader");
+    return platform::binaryHoldingThisCode().getSiblingFile (platform::programFileName ("orvane-sofa-reader"));
 }
 
 SofaImportResult convertInReader (const juce::File& sofaFile, const ConversionOptions& options,

@@ -1,0 +1,16 @@
+# What the operating system provides, each concept behind one small header here, with one
+# implementation per system in linux/ and windows/: the build picks the folder.
+if(WIN32)
+    set(ORVANE_PLATFORM_DIR ${CMAKE_CURRENT_LIST_DIR}/windows)
+else()
+    set(ORVANE_PLATFORM_DIR ${CMAKE_CURRENT_LIST_DIR}/linux)
+endif()
+
+list(APPEND ORVANE_SOURCES
+    # The running program and the module holding this code; programs started with a result pipe.
+    ${ORVANE_PLATFORM_DIR}/RunningBinary.cpp
+    # Files replaced in one step, temporary files beside them.
+    # (files of the files helper)
+    # Sockets: why a bind failed.
+    # (files of the host helper)
+    )
