@@ -1,6 +1,7 @@
 #include "SofaTestSupport.h"
 #include "hrtf/IsolatedConversion.h"
 #include "hrtf/SofaImport.h"
+#include "support/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,28 @@ TEST (IsolatedConversion, TheReadersResultIsTheConversionInThisProcess)
     EXPECT_EQ (refused.reason, refusedHere.reason);
     EXPECT_NE (refused.libraryError, 0);
     EXPECT_EQ (refused.libraryError, refusedHere.libraryError);
+}
+
+// The reader is given the path as an argument: one with spaces and letters beyond ASCII
+// arrives whole, whatever the system's code page.
+TEST (IsolatedConversion, AFileInAFolderWithANonAsciiNameIsRead)
+{
+    ORVANE_SKIP_UNLESS_PRESENT (orvane::test::debianKemarFile());
+    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                            .getNonexistentChildFile ("orvane-isolated", "")
+                            .getChildFile (orvane::test::utf8 ("Têtes mesurées ✓"));
+    const auto file = folder.getChildFile (orvane::test::utf8 ("KEMAR « grande oreille ».sofa"));
+    ASSERT_TRUE (folder.createDirectory() && orvane::test::debianKemarFile().copyFileTo (file));
+
+    const auto isolated = orvane::convertSofaFile (file);
+    const auto here = orvane::convertSofaFileHere (file);
+    folder.getParentDirectory().deleteRecursively();
+
+    ASSERT_NE (isolated.profile, nullptr) << isolated.reason;
+    ASSERT_NE (here.profile, nullptr);
+    EXPECT_EQ (isolated.profile->runtimeData, here.profile->runtimeData);
+    EXPECT_EQ (isolated.profile->displayName, here.profile->displayName);
+    EXPECT_EQ (isolated.profile->sourceSha256, here.profile->sourceSha256);
 }
 
 TEST (IsolatedConversion, ACrashOrABrokenAnswerIsARefusal)
