@@ -9,6 +9,11 @@ target_compile_definitions(Orvane PUBLIC JucePlugin_LV2URI="${ORVANE_LV2_URI}")
 # code once; the plug-in formats link only what they use of them.
 target_link_libraries(Orvane PRIVATE juce::juce_audio_utils juce::juce_audio_devices)
 
+# JACK and the LV2 bundle are Linux's.
+if(WIN32)
+    return()
+endif()
+
 # JACK (and PipeWire's JACK server) is loaded at run time; building it in needs the headers.
 find_path(ORVANE_JACK_INCLUDE_DIR jack/jack.h)
 if(ORVANE_JACK_INCLUDE_DIR)
@@ -24,3 +29,5 @@ add_custom_command(TARGET Orvane_LV2 POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DTTL=$<TARGET_FILE_DIR:Orvane_LV2>/dsp.ttl
             -P ${CMAKE_CURRENT_LIST_DIR}/FixLv2Turtle.cmake
     VERBATIM)
+
+orvane_allow_sanitizer_runtime_from_host(Orvane_LV2)

@@ -13,6 +13,8 @@ list(APPEND ORVANE_SOURCES
     ${ORVANE_PLATFORM_DIR}/ResultChannel.cpp
     ${ORVANE_PLATFORM_DIR}/QuietCrash.cpp
     ${ORVANE_PLATFORM_DIR}/ProgramArguments.cpp
+    # Blocks of megabytes, in huge pages where the system has them.
+    ${ORVANE_PLATFORM_DIR}/LargeBlocks.cpp
     # Files replaced in one step, temporary files beside them.
     # (files of the files helper)
     # Sockets: why a bind failed.
