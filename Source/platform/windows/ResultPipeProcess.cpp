@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 namespace orvane::platform
 {
 namespace
@@ -165,10 +167,12 @@ ResultPipeProcess::~ResultPipeProcess()
 // closes its own copy once the program has started.
 ResultPipeProcess::Start ResultPipeProcess::start (const std::vector<std::string>& argv)
 {
-    HANDLE writeEnd = nullptr;
+    HANDLE readEnd = nullptr, writeEnd = nullptr;
 
-    if (argv.empty() || ::CreatePipe (&native->readEnd, &writeEnd, nullptr, pipeBufferBytes) == 0)
+    if (argv.empty() || ::CreatePipe (&readEnd, &writeEnd, nullptr, pipeBufferBytes) == 0)
         return Start::noPipe;
+
+    native->readEnd = readEnd;
 
     const auto nullDevice = openNullDevice();
 
