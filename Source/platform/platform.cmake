@@ -15,6 +15,8 @@ list(APPEND ORVANE_SOURCES
     ${ORVANE_PLATFORM_DIR}/ProgramArguments.cpp
     # Blocks of megabytes, in huge pages where the system has them.
     ${ORVANE_PLATFORM_DIR}/LargeBlocks.cpp
+    # Wine in place of Windows.
+    ${ORVANE_PLATFORM_DIR}/RunningUnderWine.cpp
     # Files replaced in one step, temporary files beside them.
     # (files of the files helper)
     # Sockets: why a bind failed.

@@ -5,3 +5,6 @@
 # SHA-256 of a file by another program: Linux's sha256sum, which Wine cannot start.
 set_tests_properties(unit PROPERTIES ENVIRONMENT
     "GTEST_FILTER=-SofaImportIdentityTest.NamesTheProfileAfterTheFileAndHashesItsBytes")
+
+# Windows repaint after their first frame, under Wine too.
+target_sources(orvane_unit_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/VerticalBlankStandInTest.cpp)
