@@ -8,9 +8,10 @@ namespace
 {
 constexpr int displayRateHz = 60;
 
-// JUCE paints a see-through window in full whenever it is asked for its pending areas. The
-// see-through windows that let the mouse through are its drop shadows and focus outlines,
-// which Wine has never shown; they are left as they are.
+// JUCE paints a see-through window whole each time it is asked for its pending areas. The
+// see-through windows that let the mouse through are its drop shadows and focus outlines:
+// they stay unpainted, as under Wine they always were (without a compositor Wine would show
+// their shade black).
 bool isDecoration (juce::ComponentPeer& peer)
 {
     return ! peer.getComponent().isOpaque()
