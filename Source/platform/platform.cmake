@@ -9,6 +9,8 @@ endif()
 list(APPEND ORVANE_SOURCES
     # The running program and the module holding this code; programs started with a result pipe.
     ${ORVANE_PLATFORM_DIR}/RunningBinary.cpp
+    # Blocks of megabytes, in huge pages where the system has them.
+    ${ORVANE_PLATFORM_DIR}/LargeBlocks.cpp
     # Files replaced in one step, temporary files beside them.
     # (files of the files helper)
     # Sockets bound to their port alone, and why a bind failed.
