@@ -1,6 +1,7 @@
 #include "HostCommandLine.h"
 #include "WritingProcess.h"
 #include "platform/DisplayPreparation.h"
+#include "platform/ProgramArguments.h"
 
 #include <juce_events/juce_events.h>
 
@@ -11,9 +12,5 @@ int main (int argc, char* argv[])
 
     const juce::ScopedJuceInitialiser_GUI juce;
 
-    juce::StringArray args;
-    for (int i = 1; i < argc; ++i)
-        args.add (juce::String::fromUTF8 (argv[i]));
-
-    return orvane::host::runCommandLine (args);
+    return orvane::host::runCommandLine (orvane::platform::programArguments (argc, argv));
 }
