@@ -47,3 +47,11 @@ check_renders() {
     local said
     if said=$(/usr/bin/python3 "$here/wav-difference.py" "$2" "$3" "$4" 2>&1); then ok "$1: $said"; else fail "$1: $said"; fi
 }
+
+# A named check that two saved states are identical, or differ only where two systems round
+# differently, with what differs printed (state-difference.py).
+#   check_states WHAT A.state B.state
+check_states() {
+    local said
+    if said=$(/usr/bin/python3 "$here/state-difference.py" "$2" "$3" 2>&1); then ok "$1: $said"; else fail "$1: $said"; fi
+}

@@ -50,6 +50,15 @@ names=()
 case_named() { names+=("$1"); refuse "${#names[@]}" "${@:2}"; }
 case_named_aside() { names+=("$1"); refuse "${#names[@]}" "${@:2}" & }
 
+# libmysofa reads outside its buffers on the crash files (the fuzzer found them so); where
+# such a read lands is the allocator's, so the reader may crash (sofa-damaged), loop
+# (sofa-endless) or read what the library then refuses (sofa-library-refused). On those
+# files any of the three is the same refusal.
+as_library_fault() {
+    sed -E 's/import refused \((sofa-damaged|sofa-endless|sofa-library-refused)\): .*/import refused: a fault in libmysofa/' <<<"$1"
+}
+reason() { sed -nE 's/.*import refused \(([a-z-]+)\).*/\1/p' <<<"$1"; }
+
 fixture=("$sources"/tests/fixtures/hostile-sofa/crash-*)
 for file in "$work"/hostile/crash-*; do
     case_named "host: $(basename "$file")" host info BUNDLE --import-sofa "$file"
@@ -82,9 +91,17 @@ for n in $(seq "${#names[@]}"); do
     done
     linux_text=$(cat "$work/out/$n.linux") linux_code=$(cat "$work/out/$n.linux-code")
     windows_text=$(as_linux_text "$(cat "$work/out/$n.windows")" "${paths[@]}") windows_code=$(cat "$work/out/$n.windows-code")
-    if [ "$linux_code" -ne 0 ] && [ "$linux_code" = "$windows_code" ] && [ -n "$linux_text" ] \
-            && [ "$linux_text" = "$windows_text" ]; then
-        ok "${names[n - 1]}: exit $linux_code, $(head -1 <<<"$linux_text")"
+    linux_said=$linux_text windows_said=$windows_text
+    case "${names[n - 1]}" in *crash-*)
+        linux_said=$(as_library_fault "$linux_text") windows_said=$(as_library_fault "$windows_text") ;;
+    esac
+    if [ "$linux_code" -ne 0 ] && [ "$linux_code" = "$windows_code" ] && [ -n "$linux_said" ] \
+            && [ "$linux_said" = "$windows_said" ]; then
+        if [ "$linux_text" = "$windows_text" ]; then
+            ok "${names[n - 1]}: exit $linux_code, $(head -1 <<<"$linux_text")"
+        else
+            ok "${names[n - 1]}: exit $linux_code, $linux_said (Linux $(reason "$linux_text"), Windows $(reason "$windows_text"))"
+        fi
     else
         fail "${names[n - 1]}: Linux exit $linux_code, said: $linux_text"
         echo "     Windows exit $windows_code, said: $windows_text"

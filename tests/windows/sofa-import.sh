@@ -2,12 +2,13 @@
 # MIT KEMAR (the SOFA file Debian's libmysofa ships) imported on Windows against Linux:
 # through the Windows orvane-host, whose SOFA reader is a Windows process, it renders within
 # 1e-5 of the Linux import; the Windows converter, reading and writing in a folder with a
-# non-ASCII name, writes a profile the Linux plug-in reads and renders within 1e-5 of its own.
+# non-ASCII name, writes a profile the Linux plug-in reads and renders within 1e-5 of its own
+# import, the same set but for rounding (state-difference.py).
 # usage: sofa-import.sh WINDOWS_HOST WINDOWS_BUNDLE WINDOWS_CONVERTER LINUX_BUILD
 set -u
 windows_host=$1 windows_bundle=$2 windows_converter=$3
 . "$(dirname "$0")/against-linux.sh" "$4"
-need_linux "$linux_host" "$linux_bundle" "$linux_converter"
+need_linux "$linux_host" "$linux_bundle"
 kemar=/usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa
 [ -f "$kemar" ] || { echo "skipped: no $kemar (libmysofa1)"; exit 77; }
 
@@ -29,17 +30,12 @@ cp "$kemar" "$folder/"
 check "the Windows converter writes into \"$(basename "$folder")\"" \
     'windows "$windows_converter" "$(windows_path "$folder/$(basename "$kemar")")" "$(windows_path "$folder/kemar.ovhrtf")" >/dev/null \
         && [ -s "$folder/kemar.ovhrtf" ]'
-"$linux_converter" "$kemar" "$work/linux.ovhrtf" >/dev/null
-if cmp -s "$work/linux.ovhrtf" "$folder/kemar.ovhrtf"; then
-    echo "     (its profile is byte for byte the Linux converter's)"
-else
-    echo "     (its profile differs from the Linux converter's: $(cmp "$work/linux.ovhrtf" "$folder/kemar.ovhrtf" 2>&1 | head -1))"
-fi
 # The Linux state with the Windows profile as its custom set, as if Linux had imported it.
 check "the Linux plug-in reads the Windows profile" \
     '/usr/bin/python3 "$here/profile-into-state.py" "$work/linux.state" "$folder/kemar.ovhrtf" "$work/windows-profile.state" \
         && "$linux_host" render "$linux_bundle" --load-state "$work/windows-profile.state" "${render[@]}" \
             --output "$work/windows-profile.wav" >/dev/null'
 check_renders "the Windows profile renders on Linux within 1e-5" "$work/linux.wav" "$work/windows-profile.wav" 1e-5
+check_states "the Windows profile is the Linux import but for rounding" "$work/linux.state" "$work/windows-profile.state"
 
 [ "$failures" -eq 0 ]
