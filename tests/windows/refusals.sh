@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Damaged inputs and bad command lines are refused on Windows as on Linux: the same exit
 # code and the same text on standard error, but for the paths (each system names a file in
-# its own form) and line ends. The damaged SOFA files go through both converters, the
-# SOFA reader run by orvane-host and orvane-hrtf-convert. Those that hang the library are
+# its own form) and line ends. The damaged SOFA files go through both programs that convert
+# one, orvane-host --import-sofa and orvane-hrtf-convert. Those that hang the library are
 # cut off at the reader's time limit: they run last, side by side, so that their busy
 # readers slow no other case.
 # usage: refusals.sh WINDOWS_HOST WINDOWS_BUNDLE WINDOWS_CONVERTER LINUX_BUILD

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Saved states across the two systems: the same commands save the same bytes on Windows as
-# on Linux, or, where the state holds what sin and cos computed (a factory motion's points,
-# an imported set's directions), the same but for their rounding (state-difference.py says
-# exactly what differs); a state saved on one system, read and saved again on the other, comes back byte
-# for byte; and each system renders the other's state within 1e-5 of what the other renders
-# (a custom set that could not be read would be saved again as it came, but not heard).
+# Saved states across the two systems. The same commands save the same bytes on Windows as
+# on Linux, or, where a state holds what sin and cos computed (a factory motion's points, an
+# imported set's directions), the same but for their rounding, said exactly. A state saved
+# on one system, read and saved again on the other, comes back byte for byte, and each
+# system renders the other's state within 1e-5 of what the other renders (a custom set that
+# could not be read would be saved again as it came, but not heard).
 # usage: saved-states.sh WINDOWS_HOST WINDOWS_BUNDLE LINUX_BUILD
 set -u
 windows_host=$1 windows_bundle=$2
