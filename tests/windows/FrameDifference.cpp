@@ -7,6 +7,7 @@
 #include <juce_graphics/juce_graphics.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <iostream>
 
@@ -29,26 +30,32 @@ struct Measures
     double largestBlockDifference = 0.0;
 };
 
-double blockDistance (const juce::Image::BitmapData& a, const juce::Image::BitmapData& b, int left, int top)
+std::array<double, 3> meanColour (const juce::Image::BitmapData& picture, juce::Rectangle<int> block)
 {
-    double sums[2][3] = {};
-    const int right = std::min (left + blockSize, a.width), bottom = std::min (top + blockSize, a.height);
+    std::array<double, 3> sum {};
 
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            for (const auto& [picture, sum] : { std::pair (&a, sums[0]), std::pair (&b, sums[1]) })
-            {
-                const auto colour = picture->getPixelColour (x, y);
-                sum[0] += colour.getRed();
-                sum[1] += colour.getGreen();
-                sum[2] += colour.getBlue();
-            }
+    for (int y = block.getY(); y < block.getBottom(); ++y)
+        for (int x = block.getX(); x < block.getRight(); ++x)
+        {
+            const auto colour = picture.getPixelColour (x, y);
+            sum[0] += colour.getRed();
+            sum[1] += colour.getGreen();
+            sum[2] += colour.getBlue();
+        }
 
-    const double count = (right - left) * (bottom - top);
+    for (auto& channel : sum)
+        channel /= block.getWidth() * block.getHeight();
+
+    return sum;
+}
+
+double blockDistance (const juce::Image::BitmapData& a, const juce::Image::BitmapData& b, juce::Rectangle<int> block)
+{
+    const auto first = meanColour (a, block), second = meanColour (b, block);
     double largest = 0.0;
 
-    for (int channel = 0; channel < 3; ++channel)
-        largest = std::max (largest, std::abs (sums[0][channel] - sums[1][channel]) / count);
+    for (size_t channel = 0; channel < first.size(); ++channel)
+        largest = std::max (largest, std::abs (first[channel] - second[channel]));
 
     return largest;
 }
@@ -65,10 +72,12 @@ Measures measure (const juce::Image& first, const juce::Image& second)
             if (channelDistance (a.getPixelColour (x, y), b.getPixelColour (x, y)) > clearDifference)
                 ++m.clearPixels;
 
+    const juce::Rectangle<int> whole (a.width, a.height);
+
     for (int top = 0; top < a.height; top += blockSize)
         for (int left = 0; left < a.width; left += blockSize)
         {
-            const double distance = blockDistance (a, b, left, top);
+            const double distance = blockDistance (a, b, juce::Rectangle<int> (left, top, blockSize, blockSize).getIntersection (whole));
             ++m.blocks;
             m.differingBlocks += distance > blockDifference ? 1 : 0;
             m.largestBlockDifference = std::max (m.largestBlockDifference, distance);
