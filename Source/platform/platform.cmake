@@ -12,7 +12,10 @@ list(APPEND ORVANE_SOURCES
     # Blocks of megabytes, in huge pages where the system has them.
     ${ORVANE_PLATFORM_DIR}/LargeBlocks.cpp
     # Files replaced in one step, temporary files beside them.
-    # (files of the files helper)
+    ${ORVANE_PLATFORM_DIR}/OpenFile.cpp
+    ${ORVANE_PLATFORM_DIR}/FileStatus.cpp
+    ${ORVANE_PLATFORM_DIR}/UniquePaths.cpp
+    ${ORVANE_PLATFORM_DIR}/ReplacingRename.cpp
     # Sockets: why a bind failed.
     # (files of the host helper)
     )

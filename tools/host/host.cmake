@@ -1,3 +1,11 @@
+# What orvane-host asks of the operating system, each concept behind one header in
+# platform/, with one implementation per system: the build picks the folder.
+if(WIN32)
+    set(ORVANE_HOST_PLATFORM_DIR ${CMAKE_CURRENT_LIST_DIR}/platform/windows)
+else()
+    set(ORVANE_HOST_PLATFORM_DIR ${CMAKE_CURRENT_LIST_DIR}/platform/linux)
+endif()
+
 # The host's own sources; the plug-in's engine and presets come from their libraries.
 list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/HostedPlugin.cpp
@@ -17,6 +25,7 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/OutputNames.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OutputPlaces.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RunOutputs.cpp
+    ${ORVANE_HOST_PLATFORM_DIR}/Folders.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WritingProcess.cpp
     # Rendering as people use it, streamed from its input to its file: progress, summary,
     # batches, LV2 presets.
