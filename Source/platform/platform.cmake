@@ -15,7 +15,7 @@ list(APPEND ORVANE_SOURCES
     ${ORVANE_PLATFORM_DIR}/OpenFile.cpp
     ${ORVANE_PLATFORM_DIR}/FileStatus.cpp
     ${ORVANE_PLATFORM_DIR}/UniquePaths.cpp
-    ${ORVANE_PLATFORM_DIR}/ReplacingRename.cpp
+    ${ORVANE_PLATFORM_DIR}/FolderNames.cpp
     # Sockets: why a bind failed.
     # (files of the host helper)
     )

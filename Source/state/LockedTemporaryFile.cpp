@@ -1,7 +1,7 @@
 #include "LockedTemporaryFile.h"
 
 #include "platform/FileStatus.h"
-#include "platform/ReplacingRename.h"
+#include "platform/FolderNames.h"
 #include "platform/UniquePaths.h"
 
 #include <cctype>
@@ -70,7 +70,7 @@ void removeIfAbandoned (const juce::File& path)
 
     const auto status = opened.status();
     if (status && status->isRegular && opened.lockExclusively() == OpenFile::Lock::taken && namesOpenFile (path, opened))
-        path.deleteFile();
+        platform::removeFileName (path);
 }
 } // namespace
 
@@ -123,9 +123,9 @@ void LockedTemporaryFile::removeAbandonedBeside (const juce::File& target)
 {
     const auto folder = target.getParentDirectory();
 
-    for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", juce::File::findFilesAndDirectories))
-        if (isTemporaryName (entry.getFile().getFileName().toStdString()))
-            removeIfAbandoned (entry.getFile());
+    for (const auto& name : platform::namesIn (folder))
+        if (isTemporaryName (name.toStdString()))
+            removeIfAbandoned (folder.getChildFile (name));
 }
 
 juce::Result LockedTemporaryFile::moveTo (const juce::File& target)
@@ -144,7 +144,7 @@ void LockedTemporaryFile::remove()
     if (! opened.isOpen())
         return;
 
-    file.deleteFile();
+    platform::removeFileName (file);
     opened.close();
     file = juce::File();
 }
