@@ -35,8 +35,8 @@ juce::String refusalBeside (const juce::File& target)
 juce::String refusalOfFolderIn (const juce::File& folder)
 {
     juce::File probe;
-    if (const auto made = orvane::platform::createUniqueFolder (folder.getChildFile (".orvane-host-probe.").getFullPathName(), probe);
-        made.failed())
+    const auto made = orvane::platform::createUniqueFolder (folder.getChildFile (".orvane-host-probe.").getFullPathName(), probe);
+    if (made.failed())
         return made.getErrorMessage();
 
     platform::removeEmptyFolder (probe);
@@ -90,7 +90,8 @@ void checkBundlePlace (const juce::File& bundle)
         if (! entry.getFile().hasFileExtension ("ttl") || entry.isDirectory())
             refuse (bundle, "it holds " + entry.getFile().getFileName() + ", more than an LV2 preset");
 
-    if (const auto refusal = refusalOfFolderIn (nearestExistingFolder (bundle.getParentDirectory(), bundle)); refusal.isNotEmpty())
+    const auto refusal = refusalOfFolderIn (nearestExistingFolder (bundle.getParentDirectory(), bundle));
+    if (refusal.isNotEmpty())
         refuse (bundle, refusal);
 }
 } // namespace orvane::host

@@ -16,7 +16,8 @@ juce::Result cannotWrite (const juce::File& place, const juce::String& why)
 // A new, empty folder beside `place`, hidden until it takes the place's name.
 juce::Result makeFolderBeside (const juce::File& place, const juce::String& purpose, juce::File& made)
 {
-    return orvane::platform::createUniqueFolder (place.getSiblingFile ("." + place.getFileName() + purpose).getFullPathName(), made);
+    const auto nameStart = place.getSiblingFile ("." + place.getFileName() + purpose);
+    return orvane::platform::createUniqueFolder (nameStart.getFullPathName(), made);
 }
 } // namespace
 

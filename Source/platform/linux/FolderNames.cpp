@@ -26,8 +26,9 @@ juce::StringArray namesIn (const juce::File& folder)
 
 juce::Result renameReplacing (const juce::File& file, const juce::File& target)
 {
-    return std::rename (file.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) != 0 ? systemFailure()
-                                                                                                       : juce::Result::ok();
+    if (std::rename (file.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) != 0)
+        return systemFailure();
+    return juce::Result::ok();
 }
 
 void removeFileName (const juce::File& file)

@@ -23,12 +23,14 @@ std::optional<FileStatus> statusOfOpen (HANDLE handle, bool linksAreIrregular)
 }
 } // namespace
 
-// Opened for no access, which no other open refuses; a folder opens with backup semantics only.
+// Opened for its attributes only, which no other open refuses; a folder opens with backup
+// semantics only.
 std::optional<FileStatus> statusOf (const juce::File& file, Links links)
 {
     const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (links == Links::notFollowed ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
-    const auto handle = ::CreateFileW (widePath (file).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                       nullptr, OPEN_EXISTING, flags, nullptr);
+    const auto handle = ::CreateFileW (widePath (file).c_str(), FILE_READ_ATTRIBUTES,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, flags,
+                                       nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return std::nullopt;
 

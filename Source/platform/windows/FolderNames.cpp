@@ -11,7 +11,7 @@ juce::StringArray namesIn (const juce::File& folder)
 {
     juce::StringArray names;
     WIN32_FIND_DATAW found;
-    const auto search = ::FindFirstFileExW ((widePath (folder) + L"\\*").c_str(), FindExInfoBasic, &found,
+    const auto search = ::FindFirstFileExW (widePath (folder.getChildFile ("*")).c_str(), FindExInfoBasic, &found,
                                             FindExSearchNameMatch, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE)
         return names;
@@ -31,9 +31,8 @@ juce::StringArray namesIn (const juce::File& folder)
 // new name is on the disk.
 juce::Result renameReplacing (const juce::File& file, const juce::File& target)
 {
-    return ::MoveFileExW (widePath (file).c_str(), widePath (target).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-               ? juce::Result::ok()
-               : systemFailure();
+    const DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    return ::MoveFileExW (widePath (file).c_str(), widePath (target).c_str(), flags) ? juce::Result::ok() : systemFailure();
 }
 
 // Windows may keep the name of a file still open until its last open closes, refusing to

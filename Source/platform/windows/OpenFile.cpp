@@ -33,8 +33,9 @@ OpenFile::~OpenFile() { close(); }
 // Shared as every file is on Linux: its writer may write, rename or remove it meanwhile.
 OpenFile OpenFile::openWithoutFollowing (const juce::File& file)
 {
-    const auto handle = ::CreateFileW (widePath (file).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                       nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const auto handle = ::CreateFileW (widePath (file).c_str(), GENERIC_READ,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                       FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     return OpenFile (reinterpret_cast<std::intptr_t> (handle));
 }
 

@@ -49,12 +49,13 @@ juce::Result createUnique (const juce::String& pathStart, juce::File& created, M
 } // namespace
 
 // Shared as every file is on Linux: its writer renames it while it is open, and another
-// writer opens it to tell whether it was abandoned.
+// writer opens it to tell whether it was abandoned. Its attributes tell it apart (FileStatus).
 juce::Result createUniqueFile (const juce::String& pathStart, juce::File& created, OpenFile& opened)
 {
     return createUnique (pathStart, created, [&opened] (const wchar_t* path) {
-        const auto handle = ::CreateFileW (path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                           CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const auto handle = ::CreateFileW (path, GENERIC_WRITE | FILE_READ_ATTRIBUTES,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                           FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE)
             return false;
 

@@ -142,7 +142,8 @@ TEST_F (FileReplacementTest, AnAbandonedTemporaryFileIsRemovedAndALiveOneKept)
     ASSERT_TRUE (live.isOpen()) << error;
 
     const auto abandoned = folder.getChildFile (utf8 (".tué ✓.state.orvane-tmp.Ab12Cd"));
-    for (const auto* notOurs : { ".take.wav.AbC123", ".notes.orvane-tmp.AbC12", ".notes.orvane-tmp.AbC1234", ".notes.orvane-tmp.Ab-12C" })
+    for (const auto* notOurs :
+         { ".take.wav.AbC123", ".notes.orvane-tmp.AbC12", ".notes.orvane-tmp.AbC1234", ".notes.orvane-tmp.Ab-12C" })
         ASSERT_TRUE (folder.getChildFile (notOurs).replaceWithText ("theirs"));
     ASSERT_TRUE (folder.getChildFile (".folder.orvane-tmp.AbC123").createDirectory().wasOk());
     const auto others = namesIn (folder);

@@ -12,14 +12,17 @@ using orvane::platform::systemFailure;
 
 juce::Result makeFolder (const juce::File& folder)
 {
-    return ::mkdir (folder.getFullPathName().toRawUTF8(), 0777) != 0 && errno != EEXIST ? systemFailure() : juce::Result::ok();
+    if (::mkdir (folder.getFullPathName().toRawUTF8(), 0777) != 0 && errno != EEXIST)
+        return systemFailure();
+    return juce::Result::ok();
 }
 
 // rename() takes the place of an empty folder itself.
 juce::Result moveFolder (const juce::File& folder, const juce::File& destination)
 {
-    return std::rename (folder.getFullPathName().toRawUTF8(), destination.getFullPathName().toRawUTF8()) != 0 ? systemFailure()
-                                                                                                               : juce::Result::ok();
+    if (std::rename (folder.getFullPathName().toRawUTF8(), destination.getFullPathName().toRawUTF8()) != 0)
+        return systemFailure();
+    return juce::Result::ok();
 }
 
 // rmdir refuses a folder that holds anything.
