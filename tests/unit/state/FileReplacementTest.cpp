@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using orvane::LockedTemporaryFile;
+using orvane::platform::OpenFile;
 using orvane::test::utf8;
 
 namespace
@@ -151,6 +152,8 @@ TEST_F (FileReplacementTest, AnAbandonedTemporaryFileIsRemovedAndALiveOneKept)
     ASSERT_TRUE (abandoned.replaceWithText ("half"));
     LockedTemporaryFile::removeAbandonedBeside (folder.getChildFile ("other.state"));
     EXPECT_EQ (namesIn (folder), others);
+    // What keeps the live one: any other open of it finds it locked.
+    EXPECT_EQ (OpenFile::openWithoutFollowing (live.getFile()).lockExclusively(), OpenFile::Lock::heldElsewhere);
 
     ASSERT_TRUE (abandoned.replaceWithText ("half"));
     ASSERT_TRUE (orvane::replaceFileContents (folder.getChildFile ("next.state"), "next", 4).wasOk());
