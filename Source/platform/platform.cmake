@@ -20,6 +20,6 @@ list(APPEND ORVANE_SOURCES
     ${ORVANE_PLATFORM_DIR}/FileStatus.cpp
     ${ORVANE_PLATFORM_DIR}/UniquePaths.cpp
     ${ORVANE_PLATFORM_DIR}/FolderNames.cpp
-    # Sockets: why a bind failed.
-    # (files of the host helper)
+    # Sockets bound to their port alone, and why a bind failed.
+    ${ORVANE_PLATFORM_DIR}/PortBinding.cpp
     )

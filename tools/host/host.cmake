@@ -26,7 +26,7 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/OutputNames.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OutputPlaces.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RunOutputs.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/WritingProcess.cpp
+    ${ORVANE_HOST_PLATFORM_DIR}/WritingProcess.cpp
     # Rendering as people use it, streamed from its input to its file: progress, summary,
     # batches, LV2 presets.
     ${CMAKE_CURRENT_LIST_DIR}/RenderRate.cpp
@@ -36,6 +36,7 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RenderSummary.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProgressMode.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TerminalProgress.cpp
+    ${ORVANE_HOST_PLATFORM_DIR}/StandardError.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BatchRender.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InfoJson.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Lv2PresetBundle.cpp
@@ -50,7 +51,14 @@ list(APPEND ORVANE_SOURCES
     # The factory motions, for --motion; screenshots of the plug-in's window.
     ${CMAKE_CURRENT_LIST_DIR}/FactoryMotionChoice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenWatch.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/EditorScreenshot.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/EditorScreenshot.cpp
+    ${ORVANE_HOST_PLATFORM_DIR}/ScreenPicture.cpp
+    ${ORVANE_HOST_PLATFORM_DIR}/ShownWindows.cpp
+    ${ORVANE_HOST_PLATFORM_DIR}/ScreenPointer.cpp
+    # The process around the plug-in: its display, its environment, where the bundle's module is.
+    ${ORVANE_HOST_PLATFORM_DIR}/DisplayPreparation.cpp
+    ${ORVANE_HOST_PLATFORM_DIR}/ProcessEnvironment.cpp
+    ${ORVANE_HOST_PLATFORM_DIR}/Vst3Module.cpp)
 
 # `orvane-host --version` prints the project's version.
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/HostCommandLine.cpp PROPERTIES
