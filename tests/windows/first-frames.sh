@@ -37,14 +37,14 @@ first_frame() { /usr/bin/python3 "$here/first-frame.py" Orvane "$@" 2>>"$work/ap
 linux_size=$(HOME=$work/home first_frame "$work/app-linux.png" $wait_seconds -- "$linux_standalone")
 check "the Linux app's window opens (${linux_size:-none})" '[ -n "$linux_size" ]'
 check "the Windows app's window opens at the same size" \
-    'first_frame "$work/app-windows.png" $wait_seconds "$linux_size" -- env LC_ALL=C.UTF-8 wine "$windows_app" >/dev/null'
+    '[ -n "$linux_size" ] && first_frame "$work/app-windows.png" $wait_seconds "$linux_size" \
+        -- env LC_ALL=C.UTF-8 wine "$windows_app" >/dev/null'
 rm -f "$appdata_settings"
 check "orvane-host screenshot on both systems" \
     'windows "$windows_host" screenshot "$(windows_path "$windows_bundle")" --size $size \
             --output "$(windows_path "$work/host-windows.png")" >/dev/null \
         && "$linux_host" screenshot "$linux_bundle" --size $size --output "$work/host-linux.png" >/dev/null'
 same_picture "the screenshots match" "$work/host-linux.png" "$work/host-windows.png"
-
 same_picture "the apps' first frames match" "$work/app-linux.png" "$work/app-windows.png"
 
 [ "$failures" -eq 0 ] || { cat "$work/apps.log"; exit 1; }
