@@ -18,7 +18,10 @@ list(APPEND ORVANE_SOURCES
     # Wine in place of Windows.
     ${ORVANE_PLATFORM_DIR}/RunningUnderWine.cpp
     # Files replaced in one step, temporary files beside them.
-    # (files of the files helper)
+    ${ORVANE_PLATFORM_DIR}/OpenFile.cpp
+    ${ORVANE_PLATFORM_DIR}/FileStatus.cpp
+    ${ORVANE_PLATFORM_DIR}/UniquePaths.cpp
+    ${ORVANE_PLATFORM_DIR}/FolderNames.cpp
     # Sockets bound to their port alone, and why a bind failed.
     ${ORVANE_PLATFORM_DIR}/PortBinding.cpp
     )
