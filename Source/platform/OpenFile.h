@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace orvane::platform
 {
@@ -25,9 +26,17 @@ public:
     OpenFile() = default;
     // Takes over the system's descriptor (Linux) or handle (Windows); -1 is neither's valid value.
     explicit OpenFile (std::intptr_t descriptorOrHandle) noexcept : native (descriptorOrHandle) {}
-    OpenFile (OpenFile&& other) noexcept;
-    OpenFile& operator= (OpenFile&& other) noexcept;
-    ~OpenFile();
+    OpenFile (OpenFile&& other) noexcept : native (std::exchange (other.native, -1)) {}
+    OpenFile& operator= (OpenFile&& other) noexcept
+    {
+        if (this != &other)
+        {
+            close();
+            native = std::exchange (other.native, -1);
+        }
+        return *this;
+    }
+    ~OpenFile() { close(); }
 
     // An existing file, opened to be locked and told apart; a symbolic link is not followed.
     // None (isOpen() false) when it cannot be opened.

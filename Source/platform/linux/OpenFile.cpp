@@ -10,20 +10,6 @@
 
 namespace orvane::platform
 {
-OpenFile::OpenFile (OpenFile&& other) noexcept : native (std::exchange (other.native, -1)) {}
-
-OpenFile& OpenFile::operator= (OpenFile&& other) noexcept
-{
-    if (this != &other)
-    {
-        close();
-        native = std::exchange (other.native, -1);
-    }
-    return *this;
-}
-
-OpenFile::~OpenFile() { close(); }
-
 // Without blocking: a pipe of that name would wait for a writer.
 OpenFile OpenFile::openWithoutFollowing (const juce::File& file)
 {

@@ -16,20 +16,6 @@ HANDLE handleOf (std::intptr_t native) { return reinterpret_cast<HANDLE> (native
 constexpr size_t largestWrite = 1u << 30;
 } // namespace
 
-OpenFile::OpenFile (OpenFile&& other) noexcept : native (std::exchange (other.native, -1)) {}
-
-OpenFile& OpenFile::operator= (OpenFile&& other) noexcept
-{
-    if (this != &other)
-    {
-        close();
-        native = std::exchange (other.native, -1);
-    }
-    return *this;
-}
-
-OpenFile::~OpenFile() { close(); }
-
 // Shared as every file is on Linux: its writer may write, rename or remove it meanwhile.
 OpenFile OpenFile::openWithoutFollowing (const juce::File& file)
 {
