@@ -1,0 +1,43 @@
+# The Windows installer, made by NSIS from the built bundle and programs:
+#   cmake --build build-win --target orvane_installer   ->  build-win/Orvane-VERSION-win64-setup.exe
+# Its test installs and uninstalls it under Wine (tests/install/windows-installer.sh).
+
+find_program(ORVANE_MAKENSIS makensis)
+# The GPL's full text, which Windows does not keep anywhere (Debian's base-files does).
+find_file(ORVANE_GPL_TEXT GPL-3 PATHS /usr/share/common-licenses NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT ORVANE_MAKENSIS OR NOT ORVANE_GPL_TEXT)
+    message(STATUS "No Windows installer: needs makensis (nsis) and /usr/share/common-licenses/GPL-3")
+    return()
+endif()
+
+set(ORVANE_SETUP_EXE "${PROJECT_BINARY_DIR}/Orvane-${PROJECT_VERSION}-win64-setup.exe")
+set(orvane_installer_script "${CMAKE_CURRENT_LIST_DIR}/../Resources/windows/installer.nsi")
+add_custom_command(OUTPUT "${ORVANE_SETUP_EXE}"
+    COMMAND "${ORVANE_MAKENSIS}" -V2
+            "-DVERSION=${PROJECT_VERSION}"
+            "-DOUTFILE=${ORVANE_SETUP_EXE}"
+            "-DBUNDLE=$<GENEX_EVAL:$<TARGET_PROPERTY:Orvane_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>"
+            "-DSTANDALONE=$<TARGET_FILE:Orvane_Standalone>"
+            "-DHOST=$<TARGET_FILE:orvane-host>"
+            "-DCONVERTER=$<TARGET_FILE:orvane-hrtf-convert>"
+            "-DREADER=$<TARGET_FILE:orvane-sofa-reader>"
+            "-DGPL_TEXT=${ORVANE_GPL_TEXT}"
+            "${orvane_installer_script}"
+    DEPENDS
+        Orvane_VST3 Orvane_Standalone orvane-host orvane-hrtf-convert orvane-sofa-reader
+        "${orvane_installer_script}"
+        "${CMAKE_CURRENT_LIST_DIR}/../Resources/windows/orvane.ico"
+        "${CMAKE_CURRENT_LIST_DIR}/../Resources/linux/copyright"
+        "${CMAKE_CURRENT_LIST_DIR}/../Resources/hrtf/README.md"
+    COMMENT "Making Orvane-${PROJECT_VERSION}-win64-setup.exe"
+    VERBATIM)
+add_custom_target(orvane_installer DEPENDS "${ORVANE_SETUP_EXE}")
+
+if(ORVANE_BUILD_TESTS)
+    add_test(NAME windows_installer_made
+        COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target orvane_installer)
+    set_tests_properties(windows_installer_made PROPERTIES FIXTURES_SETUP windows_setup)
+    add_test(NAME windows_installer
+        COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/windows-installer.sh "${ORVANE_SETUP_EXE}")
+    set_tests_properties(windows_installer PROPERTIES FIXTURES_REQUIRED windows_setup)
+endif()
