@@ -8,6 +8,10 @@ bash scripts/build.sh
 
 ctest --test-dir build --output-on-failure --timeout 900
 
+# The Windows build, cross-built here, checked under Wine against the Linux build above.
+bash scripts/windows/build.sh
+bash scripts/windows/check.sh
+
 # The unit and bundle tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and every fuzz target on its committed corpus.
 bash scripts/sanitize.sh asan

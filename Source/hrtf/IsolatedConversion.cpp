@@ -1,27 +1,18 @@
 #include "IsolatedConversion.h"
 
+#include "platform/ResultPipeProcess.h"
 #include "platform/RunningBinary.h"
 
-#include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace orvane
 {
 namespace
 {
 constexpr int pollIntervalMs = 50;
+constexpr int exitPollIntervalMs = 10;
 constexpr std::uint32_t endMarker = 0x4f564531; // "OVE1": the reader said everything
-// Above the descriptor the reader is given, so that moving it there is never a no-op.
-constexpr int firstPipeDescriptor = 10;
 
 SofaImportResult failure (SofaImportReason reason)
 {
@@ -30,35 +21,14 @@ SofaImportResult failure (SofaImportReason reason)
     return result;
 }
 
-bool writeAll (int fd, const void* data, size_t size)
+bool writeField (const platform::ResultChannel& channel, const void* data, std::uint64_t size)
 {
-    const auto* bytes = static_cast<const char*> (data);
-
-    while (size > 0)
-    {
-        const auto written = ::write (fd, bytes, size);
-
-        if (written < 0 && errno == EINTR)
-            continue;
-
-        if (written <= 0)
-            return false;
-
-        bytes += written;
-        size -= (size_t) written;
-    }
-
-    return true;
+    return channel.write (&size, sizeof (size)) && channel.write (data, (size_t) size);
 }
 
-bool writeField (int fd, const void* data, std::uint64_t size)
+bool writeText (const platform::ResultChannel& channel, const juce::String& text)
 {
-    return writeAll (fd, &size, sizeof (size)) && writeAll (fd, data, (size_t) size);
-}
-
-bool writeText (int fd, const juce::String& text)
-{
-    return writeField (fd, text.toRawUTF8(), text.getNumBytesAsUTF8());
+    return writeField (channel, text.toRawUTF8(), text.getNumBytesAsUTF8());
 }
 
 // --- The parent's side. ---
@@ -143,10 +113,9 @@ private:
 enum class Ending { finished, stopped, timedOut };
 
 // Collects what the reader sends until it closes its end, is stopped or runs out of time.
-Ending collect (int fd, double deadline, const std::function<bool()>& shouldStop, juce::MemoryBlock& out)
+Ending collect (platform::ResultPipeProcess& reader, double deadline, const std::function<bool()>& shouldStop,
+                juce::MemoryBlock& out)
 {
-    char chunk[65536];
-
     for (;;)
     {
         if (shouldStop && shouldStop())
@@ -155,168 +124,70 @@ Ending collect (int fd, double deadline, const std::function<bool()>& shouldStop
         if (juce::Time::getMillisecondCounterHiRes() > deadline)
             return Ending::timedOut;
 
-        pollfd p { fd, POLLIN, 0 };
-
-        if (::poll (&p, 1, pollIntervalMs) <= 0)
-            continue;
-
-        const auto got = ::read (fd, chunk, sizeof (chunk));
-
-        if (got < 0 && errno == EINTR)
-            continue;
-
-        if (got <= 0)
+        if (reader.receive (out, pollIntervalMs) == platform::ResultPipeProcess::Received::closed)
             return Ending::finished;
-
-        out.append (chunk, (size_t) got);
     }
 }
 
 // True when the reader ended normally by the deadline; one still running then, or when
-// asked to stop, is killed. A host that ignores SIGCHLD reaps it for us, and then only
-// the message tells.
-bool endedNormally (pid_t child, double deadlineMs, const std::function<bool()>& shouldStop)
+// asked to stop, is killed.
+bool endedNormally (platform::ResultPipeProcess& reader, double deadlineMs, const std::function<bool()>& shouldStop)
 {
     for (;;)
     {
-        int status = 0;
-        const auto ended = ::waitpid (child, &status, WNOHANG);
-
-        if (ended < 0 && errno == EINTR)
-            continue;
-
-        if (ended < 0)
-            return errno == ECHILD;
-
-        if (ended == child)
-            return WIFEXITED (status) && WEXITSTATUS (status) == 0;
+        if (const auto normally = reader.endedNormally())
+            return *normally;
 
         if (juce::Time::getMillisecondCounterHiRes() > deadlineMs || (shouldStop && shouldStop()))
         {
-            ::kill (child, SIGKILL);
-
-            while (::waitpid (child, &status, 0) < 0 && errno == EINTR)
-                ;
-
+            reader.kill();
             return false;
         }
 
-        ::poll (nullptr, 0, 10);
+        juce::Thread::sleep (exitPollIntervalMs);
     }
 }
-
-bool pipeAboveReaderDescriptor (int fds[2])
-{
-    int raw[2];
-
-    if (::pipe2 (raw, O_CLOEXEC) != 0)
-        return false;
-
-    fds[0] = ::fcntl (raw[0], F_DUPFD_CLOEXEC, firstPipeDescriptor);
-    fds[1] = ::fcntl (raw[1], F_DUPFD_CLOEXEC, firstPipeDescriptor);
-    ::close (raw[0]);
-    ::close (raw[1]);
-
-    if (fds[0] >= 0 && fds[1] >= 0)
-        return true;
-
-    for (int i = 0; i < 2; ++i)
-        if (fds[i] >= 0)
-            ::close (fds[i]);
-
-    return false;
-}
-
-// Starts the program with the pipe's write end as its result descriptor; -1 when it
-// cannot be started. What it prints, a crash's last words included, is not the user's:
-// its output and errors are discarded, the caller says what went wrong.
-pid_t spawnReader (const std::vector<std::string>& argv, int writeEnd)
-{
-    std::vector<char*> args;
-
-    for (const auto& a : argv)
-        args.push_back (const_cast<char*> (a.c_str()));
-
-    args.push_back (nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init (&actions);
-    posix_spawn_file_actions_adddup2 (&actions, writeEnd, conversionResultDescriptor);
-    posix_spawn_file_actions_addopen (&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen (&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
-    // The host may block or catch signals; the reader starts with the defaults.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init (&attributes);
-    sigset_t none, all;
-    sigemptyset (&none);
-    sigfillset (&all);
-    posix_spawnattr_setsigmask (&attributes, &none);
-    posix_spawnattr_setsigdefault (&attributes, &all);
-    posix_spawnattr_setflags (&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-    pid_t child = -1;
-    const auto started = ::posix_spawn (&child, args[0], &actions, &attributes, args.data(), environ);
-
-    posix_spawnattr_destroy (&attributes);
-    posix_spawn_file_actions_destroy (&actions);
-    return started == 0 ? child : -1;
-}
-
 } // namespace
 
-bool sendConversionResult (int fd, const SofaImportResult& result)
+bool sendConversionResult (const platform::ResultChannel& channel, const SofaImportResult& result)
 {
     const auto reason = (std::uint8_t) (result.profile != nullptr ? SofaImportReason::imported : result.reason);
     const auto libraryError = (std::int32_t) result.libraryError;
 
-    if (! writeAll (fd, &reason, 1))
+    if (! channel.write (&reason, 1))
         return false;
 
     const bool fieldsWritten = result.profile != nullptr
-        ? writeField (fd, result.profile->runtimeData.getData(), result.profile->runtimeData.getSize())
-              && writeText (fd, result.profile->displayName) && writeText (fd, result.profile->sourceSha256)
-        : writeAll (fd, &libraryError, sizeof (libraryError));
+        ? writeField (channel, result.profile->runtimeData.getData(), result.profile->runtimeData.getSize())
+              && writeText (channel, result.profile->displayName)
+              && writeText (channel, result.profile->sourceSha256)
+        : channel.write (&libraryError, sizeof (libraryError));
 
-    return fieldsWritten && writeAll (fd, &endMarker, sizeof (endMarker));
+    return fieldsWritten && channel.write (&endMarker, sizeof (endMarker));
 }
 
 SofaImportResult runConversionProcess (const std::vector<std::string>& argv, double timeLimitSeconds,
                                        const std::function<bool()>& shouldStop)
 {
-    int fds[2];
+    using Start = platform::ResultPipeProcess::Start;
+    platform::ResultPipeProcess reader;
 
-    if (argv.empty() || ! pipeAboveReaderDescriptor (fds))
-        return failure (SofaImportReason::noResources);
-
-    const pid_t child = spawnReader (argv, fds[1]);
-    ::close (fds[1]);
-
-    if (child < 0)
-    {
-        ::close (fds[0]);
-        return failure (SofaImportReason::readerMissing);
-    }
+    if (const auto started = reader.start (argv); started != Start::started)
+        return failure (started == Start::noPipe ? SofaImportReason::noResources : SofaImportReason::readerMissing);
 
     const auto deadline = juce::Time::getMillisecondCounterHiRes() + timeLimitSeconds * 1000.0;
     juce::MemoryBlock received;
-    const auto ending = collect (fds[0], deadline, shouldStop, received);
-    ::close (fds[0]);
+    const auto ending = collect (reader, deadline, shouldStop, received);
 
     if (ending != Ending::finished)
-        ::kill (child, SIGKILL);
-
-    const bool normal = endedNormally (child, deadline, shouldStop);
-
-    if (ending == Ending::stopped)
-        return failure (SofaImportReason::stopped);
-
-    if (ending == Ending::timedOut)
-        return failure (SofaImportReason::readerTimedOut);
+    {
+        reader.kill();
+        return failure (ending == Ending::stopped ? SofaImportReason::stopped : SofaImportReason::readerTimedOut);
+    }
 
     SofaImportResult result;
 
-    if (! normal || ! ResultReader (received).readResult (result))
+    if (! endedNormally (reader, deadline, shouldStop) || ! ResultReader (received).readResult (result))
         return failure (SofaImportReason::readerDamaged);
 
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SofaImport.h"
+#include "platform/ResultChannel.h"
 
 #include <functional>
 #include <string>
@@ -12,9 +13,8 @@ namespace orvane
 // read a file in its own process: a small program shipped beside the plug-in's binary
 // (orvane-sofa-reader) converts the file and sends the result back through a pipe. A
 // crash there becomes a refusal; a reader still working after timeLimitSeconds, or when
-// shouldStop says so, is killed and the conversion refused. The reader is started with
-// posix_spawn, which is safe in a host's multithreaded process. The calling thread waits
-// for it, never the message or audio threads.
+// shouldStop says so, is killed and the conversion refused. The calling thread waits for
+// it, never the message or audio threads.
 SofaImportResult convertInReader (const juce::File& sofaFile, const ConversionOptions& options,
                                   double timeLimitSeconds, const std::function<bool()>& shouldStop);
 
@@ -22,13 +22,12 @@ SofaImportResult convertInReader (const juce::File& sofaFile, const ConversionOp
 // orvane-host, a test).
 juce::File sofaReaderExecutable();
 
-// Runs a program that writes a conversion result to descriptor 3 (sendConversionResult)
-// and brings the result back, under the same rules.
+// Runs a program that writes a conversion result to its result channel
+// (sendConversionResult) and brings the result back, under the same rules.
 SofaImportResult runConversionProcess (const std::vector<std::string>& argv, double timeLimitSeconds,
                                        const std::function<bool()>& shouldStop);
 
 // The reader's side: the result's reason code, then the profile as length-prefixed
 // fields or libmysofa's error code, then an end marker.
-constexpr int conversionResultDescriptor = 3;
-bool sendConversionResult (int fd, const SofaImportResult& result);
+bool sendConversionResult (const platform::ResultChannel& channel, const SofaImportResult& result);
 } // namespace orvane

@@ -1,21 +1,17 @@
 #pragma once
 
-#include <cstdlib>
+#include "platform/LargeBlocks.h"
+
 #include <memory>
 #include <new>
 #include <utility>
 #include <vector>
 
-#if defined(__linux__)
- #include <sys/mman.h>
-#endif
-
 namespace orvane
 {
 // For the prepared HRTF sets (megabytes each, written in full right after they are
-// sized): new elements are left uninitialised instead of zero-filled, and on Linux the
-// largest blocks ask for huge pages, which are mapped in a few faults instead of
-// thousands.
+// sized): new elements are left uninitialised instead of zero-filled, and the largest
+// blocks come from the system's large-block allocation.
 template <typename T>
 struct UninitialisedAllocator
 {
@@ -32,33 +28,19 @@ struct UninitialisedAllocator
     {
         const size_t bytes = n * sizeof (T);
 
-#if defined(__linux__)
-        if (bytes >= 2 * hugePage)
-        {
-            const size_t rounded = (bytes + hugePage - 1) / hugePage * hugePage;
-
-            if (void* p = std::aligned_alloc (hugePage, rounded))
-            {
-                madvise (p, rounded, MADV_HUGEPAGE);
-                return static_cast<T*> (p);
-            }
-
-            throw std::bad_alloc();
-        }
-#endif
+        if (bytes >= platform::largeBlockSize)
+            return static_cast<T*> (platform::allocateLargeBlock (bytes));
 
         return std::allocator<T>().allocate (n);
     }
 
     void deallocate (T* p, size_t n) noexcept
     {
-#if defined(__linux__)
-        if (n * sizeof (T) >= 2 * hugePage)
+        if (n * sizeof (T) >= platform::largeBlockSize)
         {
-            std::free (p);
+            platform::freeLargeBlock (p);
             return;
         }
-#endif
 
         std::allocator<T>().deallocate (p, n);
     }
@@ -86,9 +68,6 @@ struct UninitialisedAllocator
     {
         return false;
     }
-
-private:
-    static constexpr size_t hugePage = 2 * 1024 * 1024;
 };
 
 template <typename T>

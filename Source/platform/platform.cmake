@@ -9,6 +9,12 @@ endif()
 list(APPEND ORVANE_SOURCES
     # The running program and the module holding this code; programs started with a result pipe.
     ${ORVANE_PLATFORM_DIR}/RunningBinary.cpp
+    ${ORVANE_PLATFORM_DIR}/ResultPipeProcess.cpp
+    ${ORVANE_PLATFORM_DIR}/ResultChannel.cpp
+    ${ORVANE_PLATFORM_DIR}/QuietCrash.cpp
+    ${ORVANE_PLATFORM_DIR}/ProgramArguments.cpp
+    # Blocks of megabytes, in huge pages where the system has them.
+    ${ORVANE_PLATFORM_DIR}/LargeBlocks.cpp
     # Files replaced in one step, temporary files beside them.
     # (files of the files helper)
     # Sockets: why a bind failed.

@@ -7,6 +7,7 @@
 #include "hrtf/ImportMessages.h"
 #include "hrtf/RuntimeProfileFormat.h"
 #include "hrtf/SofaImport.h"
+#include "platform/ProgramArguments.h"
 #include "state/FileReplacement.h"
 
 #include <cmath>
@@ -120,12 +121,7 @@ void printSummary (const Arguments& args, const orvane::ImportedSofaProfile& imp
 int main (int argc, char* argv[])
 {
     orvane::host::prepareProcessForWriting();
-    juce::StringArray rawArgs;
-
-    for (int i = 1; i < argc; ++i)
-        rawArgs.add (juce::String::fromUTF8 (argv[i]));
-
-    const auto args = parseArguments (rawArgs);
+    const auto args = parseArguments (orvane::platform::programArguments (argc, argv));
 
     if (! args)
     {

@@ -1,5 +1,6 @@
 #include "HostCommandLine.h"
 #include "WritingProcess.h"
+#include "platform/ProgramArguments.h"
 
 #include <juce_events/juce_events.h>
 
@@ -20,9 +21,5 @@ int main (int argc, char* argv[])
 
     const juce::ScopedJuceInitialiser_GUI juce;
 
-    juce::StringArray args;
-    for (int i = 1; i < argc; ++i)
-        args.add (juce::String::fromUTF8 (argv[i]));
-
-    return orvane::host::runCommandLine (args);
+    return orvane::host::runCommandLine (orvane::platform::programArguments (argc, argv));
 }

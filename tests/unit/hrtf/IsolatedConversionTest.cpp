@@ -1,6 +1,7 @@
 #include "SofaTestSupport.h"
 #include "hrtf/IsolatedConversion.h"
 #include "hrtf/SofaImport.h"
+#include "support/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,6 @@ constexpr auto endless = SofaImportReason::readerTimedOut;
 const juce::File hostileFiles = juce::File (ORVANE_SOURCE_DIR).getChildFile ("tests/fixtures/hostile-sofa");
 
 double secondsSince (double startMs) { return (juce::Time::getMillisecondCounterHiRes() - startMs) / 1000.0; }
-
-SofaImportResult shell (const std::string& script, double timeLimit = 10.0,
-                        const std::function<bool()>& shouldStop = {})
-{
-    return orvane::runConversionProcess ({ "/bin/sh", "-c", script }, timeLimit, shouldStop);
-}
 } // namespace
 
 TEST (IsolatedConversion, TheReadersResultIsTheConversionInThisProcess)
@@ -56,43 +51,26 @@ TEST (IsolatedConversion, TheReadersResultIsTheConversionInThisProcess)
     EXPECT_EQ (refused.libraryError, refusedHere.libraryError);
 }
 
-TEST (IsolatedConversion, ACrashOrABrokenAnswerIsARefusal)
+// The reader is given the path as an argument: one with spaces and letters beyond ASCII
+// arrives whole, whatever the system's code page.
+TEST (IsolatedConversion, AFileInAFolderWithANonAsciiNameIsRead)
 {
-    // Cut-off answers, and answers with a reason code no build has.
-    for (const auto* script : { "kill -SEGV $$", "kill -ABRT $$", "kill -BUS $$", "kill -KILL $$",
-                                "exit 0", "exit 1", "printf 'x' >&3", "printf '\\001\\377\\377\\377\\377' >&3",
-                                "printf '\\377\\000\\000\\000\\000\\061\\105\\126\\117' >&3" })
-    {
-        const auto result = shell (script);
-        EXPECT_EQ (result.profile, nullptr) << script;
-        EXPECT_EQ (result.reason, damaged) << script;
-    }
+    ORVANE_SKIP_UNLESS_PRESENT (orvane::test::debianKemarFile());
+    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                            .getNonexistentChildFile ("orvane-isolated", "")
+                            .getChildFile (orvane::test::utf8 ("Têtes mesurées ✓"));
+    const auto file = folder.getChildFile (orvane::test::utf8 ("KEMAR « grande oreille ».sofa"));
+    ASSERT_TRUE (folder.createDirectory() && orvane::test::debianKemarFile().copyFileTo (file));
 
-    // A whole answer that refuses: its reason (5) and library code (10000) come through.
-    static_assert ((int) SofaImportReason::libraryRefusedFile == 5);
-    const auto refusal = shell ("printf '\\005\\020\\047\\000\\000\\061\\105\\126\\117' >&3");
-    EXPECT_EQ (refusal.profile, nullptr);
-    EXPECT_EQ (refusal.reason, SofaImportReason::libraryRefusedFile);
-    EXPECT_EQ (refusal.libraryError, 10000);
-}
+    const auto isolated = orvane::convertSofaFile (file);
+    const auto here = orvane::convertSofaFileHere (file);
+    folder.getParentDirectory().deleteRecursively();
 
-// Cut off long before the 100 s a hang would last, and before the limit when stopped: the
-// bounds are halves of those, reached only if nothing cuts it off, however busy the machine.
-TEST (IsolatedConversion, AHangIsCutOffAtTheTimeLimitOrWhenStopped)
-{
-    auto start = juce::Time::getMillisecondCounterHiRes();
-    EXPECT_EQ (shell ("exec sleep 100", 0.5).reason, endless);
-    EXPECT_LT (secondsSince (start), 50.0);
-
-    // A reader that closes its output but goes on is cut off too.
-    start = juce::Time::getMillisecondCounterHiRes();
-    EXPECT_EQ (shell ("exec 3>&-; exec sleep 100", 0.5).reason, damaged);
-    EXPECT_LT (secondsSince (start), 50.0);
-
-    start = juce::Time::getMillisecondCounterHiRes();
-    EXPECT_EQ (shell ("exec sleep 100", 60.0, [start] { return secondsSince (start) > 0.2; }).reason,
-               SofaImportReason::stopped);
-    EXPECT_LT (secondsSince (start), 30.0);
+    ASSERT_NE (isolated.profile, nullptr) << isolated.reason;
+    ASSERT_NE (here.profile, nullptr);
+    EXPECT_EQ (isolated.profile->runtimeData, here.profile->runtimeData);
+    EXPECT_EQ (isolated.profile->displayName, here.profile->displayName);
+    EXPECT_EQ (isolated.profile->sourceSha256, here.profile->sourceSha256);
 }
 
 TEST (IsolatedConversion, AMissingReaderIsSaidSo)
@@ -116,8 +94,11 @@ TEST (IsolatedConversion, FilesThatCrashOrHangLibmysofaAreRefused)
         ASSERT_TRUE (file.copyFileTo (sofa.getFile()));
         const auto result = orvane::convertSofaFile (sofa.getFile());
         EXPECT_EQ (result.profile, nullptr) << file.getFileName();
-        // Where the copy lands decides whether the library crashes or loops.
-        EXPECT_TRUE (result.reason == damaged || result.reason == endless) << file.getFileName();
+        // Where the copy lands decides whether the library crashes or loops; with another
+        // system's memory layout it may find the damage first.
+        EXPECT_TRUE (result.reason == damaged || result.reason == endless
+                     || result.reason == SofaImportReason::libraryRefusedFile)
+            << file.getFileName() << ": " << result.reason;
     }
 
     for (const auto& file : hangs)

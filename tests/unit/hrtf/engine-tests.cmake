@@ -12,9 +12,9 @@ list(APPEND ORVANE_UNIT_TESTS
     unit/hrtf/BinauralRendererTest.cpp
     unit/hrtf/FastRendererEquivalenceTest.cpp
     unit/hrtf/BinauralKernelsTest.cpp
-    unit/hrtf/BinauralAllocationTest.cpp
     unit/hrtf/DirectionFromPositionTest.cpp
     unit/hrtf/HeadPoseTest.cpp)
+list(APPEND ORVANE_UNIT_TESTS_NEEDING_LINUX unit/hrtf/BinauralAllocationTest.cpp)
 # The preparation's signal processing, against known answers.
 list(APPEND ORVANE_UNIT_TESTS
     unit/hrtf/RadixTwoFftTest.cpp

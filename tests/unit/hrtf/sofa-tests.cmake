@@ -11,6 +11,8 @@ list(APPEND ORVANE_UNIT_TESTS
     unit/hrtf/SofaImportJobTest.cpp
     unit/hrtf/SofaFixtureRefusalTest.cpp
     unit/hrtf/IsolatedConversionTest.cpp)
+# Their stand-in readers are shell scripts.
+list(APPEND ORVANE_UNIT_TESTS_NEEDING_LINUX unit/hrtf/StandInReaderTest.cpp)
 
 # The shared HRTF sources live beside the clone (../shared/hrtf-sources), never in it; the
 # factory profiles are read from Resources/hrtf.
