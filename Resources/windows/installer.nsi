@@ -61,7 +61,11 @@ VIAddVersionKey LegalCopyright "Kestrix, GNU General Public License version 3"
 !define MUI_UNICON orvane.ico
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_NODESC
-!insertmacro MUI_PAGE_LICENSE ../linux/copyright
+; The GPL asks for no acceptance: the licence page is read, not agreed to.
+!define MUI_LICENSEPAGE_TEXT_TOP "Orvane is free software under the GNU GPL version 3. The factory HRTF sets keep their own licences: see COPYRIGHT.txt in the programs folder."
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "You need not accept this licence to install or use Orvane; it says what you may do when you share or change it."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${GPL_TEXT}"
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
