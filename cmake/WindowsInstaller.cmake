@@ -11,7 +11,7 @@ if(NOT ORVANE_MAKENSIS OR NOT ORVANE_GPL_TEXT)
 endif()
 
 set(ORVANE_SETUP_EXE "${PROJECT_BINARY_DIR}/Orvane-${PROJECT_VERSION}-win64-setup.exe")
-set(orvane_installer_script "${CMAKE_CURRENT_LIST_DIR}/../Resources/windows/installer.nsi")
+set(orvane_resources "${PROJECT_SOURCE_DIR}/Resources")
 add_custom_command(OUTPUT "${ORVANE_SETUP_EXE}"
     COMMAND "${ORVANE_MAKENSIS}" -V2
             "-DVERSION=${PROJECT_VERSION}"
@@ -22,13 +22,11 @@ add_custom_command(OUTPUT "${ORVANE_SETUP_EXE}"
             "-DCONVERTER=$<TARGET_FILE:orvane-hrtf-convert>"
             "-DREADER=$<TARGET_FILE:orvane-sofa-reader>"
             "-DGPL_TEXT=${ORVANE_GPL_TEXT}"
-            "${orvane_installer_script}"
+            "${orvane_resources}/windows/installer.nsi"
     DEPENDS
         Orvane_VST3 Orvane_Standalone orvane-host orvane-hrtf-convert orvane-sofa-reader
-        "${orvane_installer_script}"
-        "${CMAKE_CURRENT_LIST_DIR}/../Resources/windows/orvane.ico"
-        "${CMAKE_CURRENT_LIST_DIR}/../Resources/linux/copyright"
-        "${CMAKE_CURRENT_LIST_DIR}/../Resources/hrtf/README.md"
+        "${orvane_resources}/windows/installer.nsi" "${orvane_resources}/windows/orvane.ico"
+        "${orvane_resources}/linux/copyright" "${orvane_resources}/hrtf/README.md" "${ORVANE_GPL_TEXT}"
     COMMENT "Making Orvane-${PROJECT_VERSION}-win64-setup.exe"
     VERBATIM)
 add_custom_target(orvane_installer DEPENDS "${ORVANE_SETUP_EXE}")
