@@ -11,6 +11,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 setup=$(realpath "$1")
 version=$(basename "$setup" | sed -n 's/^Orvane-\(.*\)-win64-setup\.exe$/\1/p')
+resources=$(cd "$(dirname "$0")/../../Resources" && pwd)
 . "$(dirname "$0")/../checks.sh"
 
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all HOME="$work/home" LC_ALL=C.UTF-8
@@ -80,10 +81,10 @@ check_installed() { # FOLDER
                 COPYRIGHT.txt LICENSE.txt HRTF-PROFILES.txt uninstall.exe; do
         check "$folder\\$name" '[ -f "$(unix_path "$folder")/$name" ]'
     done
-    check "the licence is the GPL's full text and the copyright names the HRTF sets' authors" \
-        'grep -q "GNU GENERAL PUBLIC LICENSE" "$(unix_path "$folder")/LICENSE.txt" \
-            && grep -q "Bernschütz" "$(unix_path "$folder")/COPYRIGHT.txt" \
-            && grep -q "^## Attribution and licences" "$(unix_path "$folder")/HRTF-PROFILES.txt"'
+    check "the GPL's text, the copyright and the HRTF sets' attributions as the sources hold them" \
+        'cmp -s /usr/share/common-licenses/GPL-3 "$(unix_path "$folder")/LICENSE.txt" \
+            && cmp -s "$resources/linux/copyright" "$(unix_path "$folder")/COPYRIGHT.txt" \
+            && cmp -s "$resources/hrtf/README.md" "$(unix_path "$folder")/HRTF-PROFILES.txt"'
     check "the Start menu's shortcut" '[ -f "$(unix_path "$shortcut")" ]'
     local shown location uninstaller
     shown="$(registry_value "$uninstall_key" DisplayName) $(registry_value "$uninstall_key" DisplayVersion)"
