@@ -17,6 +17,6 @@ list(APPEND ORVANE_SOURCES
     ${ORVANE_PLATFORM_DIR}/LargeBlocks.cpp
     # Files replaced in one step, temporary files beside them.
     # (files of the files helper)
-    # Sockets: why a bind failed.
-    # (files of the host helper)
+    # Sockets bound to their port alone, and why a bind failed.
+    ${ORVANE_PLATFORM_DIR}/PortBinding.cpp
     )

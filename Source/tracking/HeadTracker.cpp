@@ -2,10 +2,9 @@
 
 #include "OscDatagram.h"
 #include "PackedHeadPose.h"
+#include "platform/PortBinding.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <sys/socket.h>
 
 namespace orvane
 {
@@ -43,13 +42,15 @@ HeadOrientation::Inverts invertsOf (const HeadTrackingSettings& s) noexcept
     return { s.invertYaw, s.invertPitch, s.invertRoll };
 }
 
-HeadTracker::State bindFailure (int error) noexcept
+HeadTracker::State receiverStateOf (platform::PortBinding binding) noexcept
 {
-    if (error == EADDRINUSE)
-        return HeadTracker::State::portInUse;
-
-    if (error == EACCES || error == EPERM)
-        return HeadTracker::State::portNotAllowed;
+    switch (binding)
+    {
+        case platform::PortBinding::bound:      return HeadTracker::State::listening;
+        case platform::PortBinding::inUse:      return HeadTracker::State::portInUse;
+        case platform::PortBinding::notAllowed: return HeadTracker::State::portNotAllowed;
+        case platform::PortBinding::failed:     break;
+    }
 
     return HeadTracker::State::portFailed;
 }
@@ -147,14 +148,11 @@ void HeadTracker::applySettings (const HeadTrackingSettings& newSettings)
 
 void HeadTracker::openReceiver (int port)
 {
-    // A port another program holds is refused, not shared: JUCE's sockets would reuse it.
+    // A port another program holds is refused, not shared.
     auto candidate = std::make_unique<juce::DatagramSocket> (false);
-    const int no = 0;
-    setsockopt (candidate->getRawSocketHandle(), SOL_SOCKET, SO_REUSEADDR, &no, sizeof (no));
-
-    errno = 0;
-    const bool bound = HeadTrackingSettings::isUsablePort (port) && candidate->bindToPort (port);
-    const auto failure = bindFailure (errno);
+    const auto binding = HeadTrackingSettings::isUsablePort (port) ? platform::bindExclusively (*candidate, port)
+                                                                   : platform::PortBinding::failed;
+    const bool bound = binding == platform::PortBinding::bound;
 
     if (bound)
     {
@@ -168,7 +166,7 @@ void HeadTracker::openReceiver (int port)
     orientation = HeadOrientation();
     orientation.setInverts (invertsOf (settings));
     lastMessageMs = -1.0;
-    receiverState = bound ? State::listening : failure;
+    receiverState = receiverStateOf (binding);
     tracking = bound;
     publishPose();
 }

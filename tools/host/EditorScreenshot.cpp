@@ -2,8 +2,9 @@
 
 #include "HostFailure.h"
 #include "ScreenWatch.h"
-
-#include <X11/extensions/XTest.h>
+#include "platform/ScreenPicture.h"
+#include "platform/ScreenPointer.h"
+#include "platform/ShownWindows.h"
 
 namespace orvane::host
 {
@@ -11,40 +12,21 @@ namespace
 {
 void settle (int milliseconds) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
 
-// A connection that can move and click the pointer, or none when the server has no XTest.
-::Display* openPointerDisplay()
-{
-    auto* display = XOpenDisplay (nullptr);
-    int event = 0, failure = 0, major = 0, minor = 0;
-
-    if (display != nullptr && ! XTestQueryExtension (display, &event, &failure, &major, &minor))
-    {
-        XCloseDisplay (display);
-        return nullptr;
-    }
-
-    return display;
-}
-
 // Where the pointer happens to rest would otherwise decide whether an explanation shows:
 // it waits on the window's corner, the rack's side, which explains nothing.
 void parkPointer (juce::Point<int> at)
 {
-    if (auto* display = openPointerDisplay())
-    {
-        XTestFakeMotionEvent (display, -1, at.x, at.y, CurrentTime);
-        XCloseDisplay (display);
-    }
+    juce::String ignored;
+    if (auto pointer = platform::ScreenPointer::take (ignored))
+        pointer->moveTo (at);
 }
 
 // A click waits for the window it opens (a menu); a rest waits for the window to change
 // once its hover has painted (an explanation shows after the tooltip delay).
-void performStep (::Display* display, const PointerStep& step, juce::Rectangle<int> window)
+void performStep (platform::ScreenPointer& pointer, const PointerStep& step, juce::Rectangle<int> window)
 {
-    const auto before = viewableWindows (display);
-    const auto at = window.getPosition() + step.at;
-    XTestFakeMotionEvent (display, -1, at.x, at.y, CurrentTime);
-    XFlush (display);
+    const auto before = platform::shownWindows();
+    pointer.moveTo (window.getPosition() + step.at);
 
     if (! step.click)
     {
@@ -53,10 +35,8 @@ void performStep (::Display* display, const PointerStep& step, juce::Rectangle<i
     }
 
     settle (100);
-    XTestFakeButtonEvent (display, 1, True, CurrentTime);
-    XTestFakeButtonEvent (display, 1, False, CurrentTime);
-    XFlush (display);
-    waitForNewWindow (display, before);
+    pointer.click();
+    waitForNewWindow (before);
 }
 
 bool perform (const std::vector<PointerStep>& steps, juce::Rectangle<int> window, juce::String& error)
@@ -64,17 +44,13 @@ bool perform (const std::vector<PointerStep>& steps, juce::Rectangle<int> window
     if (steps.empty())
         return true;
 
-    auto* display = openPointerDisplay();
-    if (display == nullptr)
-    {
-        error = "the X server cannot take pointer events (no XTest extension)";
+    const auto pointer = platform::ScreenPointer::take (error);
+    if (pointer == nullptr)
         return false;
-    }
 
     for (const auto& step : steps)
-        performStep (display, step, window);
+        performStep (*pointer, step, window);
 
-    XCloseDisplay (display);
     return true;
 }
 } // namespace
@@ -82,9 +58,9 @@ bool perform (const std::vector<PointerStep>& steps, juce::Rectangle<int> window
 bool takeEditorScreenshot (HostedPlugin& plugin, std::optional<juce::Point<int>> size, const std::vector<PointerStep>& steps,
                            juce::Image& picture, juce::String& error)
 {
-    if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty())
+    if (const auto unavailable = platform::screenUnavailable(); unavailable.isNotEmpty())
     {
-        error = "screenshot needs an X display (run it under xvfb-run)";
+        error = unavailable;
         return false;
     }
 
@@ -102,7 +78,7 @@ bool takeEditorScreenshot (HostedPlugin& plugin, std::optional<juce::Point<int>>
                                 + juce::String (windowSize.x) + "x" + juce::String (windowSize.y) + ")", 2 };
 
     editor->setTopLeftPosition (0, 0);
-    const auto bare = grabScreen ({ editor->getScreenPosition(), editor->getScreenPosition() + windowSize });
+    const auto bare = platform::grabScreen ({ editor->getScreenPosition(), editor->getScreenPosition() + windowSize });
     editor->addToDesktop (juce::ComponentPeer::windowIsTemporary);
     editor->setVisible (true);
     editor->setSize (windowSize.x, windowSize.y);
@@ -123,7 +99,7 @@ bool takeEditorScreenshot (HostedPlugin& plugin, std::optional<juce::Point<int>>
 
     if (! image.isValid())
     {
-        error = "cannot read the editor's window from the X server";
+        error = "cannot read the editor's window from " + platform::screenName();
         return false;
     }
 

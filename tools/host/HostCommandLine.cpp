@@ -26,10 +26,9 @@
 #include "TerminalProgress.h"
 #include "hrtf/ImportMessages.h"
 #include "hrtf/SampleRateRange.h"
+#include "platform/ProcessEnvironment.h"
 
 #include <optional>
-
-#include <unistd.h>
 
 namespace orvane::host
 {
@@ -311,7 +310,7 @@ ProgressMode progressArgument (const juce::String& text)
 // never listens to a tracker on the machine, and without --head-ypr faces front.
 void holdHeadStill (const Options& o)
 {
-    setenv ("ORVANE_HEAD_YPR", o.headYawPitchRoll.toRawUTF8(), 1);
+    platform::setEnvironmentVariable ("ORVANE_HEAD_YPR", o.headYawPitchRoll);
 }
 
 Options parseOptions (const juce::StringArray& args)

@@ -1,6 +1,7 @@
 #include "HostedPlugin.h"
 
 #include "PluginStateBytes.h"
+#include "platform/Vst3Module.h"
 
 #include <pluginterfaces/vst/ivstcomponent.h>
 #include <pluginterfaces/vst/ivstunits.h>
@@ -33,7 +34,7 @@ std::unique_ptr<HostedPlugin> HostedPlugin::load (const juce::File& bundle, doub
 
     juce::VST3PluginFormat format;
     juce::OwnedArray<juce::PluginDescription> types;
-    format.findAllTypesForFile (types, bundle.getFullPathName());
+    format.findAllTypesForFile (types, platform::vst3ModuleToLoad (bundle).getFullPathName());
 
     if (types.isEmpty())
     {

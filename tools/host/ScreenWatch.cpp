@@ -1,8 +1,8 @@
 #include "ScreenWatch.h"
 
-#include <juce_events/juce_events.h>
+#include "platform/ScreenPicture.h"
 
-#include <X11/Xutil.h>
+#include <juce_events/juce_events.h>
 
 #include <cstring>
 
@@ -46,66 +46,12 @@ bool dispatchUntil (Outcome&& outcome, double deadline, int everyMilliseconds = 
 }
 } // namespace
 
-std::set<::Window> viewableWindows (::Display* display)
-{
-    std::set<::Window> found;
-    ::Window root = 0, parent = 0, *children = nullptr;
-    unsigned int count = 0;
-
-    if (XQueryTree (display, DefaultRootWindow (display), &root, &parent, &children, &count) == 0)
-        return found;
-
-    for (unsigned int i = 0; i < count; ++i)
-    {
-        XWindowAttributes attributes;
-        if (XGetWindowAttributes (display, children[i], &attributes) != 0 && attributes.map_state == IsViewable)
-            found.insert (children[i]);
-    }
-
-    if (children != nullptr)
-        XFree (children);
-    return found;
-}
-
-juce::Image grabScreen (juce::Rectangle<int> area)
-{
-    auto* display = XOpenDisplay (nullptr);
-    if (display == nullptr)
-        return {};
-
-    const int width = area.getWidth(), height = area.getHeight();
-    XSync (display, False);
-    auto* x = XGetImage (display, DefaultRootWindow (display), area.getX(), area.getY(), (unsigned) width,
-                         (unsigned) height, AllPlanes, ZPixmap);
-    juce::Image image;
-
-    if (x != nullptr)
-    {
-        image = juce::Image (juce::Image::RGB, width, height, false);
-        const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::writeOnly);
-
-        for (int row = 0; row < height; ++row)
-            for (int column = 0; column < width; ++column)
-            {
-                const auto p = XGetPixel (x, column, row);
-                pixels.setPixelColour (column, row, juce::Colour ((juce::uint8) ((p >> 16) & 0xff),
-                                                                  (juce::uint8) ((p >> 8) & 0xff),
-                                                                  (juce::uint8) (p & 0xff)));
-            }
-
-        XDestroyImage (x);
-    }
-
-    XCloseDisplay (display);
-    return image;
-}
-
 juce::Image steadyPicture (juce::Rectangle<int> area)
 {
-    auto picture = grabScreen (area);
+    auto picture = platform::grabScreen (area);
     dispatchUntil ([&]
     {
-        auto next = grabScreen (area);
+        auto next = platform::grabScreen (area);
         const bool steady = samePixels (picture, next);
         picture = next;
         return steady;
@@ -113,11 +59,11 @@ juce::Image steadyPicture (juce::Rectangle<int> area)
     return picture;
 }
 
-bool waitForNewWindow (::Display* display, const std::set<::Window>& before)
+bool waitForNewWindow (const std::set<platform::WindowId>& before)
 {
     return dispatchUntil ([&]
     {
-        for (const auto window : viewableWindows (display))
+        for (const auto window : platform::shownWindows())
             if (before.count (window) == 0)
                 return true;
         return false;
@@ -126,6 +72,6 @@ bool waitForNewWindow (::Display* display, const std::set<::Window>& before)
 
 bool waitForChange (juce::Rectangle<int> area, const juce::Image& before)
 {
-    return dispatchUntil ([&] { return ! samePixels (grabScreen (area), before); }, deadlineMs);
+    return dispatchUntil ([&] { return ! samePixels (platform::grabScreen (area), before); }, deadlineMs);
 }
 } // namespace orvane::host

@@ -1,7 +1,8 @@
 #include "TerminalProgress.h"
 
+#include "platform/StandardError.h"
+
 #include <iostream>
-#include <unistd.h>
 
 namespace orvane::host
 {
@@ -42,7 +43,7 @@ juce::String bar (double fraction)
 bool TerminalProgress::standardErrorIsTerminal()
 {
     const auto* term = std::getenv ("TERM");
-    return isatty (STDERR_FILENO) && ! (term != nullptr && juce::String (term) == "dumb");
+    return platform::standardErrorIsTerminal() && ! (term != nullptr && juce::String (term) == "dumb");
 }
 
 TerminalProgress::TerminalProgress (juce::String what, double seconds, ProgressMode shown)

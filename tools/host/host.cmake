@@ -1,3 +1,11 @@
+# What orvane-host asks of the operating system, each concept behind one header in
+# platform/, with one implementation per system: the build picks the folder.
+if(WIN32)
+    set(ORVANE_HOST_PLATFORM_DIR ${CMAKE_CURRENT_LIST_DIR}/platform/windows)
+else()
+    set(ORVANE_HOST_PLATFORM_DIR ${CMAKE_CURRENT_LIST_DIR}/platform/linux)
+endif()
+
 # The host's own sources; the plug-in's engine and presets come from their libraries.
 list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/HostedPlugin.cpp
@@ -17,7 +25,7 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/OutputNames.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OutputPlaces.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RunOutputs.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/WritingProcess.cpp
+    ${ORVANE_HOST_PLATFORM_DIR}/WritingProcess.cpp
     # Rendering as people use it, streamed from its input to its file: progress, summary,
     # batches, LV2 presets.
     ${CMAKE_CURRENT_LIST_DIR}/RenderRate.cpp
@@ -27,6 +35,7 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RenderSummary.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProgressMode.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TerminalProgress.cpp
+    ${ORVANE_HOST_PLATFORM_DIR}/StandardError.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BatchRender.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InfoJson.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Lv2PresetBundle.cpp
@@ -41,7 +50,14 @@ list(APPEND ORVANE_SOURCES
     # The factory motions, for --motion; screenshots of the plug-in's window.
     ${CMAKE_CURRENT_LIST_DIR}/FactoryMotionChoice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenWatch.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/EditorScreenshot.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/EditorScreenshot.cpp
+    ${ORVANE_HOST_PLATFORM_DIR}/ScreenPicture.cpp
+    ${ORVANE_HOST_PLATFORM_DIR}/ShownWindows.cpp
+    ${ORVANE_HOST_PLATFORM_DIR}/ScreenPointer.cpp
+    # The process around the plug-in: its display, its environment, where the bundle's module is.
+    ${ORVANE_HOST_PLATFORM_DIR}/DisplayPreparation.cpp
+    ${ORVANE_HOST_PLATFORM_DIR}/ProcessEnvironment.cpp
+    ${ORVANE_HOST_PLATFORM_DIR}/Vst3Module.cpp)
 
 # `orvane-host --version` prints the project's version.
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/HostCommandLine.cpp PROPERTIES

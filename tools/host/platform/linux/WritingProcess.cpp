@@ -1,4 +1,4 @@
-#include "WritingProcess.h"
+#include "../../WritingProcess.h"
 
 #include <csignal>
 #include <sys/resource.h>
