@@ -12,7 +12,9 @@ deps=${ORVANE_WINDOWS_DEPS:-$build/deps}
 bash scripts/windows/install-deps.sh
 bash scripts/windows/build-deps.sh "$deps"
 
-# juceaide, which JUCE runs while building, stays the Linux one JUCE's package ships.
+# juceaide, which JUCE runs while building, stays the Linux one JUCE's package ships; the
+# Windows commands JUCE's steps call have stand-ins in build-tools/.
+export PATH="$PWD/scripts/windows/build-tools:$PATH"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
   -DORVANE_WINDOWS_PREFIX="$(realpath "$deps")" \
