@@ -150,6 +150,11 @@ Section "Orvane: VST3 plug-in, app and command-line programs" SecMain
     SectionIn RO
     SetOutPath "${VST3_DIR}\Orvane.vst3"
     File /r "${BUNDLE}/*"
+    ; Explorer shows the bundle's icon (JUCE's desktop.ini) only on a system folder.
+    ${If} ${FileExists} "${VST3_DIR}\Orvane.vst3\desktop.ini"
+        SetFileAttributes "${VST3_DIR}\Orvane.vst3\desktop.ini" SYSTEM|HIDDEN
+        SetFileAttributes "${VST3_DIR}\Orvane.vst3" SYSTEM
+    ${EndIf}
 
     SetOutPath "$INSTDIR"
     !insertmacro ForEachProgramFile InstallProgramFile

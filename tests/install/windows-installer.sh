@@ -36,6 +36,9 @@ win() { wine "$@" 2>>"$work/wine.err" | tr -d '\r'; }
 registry_value() { # KEY NAME -> its data
     win reg query "$1" /v "$2" | iconv -f CP437 -t UTF-8 | sed -n "s/^ *$2 *REG_[A-Z_]* *//Ip" | grep .
 }
+attributes() { # FILE -> its attribute letters, as attrib shows them
+    win cmd /c attrib /d "$1" | cut -c1-12
+}
 # The prefix's files, less the uninstaller's copy of itself that NSIS runs from the user's
 # Temp folder (Windows deletes it at the next start).
 files() { (cd "$drive_c" && find . | grep -Ev '^\./users/[^/]+/Temp/~nsu[^/]*\.tmp(/|$)' | sort); }
@@ -77,6 +80,8 @@ check_installed() { # FOLDER
     check "the bundle's module where hosts look: $module" '[ -f "$(unix_path "$module")" ]'
     check "the bundle's SOFA reader beside its module" \
         '[ -f "$(unix_path "$vst3")/Orvane.vst3/Contents/x86_64-win/orvane-sofa-reader.exe" ]'
+    check "the bundle's folder and its desktop.ini are system files (Explorer shows the bundle's icon)" \
+        'attributes "$vst3\Orvane.vst3" | grep -q S && attributes "$vst3\Orvane.vst3\desktop.ini" | grep -q S'
     for name in Orvane.exe orvane-host.exe orvane-hrtf-convert.exe orvane-sofa-reader.exe orvane.ico \
                 COPYRIGHT.txt LICENSE.txt HRTF-PROFILES.txt uninstall.exe; do
         check "$folder\\$name" '[ -f "$(unix_path "$folder")/$name" ]'
