@@ -15,8 +15,13 @@ list(APPEND ORVANE_SOURCES
     ${ORVANE_PLATFORM_DIR}/ProgramArguments.cpp
     # Blocks of megabytes, in huge pages where the system has them.
     ${ORVANE_PLATFORM_DIR}/LargeBlocks.cpp
+    # Wine in place of Windows.
+    ${ORVANE_PLATFORM_DIR}/RunningUnderWine.cpp
     # Files replaced in one step, temporary files beside them.
-    # (files of the files helper)
+    ${ORVANE_PLATFORM_DIR}/OpenFile.cpp
+    ${ORVANE_PLATFORM_DIR}/FileStatus.cpp
+    ${ORVANE_PLATFORM_DIR}/UniquePaths.cpp
+    ${ORVANE_PLATFORM_DIR}/FolderNames.cpp
     # Sockets bound to their port alone, and why a bind failed.
     ${ORVANE_PLATFORM_DIR}/PortBinding.cpp
     )

@@ -2,26 +2,20 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace orvane
 {
 namespace
 {
-// The temporary file's descriptor, and the first error met while writing to it.
+// The temporary file, and the first failure met while writing it.
 struct TemporaryFile
 {
-    int fd = -1;
-    int error = 0;
+    platform::OpenFile& opened;
+    juce::Result failure = juce::Result::ok();
 };
 
-juce::String describe (int error) { return juce::String::fromUTF8 (std::strerror (error)); }
-
-// Writes every byte, also when the system takes them in several parts; the first error
-// sticks, so that a writer that ignores return values still fails the replacement.
+// Writes every byte; the first failure sticks, so that a writer that ignores return values
+// still fails the replacement.
 class TemporaryFileStream final : public juce::OutputStream
 {
 public:
@@ -29,36 +23,21 @@ public:
 
     bool write (const void* data, size_t size) override
     {
-        const auto* bytes = static_cast<const char*> (data);
+        if (file->failure.wasOk())
+            file->failure = file->opened.writeAll (data, size);
 
-        while (size > 0 && file->error == 0)
-        {
-            const auto written = ::write (file->fd, bytes, size);
-
-            if (written < 0 && errno == EINTR)
-                continue;
-
-            if (written <= 0)
-            {
-                file->error = written < 0 ? errno : ENOSPC;
-                break;
-            }
-
-            bytes += written;
-            size -= (size_t) written;
-            position += written;
-        }
-
-        return file->error == 0;
+        if (file->failure.wasOk())
+            position += (juce::int64) size;
+        return file->failure.wasOk();
     }
 
     bool setPosition (juce::int64 newPosition) override
     {
-        if (file->error == 0 && ::lseek (file->fd, (off_t) newPosition, SEEK_SET) < 0)
-            file->error = errno;
+        if (file->failure.wasOk())
+            file->failure = file->opened.seekTo (newPosition);
 
         position = newPosition;
-        return file->error == 0;
+        return file->failure.wasOk();
     }
 
     juce::int64 getPosition() override { return position; }
@@ -68,13 +47,6 @@ private:
     std::shared_ptr<TemporaryFile> file;
     juce::int64 position = 0;
 };
-
-// A replaced file keeps its permissions; a new one gets the usual ones.
-mode_t modeFor (const juce::File& target)
-{
-    struct stat info;
-    return ::stat (target.getFullPathName().toRawUTF8(), &info) == 0 ? (info.st_mode & 07777) : 0644;
-}
 
 juce::Result failure (const juce::File& target, const juce::String& why)
 {
@@ -88,27 +60,26 @@ juce::Result writeBesideTarget (const juce::File& target, const StreamWriter& wr
         return juce::Result::fail ("it is a folder");
 
     // Beside the target, so that the final rename never crosses file systems.
-    int error = 0;
+    juce::String error;
     auto temporary = LockedTemporaryFile::createBeside (target, error);
     if (! temporary.isOpen())
-        return juce::Result::fail (describe (error));
+        return juce::Result::fail (error);
 
-    auto file = std::make_shared<TemporaryFile>();
-    file->fd = temporary.getDescriptor();
+    auto file = std::make_shared<TemporaryFile> (TemporaryFile { temporary.getOpenFile() });
     const bool complete = write (std::make_unique<TemporaryFileStream> (file));
 
-    if (file->error == 0 && ::fchmod (file->fd, modeFor (target)) != 0)
-        file->error = errno;
+    if (file->failure.wasOk())
+        file->failure = file->opened.takeAccessOf (target);
 
-    if (file->error == 0 && ::fsync (file->fd) != 0)
-        file->error = errno;
+    if (file->failure.wasOk())
+        file->failure = file->opened.flushToDisk();
 
-    if (file->error == 0 && ! complete)
-        file->error = EIO;
+    if (file->failure.wasOk() && ! complete)
+        file->failure = juce::Result::fail (juce::String::fromUTF8 (std::strerror (EIO)));
 
     // A failed file goes with `temporary`.
-    if (file->error != 0)
-        return juce::Result::fail (describe (file->error));
+    if (file->failure.failed())
+        return file->failure;
 
     written = std::move (temporary);
     return juce::Result::ok();
@@ -120,8 +91,8 @@ juce::Result replaceFileContents (const juce::File& target, const StreamWriter& 
     if (const auto result = writeBesideTarget (target, write, written); result.failed())
         return failure (target, result.getErrorMessage());
 
-    if (! written.moveTo (target))
-        return failure (target, describe (errno));
+    if (const auto moved = written.moveTo (target); moved.failed())
+        return failure (target, moved.getErrorMessage());
 
     return juce::Result::ok();
 }

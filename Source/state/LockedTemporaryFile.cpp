@@ -1,22 +1,22 @@
 #include "LockedTemporaryFile.h"
 
+#include "platform/FileStatus.h"
+#include "platform/FolderNames.h"
+#include "platform/UniquePaths.h"
+
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <string>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace orvane
 {
 namespace
 {
-// What follows the target's name, then mkstemp's six letters and digits.
+using platform::OpenFile;
+
+// What follows the target's name, then six random letters and digits.
 constexpr const char* nameTag = ".orvane-tmp.";
 constexpr size_t randomLength = 6;
 
@@ -48,39 +48,36 @@ bool isTemporaryName (const std::string& name)
 }
 
 // Whether the path still names the open file: a remover may have taken the name away.
-bool namesOpenFile (const char* path, int descriptor)
+bool namesOpenFile (const juce::File& path, const OpenFile& opened)
 {
-    struct stat named, open;
-    return ::lstat (path, &named) == 0 && ::fstat (descriptor, &open) == 0
-        && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+    const auto named = platform::statusOf (path, platform::Links::notFollowed);
+    const auto open = opened.status();
+    return named && open && named->isSameFileAs (*open);
 }
 
 // The writer's lock. Where the file system has no locks the file stays unlocked: no
 // remover can take its lock either, so it is never taken for abandoned.
-bool lockForWriting (int descriptor)
+bool lockForWriting (OpenFile& opened)
 {
-    return ::flock (descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    return opened.lockExclusively() != OpenFile::Lock::heldElsewhere;
 }
 
-void removeIfAbandoned (const std::string& path)
+void removeIfAbandoned (const juce::File& path)
 {
-    const int descriptor = ::open (path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (descriptor < 0)
+    auto opened = OpenFile::openWithoutFollowing (path);
+    if (! opened.isOpen())
         return;
 
-    struct stat info;
-    if (::fstat (descriptor, &info) == 0 && S_ISREG (info.st_mode) && ::flock (descriptor, LOCK_EX | LOCK_NB) == 0
-        && namesOpenFile (path.c_str(), descriptor))
-        ::unlink (path.c_str());
-
-    ::close (descriptor);
+    const auto status = opened.status();
+    if (status && status->isRegular && opened.lockExclusively() == OpenFile::Lock::taken && namesOpenFile (path, opened))
+        platform::removeFileName (path);
 }
 } // namespace
 
-LockedTemporaryFile::LockedTemporaryFile (juce::File f, int d) : file (std::move (f)), descriptor (d) {}
+LockedTemporaryFile::LockedTemporaryFile (juce::File f, OpenFile o) : file (std::move (f)), opened (std::move (o)) {}
 
 LockedTemporaryFile::LockedTemporaryFile (LockedTemporaryFile&& other) noexcept
-    : file (std::move (other.file)), descriptor (std::exchange (other.descriptor, -1))
+    : file (std::move (other.file)), opened (std::move (other.opened))
 {
 }
 
@@ -90,72 +87,65 @@ LockedTemporaryFile& LockedTemporaryFile::operator= (LockedTemporaryFile&& other
     {
         remove();
         file = std::move (other.file);
-        descriptor = std::exchange (other.descriptor, -1);
+        opened = std::move (other.opened);
     }
     return *this;
 }
 
 LockedTemporaryFile::~LockedTemporaryFile() { remove(); }
 
-LockedTemporaryFile LockedTemporaryFile::createBeside (const juce::File& target, int& error)
+LockedTemporaryFile LockedTemporaryFile::createBeside (const juce::File& target, juce::String& error)
 {
     removeAbandonedBeside (target);
-    const auto pattern = target.getSiblingFile ("." + shortenedName (target.getFileName()) + nameTag + "XXXXXX")
-                             .getFullPathName().toStdString();
+    const auto pathStart = target.getSiblingFile ("." + shortenedName (target.getFileName()) + nameTag).getFullPathName();
 
     // A remover can open a new file before its writer locks it: it then holds the lock or
     // has removed the name, and the writer starts again under another name.
     for (int attempt = 0; attempt < 100; ++attempt)
     {
-        auto name = pattern;
-        const int created = ::mkostemp (name.data(), O_CLOEXEC);
-        if (created < 0)
+        juce::File created;
+        OpenFile opened;
+        if (const auto made = platform::createUniqueFile (pathStart, created, opened); made.failed())
         {
-            error = errno;
+            error = made.getErrorMessage();
             return {};
         }
 
-        if (lockForWriting (created) && namesOpenFile (name.c_str(), created))
-            return { juce::File (juce::String::fromUTF8 (name.c_str())), created };
-        ::close (created);
+        if (lockForWriting (opened) && namesOpenFile (created, opened))
+            return { std::move (created), std::move (opened) };
     }
 
-    error = EEXIST;
+    error = juce::String::fromUTF8 (std::strerror (EEXIST));
     return {};
 }
 
 void LockedTemporaryFile::removeAbandonedBeside (const juce::File& target)
 {
-    const auto folder = target.getParentDirectory().getFullPathName().toStdString();
-    DIR* listing = ::opendir (folder.c_str());
-    if (listing == nullptr)
-        return;
+    const auto folder = target.getParentDirectory();
 
-    while (const auto* entry = ::readdir (listing))
-        if (isTemporaryName (entry->d_name))
-            removeIfAbandoned (folder + "/" + entry->d_name);
-
-    ::closedir (listing);
+    for (const auto& name : platform::namesIn (folder))
+        if (isTemporaryName (name.toStdString()))
+            removeIfAbandoned (folder.getChildFile (name));
 }
 
-bool LockedTemporaryFile::moveTo (const juce::File& target)
+juce::Result LockedTemporaryFile::moveTo (const juce::File& target)
 {
-    if (std::rename (file.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) != 0)
-        return false;
+    if (const auto renamed = platform::renameReplacing (file, target); renamed.failed())
+        return renamed;
 
-    ::close (std::exchange (descriptor, -1));
+    opened.close();
     file = juce::File();
-    return true;
+    return juce::Result::ok();
 }
 
 // The name goes before the lock, so that it is never there unlocked.
 void LockedTemporaryFile::remove()
 {
-    if (descriptor < 0)
+    if (! opened.isOpen())
         return;
 
-    ::unlink (file.getFullPathName().toRawUTF8());
-    ::close (std::exchange (descriptor, -1));
+    platform::removeFileName (file);
+    opened.close();
     file = juce::File();
 }
 } // namespace orvane

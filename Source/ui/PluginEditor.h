@@ -8,6 +8,7 @@
 #include "OrvaneLogo.h"
 #include "OrvaneLookAndFeel.h"
 #include "TooltipTexts.h"
+#include "VerticalBlankStandIn.h"
 #include "WindowProcessor.h"
 #include "hrtf/SofaImportOutcome.h"
 
@@ -89,6 +90,8 @@ private:
 
     WindowProcessor& processor;
     EditorSettings settings;
+    // Under Wine, the window and the menus it opens repaint only through this.
+    VerticalBlankStandIn verticalBlankStandIn;
 
     OrvaneLookAndFeel lookAndFeel;
     MotionCanvas canvas;

@@ -8,6 +8,7 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PluginEditorHrtfLibrary.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PluginEditorPresets.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowAtoms.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/VerticalBlankStandIn.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditorLayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EditorSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HrtfProfileMenu.cpp

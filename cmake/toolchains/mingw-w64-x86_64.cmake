@@ -10,7 +10,8 @@ set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
 set(ORVANE_WINDOWS_PREFIX "" CACHE PATH "Static Windows dependencies (scripts/windows/build-deps.sh)")
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ORVANE_WINDOWS_PREFIX)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${ORVANE_WINDOWS_PREFIX})
+# The static dependencies first: MinGW's own libz.dll.a would make the module need zlib1.dll.
+set(CMAKE_FIND_ROOT_PATH ${ORVANE_WINDOWS_PREFIX} /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

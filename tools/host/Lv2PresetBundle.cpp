@@ -31,8 +31,9 @@ juce::Result writeNewFile (const juce::File& file, const juce::String& text)
         return stream->write (text.toRawUTF8(), text.getNumBytesAsUTF8());
     }, written);
 
-    if (result.wasOk() && ! written.moveTo (file))
-        return juce::Result::fail ("cannot rename " + written.getFile().getFullPathName());
+    if (result.wasOk())
+        if (const auto moved = written.moveTo (file); moved.failed())
+            return juce::Result::fail ("cannot rename " + written.getFile().getFullPathName() + ": " + moved.getErrorMessage());
     return result;
 }
 } // namespace

@@ -1,8 +1,7 @@
 #include "OutputNames.h"
 
 #include "HostFailure.h"
-
-#include <sys/stat.h>
+#include "platform/FileStatus.h"
 
 namespace orvane::host
 {
@@ -18,9 +17,10 @@ void checkExtension (const juce::File& output, const juce::String& extension, co
 // Whether both name one existing file, as the system resolves them.
 bool isSameFile (const juce::File& a, const juce::File& b)
 {
-    struct stat first, second;
-    return ::stat (a.getFullPathName().toRawUTF8(), &first) == 0 && ::stat (b.getFullPathName().toRawUTF8(), &second) == 0
-        && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    using orvane::platform::Links;
+    const auto first = orvane::platform::statusOf (a, Links::followed);
+    const auto second = orvane::platform::statusOf (b, Links::followed);
+    return first && second && first->isSameFileAs (*second);
 }
 } // namespace
 

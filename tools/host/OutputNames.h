@@ -14,6 +14,7 @@ void checkAudioOutputName (const juce::File& output);
 void checkPictureOutputName (const juce::File& output);
 
 // No output replaces one of the audio files the run reads, under any of its names (another
-// spelling, a symbolic or a hard link): an existing output is compared by device and inode.
+// spelling, a symbolic or a hard link): an existing output is compared as the file the
+// system finds under each name.
 void checkInputsKept (const juce::Array<juce::File>& outputs, const juce::Array<juce::File>& inputs);
 } // namespace orvane::host

@@ -1,13 +1,10 @@
 #include "OutputPlaces.h"
 
 #include "HostFailure.h"
+#include "platform/FileStatus.h"
+#include "platform/Folders.h"
+#include "platform/UniquePaths.h"
 #include "state/LockedTemporaryFile.h"
-
-#include <cerrno>
-#include <cstring>
-#include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace orvane::host
 {
@@ -18,39 +15,32 @@ namespace
     throw HostFailure { "cannot write " + place.getFullPathName() + ": " + why };
 }
 
-juce::String lastError() { return juce::String::fromUTF8 (std::strerror (errno)); }
-
 bool isRegularFile (const juce::File& file)
 {
-    struct stat info;
-    return ::stat (file.getFullPathName().toRawUTF8(), &info) == 0 && S_ISREG (info.st_mode);
+    const auto status = orvane::platform::statusOf (file, orvane::platform::Links::followed);
+    return status && status->isRegular;
 }
 
-// The template of a probe folder in `folder`, hidden as the outputs' own temporary files are.
-std::string probeName (const juce::File& folder)
+// Makes and removes the temporary file a write of `target` starts with: why its folder
+// refuses, or nothing.
+juce::String refusalBeside (const juce::File& target)
 {
-    return folder.getChildFile (".orvane-host-probe.XXXXXX").getFullPathName().toStdString();
+    juce::String error;
+    orvane::LockedTemporaryFile::createBeside (target, error);
+    return error;
 }
 
-// Makes and removes the temporary file a write of `target` starts with: false with errno
-// when its folder refuses.
-bool takesFileBeside (const juce::File& target)
+// Makes and removes a folder in an existing folder, hidden as the outputs' own temporary
+// files are: why the folder refuses, or nothing.
+juce::String refusalOfFolderIn (const juce::File& folder)
 {
-    int error = 0;
-    if (orvane::LockedTemporaryFile::createBeside (target, error).isOpen())
-        return true;
-    errno = error;
-    return false;
-}
+    juce::File probe;
+    const auto made = orvane::platform::createUniqueFolder (folder.getChildFile (".orvane-host-probe.").getFullPathName(), probe);
+    if (made.failed())
+        return made.getErrorMessage();
 
-// Makes and removes a folder in an existing folder.
-bool folderTakesFolders (const juce::File& folder)
-{
-    auto name = probeName (folder);
-    if (::mkdtemp (name.data()) == nullptr)
-        return false;
-    ::rmdir (name.c_str());
-    return true;
+    platform::removeEmptyFolder (probe);
+    return {};
 }
 
 // The nearest folder above (or at) `place` that exists; refuses when that is not a folder.
@@ -76,8 +66,8 @@ void checkFilePlace (const juce::File& target)
     const auto folder = target.getParentDirectory();
     if (! folder.isDirectory())
         refuse (target, "no folder " + folder.getFullPathName());
-    if (! takesFileBeside (target))
-        refuse (target, lastError());
+    if (const auto refusal = refusalBeside (target); refusal.isNotEmpty())
+        refuse (target, refusal);
 }
 
 void checkFolderPlace (const juce::File& folder)
@@ -85,9 +75,10 @@ void checkFolderPlace (const juce::File& folder)
     if (folder.exists() && ! folder.isDirectory())
         refuse (folder, "it is not a folder");
 
-    if (folder.isDirectory() ? ! takesFileBeside (folder.getChildFile ("orvane-host-probe"))
-                             : ! folderTakesFolders (nearestExistingFolder (folder, folder)))
-        refuse (folder, lastError());
+    const auto refusal = folder.isDirectory() ? refusalBeside (folder.getChildFile ("orvane-host-probe"))
+                                              : refusalOfFolderIn (nearestExistingFolder (folder, folder));
+    if (refusal.isNotEmpty())
+        refuse (folder, refusal);
 }
 
 void checkBundlePlace (const juce::File& bundle)
@@ -99,7 +90,8 @@ void checkBundlePlace (const juce::File& bundle)
         if (! entry.getFile().hasFileExtension ("ttl") || entry.isDirectory())
             refuse (bundle, "it holds " + entry.getFile().getFileName() + ", more than an LV2 preset");
 
-    if (! folderTakesFolders (nearestExistingFolder (bundle.getParentDirectory(), bundle)))
-        refuse (bundle, lastError());
+    const auto refusal = refusalOfFolderIn (nearestExistingFolder (bundle.getParentDirectory(), bundle));
+    if (refusal.isNotEmpty())
+        refuse (bundle, refusal);
 }
 } // namespace orvane::host

@@ -1,37 +1,23 @@
 #include "RunOutputs.h"
 
 #include "HostFailure.h"
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <string>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/Folders.h"
+#include "platform/UniquePaths.h"
 
 namespace orvane::host
 {
 namespace
 {
-juce::String lastError() { return juce::String::fromUTF8 (std::strerror (errno)); }
-
 juce::Result cannotWrite (const juce::File& place, const juce::String& why)
 {
     return juce::Result::fail ("cannot write " + place.getFullPathName() + ": " + why);
 }
 
 // A new, empty folder beside `place`, hidden until it takes the place's name.
-juce::File makeFolderBeside (const juce::File& place, const juce::String& purpose)
+juce::Result makeFolderBeside (const juce::File& place, const juce::String& purpose, juce::File& made)
 {
-    auto name = place.getSiblingFile ("." + place.getFileName() + purpose + "XXXXXX").getFullPathName().toStdString();
-    if (::mkdtemp (name.data()) == nullptr)
-        return {};
-    return juce::File (juce::String::fromUTF8 (name.c_str()));
-}
-
-bool renameTo (const juce::File& from, const juce::File& to)
-{
-    return std::rename (from.getFullPathName().toRawUTF8(), to.getFullPathName().toRawUTF8()) == 0;
+    const auto nameStart = place.getSiblingFile ("." + place.getFileName() + purpose);
+    return orvane::platform::createUniqueFolder (nameStart.getFullPathName(), made);
 }
 } // namespace
 
@@ -45,9 +31,9 @@ RunOutputs::~RunOutputs()
             output.temporaryFolder.deleteRecursively();
     waiting.clear(); // and with them their temporary files
 
-    // Only emptied folders go: rmdir refuses one that holds anything.
+    // Only emptied folders go.
     for (int i = madeFolders.size(); --i >= 0;)
-        ::rmdir (madeFolders[i].getFullPathName().toRawUTF8());
+        platform::removeEmptyFolder (madeFolders[i]);
 }
 
 juce::Result RunOutputs::makeFolder (const juce::File& folder)
@@ -58,8 +44,8 @@ juce::Result RunOutputs::makeFolder (const juce::File& folder)
 
     for (const auto& f : missing)
     {
-        if (::mkdir (f.getFullPathName().toRawUTF8(), 0777) != 0 && errno != EEXIST)
-            return cannotWrite (folder, lastError());
+        if (const auto made = platform::makeFolder (f); made.failed())
+            return cannotWrite (folder, made.getErrorMessage());
         madeFolders.add (f);
     }
 
@@ -97,9 +83,9 @@ juce::Result RunOutputs::addFolder (const juce::File& target, const FolderFiller
     if (const auto made = makeFolder (target.getParentDirectory()); made.failed())
         return made;
 
-    const auto temporary = makeFolderBeside (target, ".");
-    if (temporary == juce::File())
-        return cannotWrite (target, lastError());
+    juce::File temporary;
+    if (const auto made = makeFolderBeside (target, ".", temporary); made.failed())
+        return cannotWrite (target, made.getErrorMessage());
 
     if (const auto filled = fill (temporary); filled.failed())
     {
@@ -115,8 +101,8 @@ void RunOutputs::place (Waiting& output)
 {
     if (output.temporaryFile.isOpen())
     {
-        if (! output.temporaryFile.moveTo (output.target))
-            throw HostFailure { cannotWrite (output.target, lastError()).getErrorMessage() };
+        if (const auto moved = output.temporaryFile.moveTo (output.target); moved.failed())
+            throw HostFailure { cannotWrite (output.target, moved.getErrorMessage()).getErrorMessage() };
         return;
     }
 
@@ -125,21 +111,22 @@ void RunOutputs::place (Waiting& output)
     juce::File previous;
     if (output.target.isDirectory())
     {
-        previous = makeFolderBeside (output.target, ".previous.");
-        if (previous == juce::File() || ! renameTo (output.target, previous))
+        auto aside = makeFolderBeside (output.target, ".previous.", previous);
+        if (aside.wasOk())
+            aside = platform::moveFolder (output.target, previous);
+
+        if (aside.failed())
         {
-            const auto why = lastError();
             previous.deleteFile();
-            throw HostFailure { cannotWrite (output.target, why).getErrorMessage() };
+            throw HostFailure { cannotWrite (output.target, aside.getErrorMessage()).getErrorMessage() };
         }
     }
 
-    if (! renameTo (output.temporaryFolder, output.target))
+    if (const auto moved = platform::moveFolder (output.temporaryFolder, output.target); moved.failed())
     {
-        const auto why = lastError();
         if (previous != juce::File())
-            renameTo (previous, output.target);
-        throw HostFailure { cannotWrite (output.target, why).getErrorMessage() };
+            platform::moveFolder (previous, output.target);
+        throw HostFailure { cannotWrite (output.target, moved.getErrorMessage()).getErrorMessage() };
     }
 
     if (previous != juce::File())

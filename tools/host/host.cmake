@@ -22,6 +22,7 @@ list(APPEND ORVANE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ChoiceArgument.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NumberArgument.cpp
     # What a run writes: its places checked first, its files put in place together at the end.
+    ${ORVANE_HOST_PLATFORM_DIR}/Folders.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OutputNames.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OutputPlaces.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RunOutputs.cpp

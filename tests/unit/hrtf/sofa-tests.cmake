@@ -9,10 +9,11 @@ list(APPEND ORVANE_UNIT_TESTS
     unit/hrtf/SofaFileCheckTest.cpp
     unit/hrtf/SofaHeadScaleTest.cpp
     unit/hrtf/SofaImportJobTest.cpp
-    unit/hrtf/SofaFixtureRefusalTest.cpp
     unit/hrtf/IsolatedConversionTest.cpp)
-# Their stand-in readers are shell scripts.
-list(APPEND ORVANE_UNIT_TESTS_NEEDING_LINUX unit/hrtf/StandInReaderTest.cpp)
+# Stand-in readers that are shell scripts, SOFA fixtures that Debian's Python writes.
+list(APPEND ORVANE_UNIT_TESTS_NEEDING_LINUX
+    unit/hrtf/StandInReaderTest.cpp
+    unit/hrtf/SofaFixtureRefusalTest.cpp)
 
 # The shared HRTF sources live beside the clone (../shared/hrtf-sources), never in it; the
 # factory profiles are read from Resources/hrtf.
