@@ -12,15 +12,29 @@ endif()
 
 set(ORVANE_SETUP_EXE "${PROJECT_BINARY_DIR}/Orvane-${PROJECT_VERSION}-win64-setup.exe")
 set(orvane_resources "${PROJECT_SOURCE_DIR}/Resources")
+# What the installer holds is staged and stripped, as the Linux package's binaries are: the
+# symbols make up a quarter to a half of each binary.
+set(orvane_stage "${PROJECT_BINARY_DIR}/installer-files")
+set(orvane_staged_module "${orvane_stage}/Orvane.vst3/Contents/x86_64-win/Orvane.vst3")
+set(orvane_staged_programs Orvane.exe orvane-host.exe orvane-hrtf-convert.exe orvane-sofa-reader.exe)
+list(TRANSFORM orvane_staged_programs PREPEND "${orvane_stage}/")
 add_custom_command(OUTPUT "${ORVANE_SETUP_EXE}"
+    COMMAND ${CMAKE_COMMAND} -E rm -rf "${orvane_stage}"
+    COMMAND ${CMAKE_COMMAND} -E copy_directory
+            "$<GENEX_EVAL:$<TARGET_PROPERTY:Orvane_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>" "${orvane_stage}/Orvane.vst3"
+    COMMAND ${CMAKE_COMMAND} -E copy
+            $<TARGET_FILE:Orvane_Standalone> $<TARGET_FILE:orvane-host> $<TARGET_FILE:orvane-hrtf-convert>
+            $<TARGET_FILE:orvane-sofa-reader> "${orvane_stage}/"
+    COMMAND "${CMAKE_STRIP}" "${orvane_staged_module}" "${orvane_stage}/Orvane.vst3/Contents/x86_64-win/orvane-sofa-reader.exe"
+            ${orvane_staged_programs}
     COMMAND "${ORVANE_MAKENSIS}" -V2
             "-DVERSION=${PROJECT_VERSION}"
             "-DOUTFILE=${ORVANE_SETUP_EXE}"
-            "-DBUNDLE=$<GENEX_EVAL:$<TARGET_PROPERTY:Orvane_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>"
-            "-DSTANDALONE=$<TARGET_FILE:Orvane_Standalone>"
-            "-DHOST=$<TARGET_FILE:orvane-host>"
-            "-DCONVERTER=$<TARGET_FILE:orvane-hrtf-convert>"
-            "-DREADER=$<TARGET_FILE:orvane-sofa-reader>"
+            "-DBUNDLE=${orvane_stage}/Orvane.vst3"
+            "-DSTANDALONE=${orvane_stage}/Orvane.exe"
+            "-DHOST=${orvane_stage}/orvane-host.exe"
+            "-DCONVERTER=${orvane_stage}/orvane-hrtf-convert.exe"
+            "-DREADER=${orvane_stage}/orvane-sofa-reader.exe"
             "-DGPL_TEXT=${ORVANE_GPL_TEXT}"
             "${orvane_resources}/windows/installer.nsi"
     DEPENDS
