@@ -11,13 +11,16 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 setup=$(realpath "$1")
 version=$(basename "$setup" | sed -n 's/^Orvane-\(.*\)-win64-setup\.exe$/\1/p')
-resources=$(cd "$(dirname "$0")/../../Resources" && pwd)
-. "$(dirname "$0")/../checks.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+resources=$(cd "$here/../../Resources" && pwd)
+. "$here/../checks.sh"
 
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all HOME="$work/home" LC_ALL=C.UTF-8
 # No Mono or Gecko set-up, and no desktop entries in the home for the Start menu's shortcuts.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 mkdir -p "$HOME"
+# A command prompt looks in its current folder before the PATH: one without programs.
+cd "$HOME"
 drive_c="$WINEPREFIX/drive_c"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane'
 environment_key='HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\Environment'
@@ -132,7 +135,7 @@ settle
 check "setup file named Orvane-VERSION-win64-setup.exe: $(basename "$setup")" '[ -n "$version" ]'
 cp "$setup" "$work/"
 setup_exe=$(winepath -w "$work/$(basename "$setup")")
-/usr/bin/python3 "$(dirname "$0")/../fixtures/make-sofa-fixture.py" "$drive_c/set.sofa" valid 2>/dev/null \
+/usr/bin/python3 "$here/../fixtures/make-sofa-fixture.py" "$drive_c/set.sofa" valid 2>/dev/null \
     || cp /usr/share/libmysofa/MIT_KEMAR_normal_pinna.sofa "$drive_c/set.sofa"
 path_before=$(registry_value "$environment_key" Path)
 # A folder the user made, to install into (the uninstaller must leave it).
