@@ -20,7 +20,7 @@ export WINEPREFIX="$work/prefix" WINEDEBUG=-all HOME="$work/home" LC_ALL=C.UTF-8
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 mkdir -p "$HOME"
 # A command prompt looks in its current folder before the PATH: one without programs.
-cd "$HOME"
+cd "$HOME" || exit 1
 drive_c="$WINEPREFIX/drive_c"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane'
 environment_key='HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\Environment'
