@@ -12,4 +12,7 @@ trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 
 xvfb-run -a -s "-screen 0 1920x1200x24" bash -c '
     wineboot --init 2>/dev/null
+    # With no window manager, Wine waits some 2 s for each window it hides unless it manages
+    # its windows itself.
+    wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f >/dev/null 2>&1
     ctest --test-dir "$1" --output-on-failure --timeout 900' check "$build"

@@ -19,11 +19,15 @@ if [ "$(id -u)" -ne 0 ]; then
   SUDO=sudo
 fi
 
-# The deb-src entries mirror the deb entries Debian 12 installs.
-sources=/etc/apt/sources.list.d/orvane-debian-src.sources
+# The deb-src entries mirror the deb entries the machine has, in either of apt's formats.
 need_update=0
-if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
-  sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | $SUDO tee "$sources" >/dev/null
+if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -rqs '^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+      | $SUDO tee /etc/apt/sources.list.d/orvane-debian-src.sources >/dev/null
+  else
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | $SUDO tee /etc/apt/sources.list.d/orvane-debian-src.list >/dev/null
+  fi
   need_update=1
 fi
 

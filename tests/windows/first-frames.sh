@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # The window's first frames on Windows against Linux: orvane-host's screenshot of the bundle
-# at one size, and the Standalone app's window as it first paints (Wine paints a JUCE
-# window's first frame only). Text is drawn by GDI on Windows and by FreeType on Linux, so
+# at one size, and the Standalone app's window as it first paints. Text is drawn by GDI on Windows and by FreeType on Linux, so
 # the pictures are compared within limits set above what correct frames differ by, far
 # below what a black frame, a missing panel or another picture differs by.
 # usage: first-frames.sh WINDOWS_HOST WINDOWS_BUNDLE WINDOWS_APP FRAME_DIFFERENCE LINUX_BUILD

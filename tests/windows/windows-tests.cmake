@@ -35,7 +35,11 @@ add_test(NAME windows_refusals
 add_test(NAME windows_first_frames
     COMMAND bash ${ORVANE_WINDOWS_CHECKS}/first-frames.sh ${ORVANE_WINDOWS_HOST} ${ORVANE_WINDOWS_BUNDLE}
             $<TARGET_FILE:Orvane_Standalone> $<TARGET_FILE:orvane_frame_difference> ${ORVANE_LINUX_BUILD})
+add_test(NAME windows_driven_window
+    COMMAND bash ${ORVANE_WINDOWS_CHECKS}/driven-window.sh ${ORVANE_WINDOWS_HOST} ${ORVANE_WINDOWS_BUNDLE}
+            ${PROJECT_SOURCE_DIR}/scripts/demo/circle-path.json ${ORVANE_LINUX_BUILD})
 set_tests_properties(windows_demo_renders windows_sofa_import windows_saved_states windows_refusals windows_first_frames
+                     windows_driven_window
     PROPERTIES SKIP_RETURN_CODE 77)
 
 # Steinberg's validator for Windows on the bundle.
