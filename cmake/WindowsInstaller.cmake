@@ -1,5 +1,5 @@
 # The Windows installer, made by NSIS from the built bundle and programs:
-#   cmake --build build-win --target orvane_installer   ->  build-win/Orvane-VERSION-win64-setup.exe
+#   scripts/windows/build.sh   ->  build-win/Orvane-VERSION-win64-setup.exe (target orvane_installer)
 # Its test installs and uninstalls it under Wine (tests/install/windows-installer.sh).
 
 find_program(ORVANE_MAKENSIS makensis)
@@ -43,13 +43,10 @@ add_custom_command(OUTPUT "${ORVANE_SETUP_EXE}"
         "${orvane_resources}/linux/copyright" "${orvane_resources}/hrtf/README.md" "${ORVANE_GPL_TEXT}"
     COMMENT "Making Orvane-${PROJECT_VERSION}-win64-setup.exe"
     VERBATIM)
-add_custom_target(orvane_installer DEPENDS "${ORVANE_SETUP_EXE}")
+# Part of every build, so that the installer is never older than what it installs.
+add_custom_target(orvane_installer ALL DEPENDS "${ORVANE_SETUP_EXE}")
 
 if(ORVANE_BUILD_TESTS)
-    add_test(NAME windows_installer_made
-        COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target orvane_installer)
-    set_tests_properties(windows_installer_made PROPERTIES FIXTURES_SETUP windows_setup)
     add_test(NAME windows_installer
         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/windows-installer.sh "${ORVANE_SETUP_EXE}")
-    set_tests_properties(windows_installer PROPERTIES FIXTURES_REQUIRED windows_setup)
 endif()
