@@ -1,6 +1,7 @@
 #include "../OpenFile.h"
 
 #include "SystemError.h"
+#include "WholeWrite.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -18,24 +19,8 @@ OpenFile OpenFile::openWithoutFollowing (const juce::File& file)
 
 juce::Result OpenFile::writeAll (const void* data, size_t size)
 {
-    const auto* bytes = static_cast<const char*> (data);
-
-    while (size > 0)
-    {
-        const auto written = ::write ((int) native, bytes, size);
-
-        if (written < 0 && errno == EINTR)
-            continue;
-
-        // Nothing taken, and no error: no more fits.
-        if (written <= 0)
-            return systemFailure (written < 0 ? errno : ENOSPC);
-
-        bytes += written;
-        size -= (size_t) written;
-    }
-
-    return juce::Result::ok();
+    const auto error = writeWhole ((int) native, data, size);
+    return error == 0 ? juce::Result::ok() : systemFailure (error);
 }
 
 juce::Result OpenFile::seekTo (juce::int64 position)

@@ -1,9 +1,7 @@
 #include "../ResultChannel.h"
 
 #include "ResultDescriptor.h"
-
-#include <cerrno>
-#include <unistd.h>
+#include "WholeWrite.h"
 
 namespace orvane::platform
 {
@@ -14,22 +12,6 @@ std::optional<ResultChannel> ResultChannel::takeFrom (juce::StringArray&)
 
 bool ResultChannel::write (const void* data, std::size_t size) const
 {
-    const auto* bytes = static_cast<const char*> (data);
-
-    while (size > 0)
-    {
-        const auto written = ::write ((int) channel, bytes, size);
-
-        if (written < 0 && errno == EINTR)
-            continue;
-
-        if (written <= 0)
-            return false;
-
-        bytes += written;
-        size -= (size_t) written;
-    }
-
-    return true;
+    return writeWhole ((int) channel, data, size) == 0;
 }
 } // namespace orvane::platform

@@ -1,6 +1,7 @@
 #include "../OpenFile.h"
 
 #include "SystemError.h"
+#include "WholeWrite.h"
 #include "WidePath.h"
 
 #include <utility>
@@ -11,9 +12,6 @@ namespace orvane::platform
 namespace
 {
 HANDLE handleOf (std::intptr_t native) { return reinterpret_cast<HANDLE> (native); }
-
-// WriteFile counts its bytes in 32 bits.
-constexpr size_t largestWrite = 1u << 30;
 } // namespace
 
 // Shared as every file is on Linux: its writer may write, rename or remove it meanwhile.
@@ -27,24 +25,8 @@ OpenFile OpenFile::openWithoutFollowing (const juce::File& file)
 
 juce::Result OpenFile::writeAll (const void* data, size_t size)
 {
-    const auto* bytes = static_cast<const char*> (data);
-
-    while (size > 0)
-    {
-        DWORD written = 0;
-
-        if (! ::WriteFile (handleOf (native), bytes, (DWORD) (size < largestWrite ? size : largestWrite), &written, nullptr))
-            return systemFailure();
-
-        // Nothing taken, and no error: no more fits.
-        if (written == 0)
-            return systemFailure (ERROR_DISK_FULL);
-
-        bytes += written;
-        size -= written;
-    }
-
-    return juce::Result::ok();
+    const auto error = writeWhole (handleOf (native), data, size);
+    return error == 0 ? juce::Result::ok() : systemFailure (error);
 }
 
 juce::Result OpenFile::seekTo (juce::int64 position)

@@ -1,8 +1,8 @@
 #include "../ResultChannel.h"
 
-#include <windows.h>
+#include "WholeWrite.h"
 
-#include <algorithm>
+#include <windows.h>
 
 namespace orvane::platform
 {
@@ -21,20 +21,6 @@ std::optional<ResultChannel> ResultChannel::takeFrom (juce::StringArray& argumen
 
 bool ResultChannel::write (const void* data, std::size_t size) const
 {
-    const auto* bytes = static_cast<const char*> (data);
-
-    while (size > 0)
-    {
-        const auto part = (DWORD) std::min<std::size_t> (size, 1 << 30);
-        DWORD written = 0;
-
-        if (::WriteFile ((HANDLE) channel, bytes, part, &written, nullptr) == 0 || written == 0)
-            return false;
-
-        bytes += written;
-        size -= written;
-    }
-
-    return true;
+    return writeWhole ((HANDLE) channel, data, size) == 0;
 }
 } // namespace orvane::platform
